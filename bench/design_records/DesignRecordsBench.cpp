@@ -147,22 +147,27 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    // The least of interleaved runs: on a shared machine the other work only ever adds time.
+    // The least of many runs: on a shared machine the other work only ever adds time. The sizes take
+    // turns in rounds, so that a busy spell falls on both alike, and each round runs one size a few
+    // times over, so that a read follows work of its own size.
     double read[2] = {1e9, 1e9};
     double lines[2] = {1e9, 1e9};
     double write[2] = {1e9, 1e9};
     const int sizes[2] = {10000, 100000};
-    for (int i = 0; i < 2; ++i) {
-        BodyFile file(sizes[i]);
-        for (int run = 0; run < 9; ++run) {
-            read[i] = std::min(read[i], ReadBody(file));
-            write[i] = std::min(write[i], WriteBody(file));
-            lines[i] = std::min(lines[i], ReadLines(file));
-        }
-        DeleteAllObjects();
+    const BodyFile small(sizes[0]);
+    const BodyFile large(sizes[1]);
+    const BodyFile* files[2] = {&small, &large};
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 2; ++i)
+            for (int run = 0; run < 5; ++run) {
+                read[i] = std::min(read[i], ReadBody(*files[i]));
+                write[i] = std::min(write[i], WriteBody(*files[i]));
+                lines[i] = std::min(lines[i], ReadLines(*files[i]));
+            }
+    DeleteAllObjects();
+    for (int i = 0; i < 2; ++i)
         std::printf("%d objects: read %.1f ms, write %.1f ms, getline alone %.1f ms\n", sizes[i], read[i] * 1e3,
                     write[i] * 1e3, lines[i] * 1e3);
-    }
     std::printf("read / getline alone: %.2f at 10000 objects, %.2f at 100000 (bar: at most 3)\n", read[0] / lines[0],
                 read[1] / lines[1]);
     std::printf("read of 100000 / read of 10000: %.2f (bar: at most 11)\n", read[1] / read[0]);

@@ -104,8 +104,7 @@ bool ReadObjectRecord(std::istream& in, const std::string& typeName)
         return StopReading();
     }
     const bool read = object->ReadRecord(in);
-    // A body in draw order puts each object at the end: no look into the list's index then.
-    if (TheObjectList.Last() == object.get() || TheObjectList.Contains(object.get()))
+    if (TheObjectList.Contains(object.get()))
         object.release();
     return read;
 }

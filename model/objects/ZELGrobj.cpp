@@ -185,7 +185,8 @@ ZELGrobj::ZELGrobj(const ZELGrobj& other)
 ZELGrobj::~ZELGrobj()
 {
     ForgetClickedObject(this);
-    TheObjectList.Remove(this);
+    if (ZELObjectList* list = ZELObjectList::Holding(this))
+        list->Remove(this);
     if (mSelected)
         RefreshEditMenu();
 }

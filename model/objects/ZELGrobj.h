@@ -3,6 +3,7 @@
 #include "Point.h"
 #include "Rectangle.h"
 #include "Size.h"
+#include "ZELObjectList.h"
 #include "ZELRect2.h"
 #include "ZELScalar.h"
 #include "ZELVector2.h"
@@ -204,8 +205,10 @@ protected:
 private:
     // Clears the marks without a redraw or a menu refresh.
     friend void ClearSelectedFlags();
+    friend class ZELObjectList;
 
     bool mSelected = false;
+    ZELObjectListLink mListLink;
 };
 
 // The size of a selection handle in device units, 8 by 8.

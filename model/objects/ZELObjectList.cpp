@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-ZELObjectList::Cursor::Cursor(ZELObjectList& list) : mList(list), mAt(list.mNodes.end())
+ZELObjectList::Cursor::Cursor(ZELObjectList& list) : mList(list)
 {
     mList.mCursors.push_back(this);
 }
@@ -17,42 +17,39 @@ ZELObjectList::Cursor::~Cursor()
 
 ZELGrobj* ZELObjectList::Cursor::Current() const
 {
-    return mAt == mList.mNodes.end() ? nullptr : *mAt;
+    return ObjectOf(mAt);
 }
 
 ZELGrobj* ZELObjectList::Cursor::First()
 {
-    mAt = mList.mNodes.begin();
+    mAt = mList.mFirst;
     return Current();
 }
 
 ZELGrobj* ZELObjectList::Cursor::Last()
 {
-    mAt = mList.mNodes.empty() ? mList.mNodes.end() : std::prev(mList.mNodes.end());
+    mAt = mList.mLast;
     return Current();
 }
 
 ZELGrobj* ZELObjectList::Cursor::Next()
 {
-    if (mAt != mList.mNodes.end())
-        ++mAt;
+    if (mAt != nullptr)
+        mAt = mAt->mNext;
     return Current();
 }
 
 // Before the first object the cursor goes past the end, as it does after the last.
 ZELGrobj* ZELObjectList::Cursor::Prev()
 {
-    if (mAt == mList.mNodes.begin())
-        mAt = mList.mNodes.end();
-    else if (mAt != mList.mNodes.end())
-        --mAt;
+    if (mAt != nullptr)
+        mAt = mAt->mPrev;
     return Current();
 }
 
 ZELGrobj* ZELObjectList::Cursor::Seek(const ZELGrobj* object)
 {
-    auto found = mList.mIndex.find(object);
-    mAt = found == mList.mIndex.end() ? mList.mNodes.end() : found->second;
+    mAt = mList.Contains(object) ? &LinkOf(object) : nullptr;
     return Current();
 }
 
@@ -63,100 +60,141 @@ ZELGrobj* ZELObjectList::Cursor::Advance(const ZELGrobj* visited)
 
 ZELObjectList::ZELObjectList(bool ownsObjects) : mOwnsObjects(ownsObjects) {}
 
+// Objects that outlive a list that does not own them must not reach back into it.
 ZELObjectList::~ZELObjectList()
 {
-    if (mOwnsObjects)
+    if (mOwnsObjects) {
         Clear();
+        return;
+    }
+    for (Link* link = mFirst; link != nullptr;) {
+        Link* next = link->mNext;
+        link->mList = nullptr;
+        link->mPrev = link->mNext = nullptr;
+        link = next;
+    }
+}
+
+ZELObjectListLink& ZELObjectList::LinkOf(const ZELGrobj* object)
+{
+    return const_cast<ZELGrobj*>(object)->mListLink;
+}
+
+ZELObjectList* ZELObjectList::Holding(const ZELGrobj* object)
+{
+    return object == nullptr ? nullptr : LinkOf(object).mList;
 }
 
 bool ZELObjectList::Contains(const ZELGrobj* object) const
 {
-    return mIndex.count(object) != 0;
+    return Holding(object) == this;
+}
+
+bool ZELObjectList::CanEnter(const ZELGrobj* object) const
+{
+    return object != nullptr && Holding(object) == nullptr;
 }
 
 ZELGrobj* ZELObjectList::First() const
 {
-    return mNodes.empty() ? nullptr : mNodes.front();
+    return ObjectOf(mFirst);
 }
 
 ZELGrobj* ZELObjectList::Last() const
 {
-    return mNodes.empty() ? nullptr : mNodes.back();
+    return ObjectOf(mLast);
 }
 
 ZELGrobj* ZELObjectList::Next(const ZELGrobj* object) const
 {
-    auto found = mIndex.find(object);
-    if (found == mIndex.end())
-        return nullptr;
-    auto next = std::next(found->second);
-    return next == mNodes.end() ? nullptr : *next;
+    return Contains(object) ? ObjectOf(LinkOf(object).mNext) : nullptr;
 }
 
 ZELGrobj* ZELObjectList::Prev(const ZELGrobj* object) const
 {
-    auto found = mIndex.find(object);
-    if (found == mIndex.end() || found->second == mNodes.begin())
-        return nullptr;
-    return *std::prev(found->second);
+    return Contains(object) ? ObjectOf(LinkOf(object).mPrev) : nullptr;
 }
 
 long ZELObjectList::IndexOf(const ZELGrobj* object) const
 {
-    auto found = mIndex.find(object);
-    if (found == mIndex.end())
+    if (!Contains(object))
         return -1;
-    return static_cast<long>(std::distance(mNodes.begin(), Nodes::const_iterator(found->second)));
+    long index = 0;
+    for (const Link* link = mFirst; link->mObject != object; link = link->mNext)
+        ++index;
+    return index;
+}
+
+void ZELObjectList::LinkIn(ZELGrobj* object, Link* before)
+{
+    Link& link = LinkOf(object);
+    link.mObject = object;
+    link.mList = this;
+    link.mNext = before;
+    link.mPrev = before == nullptr ? mLast : before->mPrev;
+    (link.mPrev == nullptr ? mFirst : link.mPrev->mNext) = &link;
+    (before == nullptr ? mLast : before->mPrev) = &link;
+    ++mCount;
+}
+
+void ZELObjectList::Unlink(Link& link)
+{
+    (link.mPrev == nullptr ? mFirst : link.mPrev->mNext) = link.mNext;
+    (link.mNext == nullptr ? mLast : link.mNext->mPrev) = link.mPrev;
+    link.mPrev = link.mNext = nullptr;
+    link.mList = nullptr;
+    --mCount;
 }
 
 bool ZELObjectList::Insert(ZELGrobj* object, const ZELGrobj* before)
 {
-    if (object == nullptr || Contains(object))
+    if (!CanEnter(object))
         return false;
-    auto at = mNodes.end();
-    if (auto found = mIndex.find(before); found != mIndex.end())
-        at = found->second;
-    mIndex.emplace(object, mNodes.insert(at, object));
+    LinkIn(object, Contains(before) ? &LinkOf(before) : nullptr);
     return true;
 }
 
 bool ZELObjectList::Remove(const ZELGrobj* object)
 {
-    auto found = mIndex.find(object);
-    if (found == mIndex.end())
+    if (!Contains(object))
         return false;
-    auto node = found->second;
-    auto after = std::next(node);
+    Link& link = LinkOf(object);
     for (Cursor* cursor : mCursors)
-        if (cursor->mAt == node)
-            cursor->mAt = after;
-    mIndex.erase(found);
-    mNodes.erase(node);
+        if (cursor->mAt == &link)
+            cursor->mAt = link.mNext;
+    Unlink(link);
     return true;
 }
 
+// Relinking the objects themselves keeps every cursor with its object.
 void ZELObjectList::Swap(const ZELGrobj* a, const ZELGrobj* b)
 {
-    auto foundA = mIndex.find(a);
-    auto foundB = mIndex.find(b);
-    if (foundA == mIndex.end() || foundB == mIndex.end() || a == b)
+    if (a == b || !Contains(a) || !Contains(b))
         return;
-    auto nodeA = foundA->second;
-    auto nodeB = foundB->second;
-    // Moving the nodes themselves keeps every cursor and index entry with its object.
-    auto afterB = std::next(nodeB);
-    if (afterB == nodeA) {
-        mNodes.splice(nodeB, mNodes, nodeA);
+    Link& linkA = LinkOf(a);
+    Link& linkB = LinkOf(b);
+    if (linkA.mNext == &linkB) {
+        Unlink(linkB);
+        LinkIn(linkB.mObject, &linkA);
         return;
     }
-    mNodes.splice(nodeA, mNodes, nodeB);
-    mNodes.splice(afterB, mNodes, nodeA);
+    if (linkB.mNext == &linkA) {
+        Unlink(linkA);
+        LinkIn(linkA.mObject, &linkB);
+        return;
+    }
+    Link* afterA = linkA.mNext;
+    Link* afterB = linkB.mNext;
+    Unlink(linkA);
+    LinkIn(linkA.mObject, afterB);
+    Unlink(linkB);
+    LinkIn(linkB.mObject, afterA);
 }
 
 void ZELObjectList::Clear()
 {
-    while (!mNodes.empty()) {
-        ZELGrobj* object = mNodes.front();
+    while (mFirst != nullptr) {
+        ZELGrobj* object = mFirst->mObject;
         Remove(object);
         if (mOwnsObjects)
             delete object;

@@ -2,23 +2,68 @@
 
 #include <cstddef>
 #include <iterator>
-#include <list>
-#include <unordered_map>
 #include <vector>
 
 class ZELGrobj;
+class ZELObjectList;
 
-// An ordered list of design objects, each at most once. The list holds plain pointers: an object
-// leaves TheObjectList in its own destructor, and only the list that owns its objects (the clipboard)
-// deletes them. Walks that may delete objects or run other code between steps use a Cursor, which
-// the list keeps valid: when the object a cursor stands on leaves the list, the cursor moves on to
-// the object that followed it.
+// An object's place in the one list that holds it. Every design object carries its own, so entering,
+// leaving and finding an object cost no allocation and no lookup, however long the design. A copy
+// of an object is in no list.
+class ZELObjectListLink
+{
+public:
+    ZELObjectListLink() = default;
+    ZELObjectListLink(const ZELObjectListLink&) noexcept {}
+    ZELObjectListLink& operator=(const ZELObjectListLink&) noexcept { return *this; }
+
+private:
+    friend class ZELObjectList;
+    ZELGrobj* mObject = nullptr;
+    ZELObjectList* mList = nullptr;
+    ZELObjectListLink* mPrev = nullptr;
+    ZELObjectListLink* mNext = nullptr;
+};
+
+// An ordered list of design objects, each at most once and in at most one list. The list holds plain
+// pointers: an object leaves its list in its own destructor, and only the list that owns its objects
+// (the clipboard) deletes them. Walks that may delete objects or run other code between steps use a
+// Cursor, which the list keeps valid: when the object a cursor stands on leaves the list, the cursor
+// moves on to the object that followed it.
 class ZELObjectList
 {
-    using Nodes = std::list<ZELGrobj*>;
+    using Link = ZELObjectListLink;
 
 public:
-    using const_iterator = Nodes::const_iterator;
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ZELGrobj*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = ZELGrobj* const*;
+        using reference = ZELGrobj*;
+
+        const_iterator() = default;
+        ZELGrobj* operator*() const { return mAt->mObject; }
+        const_iterator& operator++()
+        {
+            mAt = mAt->mNext;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        friend class ZELObjectList;
+        explicit const_iterator(const Link* at) : mAt(at) {}
+        const Link* mAt = nullptr;
+    };
 
     // A position in the list that survives removals.
     class Cursor
@@ -44,7 +89,7 @@ public:
     private:
         friend class ZELObjectList;
         ZELObjectList& mList;
-        Nodes::iterator mAt;
+        Link* mAt = nullptr;
     };
 
     explicit ZELObjectList(bool ownsObjects = false);
@@ -52,8 +97,8 @@ public:
     ZELObjectList(const ZELObjectList&) = delete;
     ZELObjectList& operator=(const ZELObjectList&) = delete;
 
-    std::size_t Count() const { return mNodes.size(); }
-    bool IsEmpty() const { return mNodes.empty(); }
+    std::size_t Count() const { return mCount; }
+    bool IsEmpty() const { return mCount == 0; }
     bool Contains(const ZELGrobj* object) const;
     // Null for an empty list, or for an object at the end (Next) or start (Prev) or not in the list.
     ZELGrobj* First() const;
@@ -64,12 +109,12 @@ public:
     long IndexOf(const ZELGrobj* object) const;
 
     // In front of `before`, or at the end when before is null or not in the list. False, and nothing
-    // changes, for a null object or one the list holds already.
+    // changes, for a null object or one in a list already.
     bool Insert(ZELGrobj* object, const ZELGrobj* before = nullptr);
     bool Append(ZELGrobj* object) { return Insert(object, nullptr); }
     // After the last object for which stays(object) holds, found from the end, else at the front;
-    // false, and nothing changes, for a null object or one the list holds already. A design read in
-    // draw order enters at the end at once, with one look into the index.
+    // false, and nothing changes, for a null object or one in a list already. A design read in draw
+    // order enters at the end at once.
     template <typename Stays>
     bool InsertAfterLast(ZELGrobj* object, Stays stays);
     // False when the list does not hold the object.
@@ -79,14 +124,25 @@ public:
     // Empties the list, deleting the objects when it owns them.
     void Clear();
 
-    const_iterator begin() const { return mNodes.cbegin(); }
-    const_iterator end() const { return mNodes.cend(); }
+    const_iterator begin() const { return const_iterator(mFirst); }
+    const_iterator end() const { return const_iterator(nullptr); }
     // The objects in list order, for walks that change the list as they go.
-    std::vector<ZELGrobj*> Snapshot() const { return {mNodes.begin(), mNodes.end()}; }
+    std::vector<ZELGrobj*> Snapshot() const { return {begin(), end()}; }
+
+    // The list that holds the object, or null.
+    static ZELObjectList* Holding(const ZELGrobj* object);
 
 private:
-    Nodes mNodes;
-    std::unordered_map<const ZELGrobj*, Nodes::iterator> mIndex;
+    static Link& LinkOf(const ZELGrobj* object);
+    static ZELGrobj* ObjectOf(const Link* link) { return link == nullptr ? nullptr : link->mObject; }
+    bool CanEnter(const ZELGrobj* object) const;
+    // Into the chain in front of `before` (at the end for null); cursors are not touched.
+    void LinkIn(ZELGrobj* object, Link* before);
+    void Unlink(Link& link);
+
+    Link* mFirst = nullptr;
+    Link* mLast = nullptr;
+    std::size_t mCount = 0;
     std::vector<Cursor*> mCursors;
     bool mOwnsObjects;
 };
@@ -94,20 +150,12 @@ private:
 template <typename Stays>
 bool ZELObjectList::InsertAfterLast(ZELGrobj* object, Stays stays)
 {
-    if (object == nullptr)
+    if (!CanEnter(object))
         return false;
-    const auto [slot, added] = mIndex.try_emplace(object, mNodes.end());
-    if (!added)
-        return false;
-    auto at = mNodes.end();
-    while (at != mNodes.begin() && !stays(*std::prev(at)))
-        --at;
-    try {
-        slot->second = mNodes.insert(at, object);
-    } catch (...) {
-        mIndex.erase(slot);
-        throw;
-    }
+    Link* after = mLast;
+    while (after != nullptr && !stays(static_cast<const ZELGrobj*>(after->mObject)))
+        after = after->mPrev;
+    LinkIn(object, after == nullptr ? mFirst : after->mNext);
     return true;
 }
 

@@ -54,6 +54,43 @@ TEST_F(ObjectList, CursorMovesOnWhenItsObjectLeaves)
     EXPECT_EQ(TheObjectList.IndexOf(d), 1);
 }
 
+// fails if a swap or removal breaks the chain in either direction, if a copy shares its original's
+// place, or if an object deleted while the clipboard holds it stays in that list
+TEST_F(ObjectList, SwapsKeepTheChainWholeBothWays)
+{
+    Stack();
+    TestItem* d = Add(1, {6, -6}, {10, 10, 1}, "D");
+    const struct
+    {
+        int first, second;
+        std::vector<std::string> order;
+    } swaps[] = {
+        {0, 1, {"B", "A", "C", "D"}}, // neighbours, in order
+        {2, 1, {"B", "C", "A", "D"}}, // neighbours, given the other way round
+        {0, 3, {"D", "C", "A", "B"}}, // the two ends
+        {1, 2, {"D", "A", "C", "B"}},
+    };
+    for (const auto& swap : swaps) {
+        const std::vector<ZELGrobj*> before = TheObjectList.Snapshot();
+        TheObjectList.Swap(before[swap.first], before[swap.second]);
+        EXPECT_EQ(ListNames(), swap.order);
+        std::vector<std::string> backwards;
+        for (ZELGrobj* o = TheObjectList.Last(); o != nullptr; o = TheObjectList.Prev(o))
+            backwards.insert(backwards.begin(), o->DisplayName());
+        EXPECT_EQ(backwards, swap.order);
+    }
+    EXPECT_EQ(TheObjectList.Count(), 4u);
+    EXPECT_EQ(TheObjectList.IndexOf(d), 0);
+
+    ZELGrobj* copy = a->Clone();
+    EXPECT_FALSE(TheObjectList.Contains(copy)) << "a copy is in no list";
+    EXPECT_TRUE(TheClipboardList.Append(copy));
+    EXPECT_FALSE(TheObjectList.Insert(copy)) << "an object is in one list at a time";
+    delete copy;
+    EXPECT_TRUE(TheClipboardList.IsEmpty());
+    EXPECT_EQ(TheObjectList.Count(), 4u);
+}
+
 // fails if repeated clicks do not go down through the stack and start again at the top
 TEST_F(ObjectList, ClicksCycleThroughStackedObjects)
 {

@@ -148,8 +148,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
 
     // The least of many runs: on a shared machine the other work only ever adds time. The sizes take
-    // turns in rounds, so that a busy spell falls on both alike, and each round runs one size a few
-    // times over, so that a read follows work of its own size.
+    // turns, so that a busy spell falls on both alike, and an untimed read of the same size goes
+    // before each timed one, so that a read follows work of its own size.
     double read[2] = {1e9, 1e9};
     double lines[2] = {1e9, 1e9};
     double write[2] = {1e9, 1e9};
@@ -157,13 +157,13 @@ int main(int argc, char** argv)
     const BodyFile small(sizes[0]);
     const BodyFile large(sizes[1]);
     const BodyFile* files[2] = {&small, &large};
-    for (int round = 0; round < 3; ++round)
-        for (int i = 0; i < 2; ++i)
-            for (int run = 0; run < 5; ++run) {
-                read[i] = std::min(read[i], ReadBody(*files[i]));
-                write[i] = std::min(write[i], WriteBody(*files[i]));
-                lines[i] = std::min(lines[i], ReadLines(*files[i]));
-            }
+    for (int run = 0; run < 15; ++run)
+        for (int i = 0; i < 2; ++i) {
+            ReadBody(*files[i]);
+            read[i] = std::min(read[i], ReadBody(*files[i]));
+            write[i] = std::min(write[i], WriteBody(*files[i]));
+            lines[i] = std::min(lines[i], ReadLines(*files[i]));
+        }
     DeleteAllObjects();
     for (int i = 0; i < 2; ++i)
         std::printf("%d objects: read %.1f ms, write %.1f ms, getline alone %.1f ms\n", sizes[i], read[i] * 1e3,

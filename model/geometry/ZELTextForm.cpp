@@ -2,6 +2,7 @@
 
 #include "ZELTextChars.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <cmath>
@@ -392,6 +393,18 @@ void WriteCount(std::ostream& out, std::uint32_t value)
 void WriteFloat(std::ostream& out, float value)
 {
     if (out.getloc() == std::locale::classic()) {
+        // A stream's default form is printf's %g at the stream's precision, which to_chars gives
+        // at a fraction of the cost of the stream's number formatting.
+        constexpr std::ios_base::fmtflags Default = std::ios_base::dec | std::ios_base::skipws;
+        if (out.flags() == Default && out.width() == 0 && out.precision() >= 0) {
+            char text[64];
+            const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                                    static_cast<int>(std::min<std::streamsize>(out.precision(), 40)));
+            if (error == std::errc()) {
+                out.write(text, end - text);
+                return;
+            }
+        }
         out << value;
         return;
     }

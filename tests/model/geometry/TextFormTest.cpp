@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -61,6 +63,37 @@ TEST(TextForm, WritersUseTheStreamFormatInTheClassicLocale)
     ZELPolygon2 many(1200);
     const std::string text = Written([&](std::ostream& o) { WritePolygon2(o, many); }, CommaLocale());
     EXPECT_EQ(text.substr(0, 8), "[1200: <"); // fails if the count is grouped as "1.200"
+}
+
+// fails if the writer's own number form differs anywhere from the stream's, at the files' six
+// digits or the nine that round-trip, for tiny, huge, negative and special values
+TEST(TextForm, FloatsAreWrittenAsTheStreamWritesThem)
+{
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, 0.1f, 1e-45f, 1.17549435e-38f, 3.4028235e38f, 999999.5f,
+                                 1e6f, 123456.5f, 0.0001f, 0.00001f, std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+    }
+    for (const int precision : {6, 9, 0}) {
+        for (const float value : values) {
+            std::ostringstream ours;
+            std::ostringstream stream;
+            ours.precision(precision);
+            stream.precision(precision);
+            WriteFloat(ours, value);
+            stream << value;
+            ASSERT_EQ(ours.str(), stream.str()) << "precision " << precision;
+        }
+    }
+    std::ostringstream fixed;
+    fixed << std::fixed;
+    WriteFloat(fixed, 2.5f);
+    EXPECT_EQ(fixed.str(), "2.500000") << "a stream's own form is kept";
 }
 
 TEST(TextForm, VectorReaderIgnoresWhichPunctuationItReads)

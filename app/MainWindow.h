@@ -15,14 +15,13 @@
 #include <vector>
 
 class Accelerator;
+class AppMenuBar;
 class Help;
 class BookConversation;
 class BookViewer;
 class ButtonPalettePart;
 class GroundPalettePart;
 class MainStatusBar;
-class AppMenuBar;
-
 class MainWindowPart;
 class Menu;
 class PlanViewPart;

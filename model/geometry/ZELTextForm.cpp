@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <istream>
 #include <limits>
 #include <locale>

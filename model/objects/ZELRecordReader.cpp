@@ -164,21 +164,10 @@ void ZELRecordReader::TextField(const char* keyword, std::string& text)
         if (mChars.Peek() != '\n')
             mChars.Advance();
         std::string line;
-        int c = Traits::eof();
-        do {
-            line.append(mChars.TakeLine());
-            c = mChars.Peek();
-        } while (c != '\n' && c != Traits::eof());
-        // As getline does: the line feed is taken, a text cut by the end of the file is kept, and
-        // no text at all fails.
-        if (c == '\n')
-            mChars.Advance();
-        if (c == '\n' || !line.empty()) {
+        if (TakeRestOfLine(&line)) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             text = std::move(line);
-        } else {
-            mIn.setstate(std::ios::failbit);
         }
     }
     mChars.Finish();
@@ -191,21 +180,28 @@ bool ZELRecordReader::CloseRecord()
     bool closed = false;
     while (!closed && mIn.good()) {
         closed = mChars.Peek() == '>';
-        // A line as getline takes it: to its line feed, or to the end of the file, which fails the
-        // stream when the line is empty.
-        bool tookAny = false;
-        int c = Traits::eof();
-        do {
-            tookAny = !mChars.TakeLine().empty() || tookAny;
-            c = mChars.Peek();
-        } while (c != '\n' && c != Traits::eof());
-        if (c == '\n')
-            mChars.Advance();
-        else if (!tookAny)
-            mIn.setstate(std::ios::failbit);
+        TakeRestOfLine(nullptr);
         mChars.Finish();
     }
     return closed;
+}
+
+bool ZELRecordReader::TakeRestOfLine(std::string* text)
+{
+    bool tookAny = false;
+    int c = Traits::eof();
+    do {
+        const std::string_view piece = mChars.TakeLine();
+        tookAny = tookAny || !piece.empty();
+        if (text != nullptr)
+            text->append(piece);
+        c = mChars.Peek();
+    } while (c != '\n' && c != Traits::eof());
+    if (c == '\n')
+        mChars.Advance();
+    else if (!tookAny)
+        mIn.setstate(std::ios::failbit);
+    return c == '\n' || tookAny;
 }
 
 bool ZELRecordReader::Good() const

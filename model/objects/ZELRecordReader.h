@@ -102,6 +102,9 @@ private:
     // False when there was none: at the end of the file, or on a stream that is no longer good.
     // The field's keyword, where the caller knows it, is looked for first.
     bool ReadToken(std::string_view keyword = {});
+    // Takes the rest of the line, adding it to text when given, and its line feed, as getline does:
+    // a line cut by the end of the file is kept, and a line with nothing at all fails the stream.
+    bool TakeRestOfLine(std::string* text);
     // Takes the keyword as the token where the text goes on with it and then a blank.
     bool TakeKeyword(std::string_view keyword);
     void Check(const char* keyword);

@@ -252,6 +252,33 @@ TEST(TextForm, ReadersFromMemoryAgreeWithTheStreamWhereverAPieceEnds)
         }
 }
 
+namespace {
+
+// A plain decimal of the given digits with `point` of them behind the point, as the program writes them.
+std::string DecimalText(std::uint64_t digits, int point, bool negative)
+{
+    std::string text = std::to_string(digits);
+    text.insert(0, static_cast<std::size_t>(std::max(0, point + 1 - static_cast<int>(text.size()))), '0');
+    text.insert(text.size() - static_cast<std::size_t>(point), ".");
+    return negative ? "-" + text : text;
+}
+
+template <typename T>
+testing::AssertionResult ReadsAsFromChars(const std::string& text, bool (*reader)(std::istream&, T&))
+{
+    T expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    std::istringstream in(text);
+    T read = 1;
+    if (!reader(in, read))
+        return testing::AssertionFailure() << text << " does not read";
+    if (read != expected)
+        return testing::AssertionFailure() << text << " reads as " << read << ", not " << expected;
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
 // fails if the quick reading of the program's own short numbers rounds differently from the full
 // conversion
 TEST(TextForm, ShortDecimalsReadAsTheFullConversionReadsThem)
@@ -259,19 +286,8 @@ TEST(TextForm, ShortDecimalsReadAsTheFullConversionReadsThem)
     std::uint32_t seed = 12345;
     for (int i = 0; i < 200000; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        const std::uint32_t digits = seed % 10000000u;
-        const int point = static_cast<int>((seed >> 24) % 8);
-        std::string text = std::to_string(digits);
-        text.insert(0, static_cast<std::size_t>(std::max(0, point + 1 - static_cast<int>(text.size()))), '0');
-        text.insert(text.size() - static_cast<std::size_t>(point), ".");
-        if (seed & 1u)
-            text.insert(0, "-");
-        float expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
-        std::istringstream in(text);
-        float read = 1;
-        ASSERT_TRUE(ReadFloat(in, read)) << text;
-        ASSERT_EQ(read, expected) << text;
+        const std::string text = DecimalText(seed % 10000000u, static_cast<int>((seed >> 24) % 8), (seed & 1u) != 0);
+        ASSERT_TRUE(ReadsAsFromChars<float>(text, ReadFloat));
     }
     // Prices, in double precision, up to fifteen digits.
     for (int i = 0; i < 200000; ++i) {
@@ -279,18 +295,8 @@ TEST(TextForm, ShortDecimalsReadAsTheFullConversionReadsThem)
         const std::uint64_t high = seed;
         seed = seed * 1664525u + 1013904223u;
         const std::uint64_t digits = ((high << 32) | seed) % 1000000000000000u;
-        const int point = static_cast<int>(high % 16);
-        std::string text = std::to_string(digits);
-        text.insert(0, static_cast<std::size_t>(std::max(0, point + 1 - static_cast<int>(text.size()))), '0');
-        text.insert(text.size() - static_cast<std::size_t>(point), ".");
-        if (seed & 1u)
-            text.insert(0, "-");
-        double expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
-        std::istringstream in(text);
-        double read = 1;
-        ASSERT_TRUE(ReadDouble(in, read)) << text;
-        ASSERT_EQ(read, expected) << text;
+        const std::string text = DecimalText(digits, static_cast<int>(high % 16), (seed & 1u) != 0);
+        ASSERT_TRUE(ReadsAsFromChars<double>(text, ReadDouble));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PlantWalks.h"
 
 #include "Application.h"
+#include "FlowerColours.h"
 #include "PlanCoordinates.h"
 #include "ZELGrobj.h"
 #include "ZELMetafileGrobj.h"
@@ -60,26 +61,6 @@ void ForEachPlantOfLayer(Visit visit)
         if (auto* plant = dynamic_cast<ZELPlantObject*>(object))
             visit(*object, *plant);
     }
-}
-
-struct FlowerColour
-{
-    std::uint32_t bit;
-    const char* name;
-};
-
-// The order in which a plant takes the first colour its record has.
-constexpr FlowerColour FlowerColourOrder[] = {
-    {0x1, "White"},   {0x40, "Yellow"},  {0x2, "Orange"}, {0x4, "Red"},    {0x8, "Lavender"},
-    {0x80, "Pink"},   {0x200, "Purple"}, {0x10, "Blue"},  {0x100, "Green"}, {0x400, "Multi-colored"},
-};
-
-const char* FirstColourName(std::uint32_t colours)
-{
-    for (const FlowerColour& c : FlowerColourOrder)
-        if ((colours & c.bit) != 0)
-            return c.name;
-    return "";
 }
 
 std::uint32_t ColourBit(const std::string& text)
@@ -193,7 +174,7 @@ bool FixPlantFlowerColor(int record)
         const std::string before = plant.GetFlowerColorText();
         if ((ColourBit(before) & colours) != 0)
             return;
-        plant.SetFlowerColor(FirstColourName(colours));
+        plant.SetFlowerColor(FirstFlowerColourName(colours));
         changed = changed || plant.GetFlowerColorText() != before;
     });
     return changed;

@@ -1,10 +1,13 @@
 // Draws every picture of the install tree: the colour palette, the top strip, the welcome screen and
-// its buttons, the progress animation, the panel and dialog buttons, the pointers and the icon.
+// its buttons, the progress animation, the panel and dialog buttons, the plan's ground brush and
+// slope colours, the pointers and the icon.
 // Usage: picturegen <tree folder> [<preview folder>]
 // With a preview folder, a PNG copy of each picture is written there too, to look at.
 #include "PictureArt.h"
 #include "PictureWriter.h"
 #include "PointerArt.h"
+#include "SurfaceArt.h"
+#include "SurfaceLookRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,6 +93,8 @@ const std::vector<Picture>& Pictures()
         {"artwork/buttons/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
         {"artwork/buttons/sounddwn.bmp", 27, 23, GlyphOf(Glyph::SoundPressed)},
         {"bin/Bitmap/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
+        // The plan view's ground.
+        {"bin/Bitmap/groundto.bmp", 32, 32, PictureArt::GroundBrush},
     };
     return pictures;
 }
@@ -205,6 +210,10 @@ int main(int argc, char** argv)
     out.Check(PictureWriter::WriteBmp8(palette, out.Path("bin/Bitmap/palette.bmp")), "bin/Bitmap/palette.bmp");
     out.Preview(palette, "bin/Bitmap/palette.bmp");
 
+    const QImage heights = PictureArt::HeightBands();
+    out.Check(PictureWriter::WriteBmp8(heights, out.Path("bin/Bitmap/height.bmp")), "bin/Bitmap/height.bmp");
+    out.Preview(heights, "bin/Bitmap/height.bmp");
+
     for (const PointerPicture& pointer : DrawAllPointers()) {
         QString base = QString("artwork/pointers/") + pointer.name;
         out.Check(PictureWriter::WriteBmp24(pointer.image, out.Path(base + ".bmp")), base + ".bmp");
@@ -214,6 +223,28 @@ int main(int argc, char** argv)
         out.Check(ok, base + ".hot");
         out.Preview(pointer.image.scaled(128, 128), base + ".bmp");
     }
+
+    // The 3D view's surface textures, one for every texture and mask the surface looks name, and its
+    // backdrop. A look whose texture is not drawn here fails the build by its tag.
+    for (const SurfaceLookRow& row : SurfaceLookRows) {
+        for (const char* tag : {row.texture, row.mask}) {
+            if (tag == nullptr)
+                continue;
+            const QString name = QString::fromLatin1(tag);
+            const QImage texture = tag == row.mask ? SurfaceArt::Mask(name) : SurfaceArt::Texture(name);
+            if (texture.isNull()) {
+                std::fprintf(stderr, "picturegen: no texture is drawn for the surface look tag \"%s\"\n", tag);
+                out.failed = true;
+                continue;
+            }
+            const QString path = "bin/textures/" + name + ".bmp";
+            out.Check(PictureWriter::WriteBmp24(texture, out.Path(path)), path);
+            out.Preview(texture, path);
+        }
+    }
+    const QImage backdrop = SurfaceArt::Panorama(2400, 256);
+    out.Check(PictureWriter::WriteBmp24(backdrop, out.Path("binCD/backdrop/backdrop.bmp")), "binCD/backdrop/backdrop.bmp");
+    out.Preview(backdrop, "binCD/backdrop/backdrop.bmp");
 
     std::vector<QImage> icons = {IconAt(16), IconAt(32), IconAt(48), IconAt(256)};
     out.Check(PictureWriter::WriteIcon(icons, out.Path("artwork/verdal.ico")), "artwork/verdal.ico");

@@ -22,6 +22,7 @@
 #include "SystemServices.h"
 #include "Timer.h"
 #include "UnitText.h"
+#include "WarningBox.h"
 #include "WelcomeDialog.h"
 #include "ZELLandscape.h"
 #include "ZELMaterial.h"
@@ -123,6 +124,8 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     TheMinModelsFlag = TheMinPlantsFlag = TheMinGroundFlag = leastDetail;
 
     TheMainWindow = new MainWindow;
+    SetSettingsWarningHandler(
+        [](const std::string& text) { WarningBox(TheMainWindow, WB_OK | WB_DEF_OK, text).Execute(); });
     Run(TheProgramParts.openRenderer);
     if (TheProgramParts.makeView3D)
         TheView3D = TheProgramParts.makeView3D(*TheMainWindow).release();
@@ -208,6 +211,7 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
 
     // What Main's own objects leave behind in the layer and the model goes with them.
     SetSystemMessageHook(nullptr);
+    SetSettingsWarningHandler(nullptr);
     SetHelp(nullptr);
     SetAppMenu(nullptr);
     SetTheLandscape(nullptr);

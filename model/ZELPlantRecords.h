@@ -23,5 +23,5 @@ protected:
     ZELPlantRecords& operator=(const ZELPlantRecords&) = default;
 };
 
-// Null until the plant database is open; the walks that need it then change nothing.
+// Set by the plants library at start-up; while it is null the walks that need it change nothing.
 extern ZELPlantRecords* ThePlantRecords;

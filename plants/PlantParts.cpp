@@ -8,6 +8,9 @@
 
 void RegisterPlantParts()
 {
+    // The design model asks the database about records from now on; the database leaves the seam
+    // when it goes at program end.
+    ThePlantRecords = &ThePlantDatabase;
     ProgramParts& parts = TheProgramParts;
     parts.openPlantDatabase = [](const std::string& path) { return ThePlantDatabase.Open(path); };
     parts.runFindPlantsDialog = [](Window& parent, int kindMask, int& record) -> short {

@@ -1,4 +1,5 @@
 #pragma once
 
-// Gives the application shell the plant database's opening; called once before the program starts.
+// Gives the application shell the plant database and its dialogs, and the design model the plant
+// records; called once before the program starts.
 void RegisterPlantParts();

@@ -17,7 +17,11 @@ constexpr std::size_t HeaderLength = 255;
 
 ZELPlantDatabase::ZELPlantDatabase() = default;
 
-ZELPlantDatabase::~ZELPlantDatabase() = default;
+ZELPlantDatabase::~ZELPlantDatabase()
+{
+    if (ThePlantRecords == this)
+        ThePlantRecords = nullptr;
+}
 
 bool ZELPlantDatabase::Open(const std::string& path)
 {
@@ -43,4 +47,29 @@ bool ZELPlantDatabase::Open(const std::string& path)
     mPath = path;
     mOpen = true;
     return true;
+}
+
+const ZELPlantRecord* ZELPlantDatabase::GetRecord(unsigned record) const
+{
+    return &mRecords[record];
+}
+
+int ZELPlantDatabase::MappedRecord(int plantIndex) const
+{
+    const long long position = (long long)plantIndex - mFirstIndex;
+    if (position < 0 || position >= (long long)mIndexMap.size())
+        return -1;
+    return mIndexMap[std::size_t(position)];
+}
+
+std::uint32_t ZELPlantDatabase::FlowerColours(int record) const
+{
+    if (record < 0 || record >= RecordCount())
+        return 0;
+    return mRecords[std::size_t(record)].flowerColours;
+}
+
+const Metafile* ZELPlantDatabase::PlanSymbol(int)
+{
+    return nullptr;
 }

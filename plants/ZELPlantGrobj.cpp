@@ -1,5 +1,10 @@
 #include "ZELPlantGrobj.h"
 
+#include "FlowerColours.h"
+#include "ZELPlantDatabase.h"
+#include "ZELRecordReader.h"
+#include "ZELRecordWriter.h"
+
 const char* ZELPlantGrobj::TypeName() const
 {
     return "Plant";
@@ -13,12 +18,27 @@ ZELGrobj* ZELPlantGrobj::Clone() const
 bool ZELPlantGrobj::WriteRecord(std::ostream& out)
 {
     ZELMetafileGrobj::WriteRecord(out);
+    ZELRecordWriter w(out);
+    w.Field("AGE:", mAge);
+    w.Field("FLOWERCOLOR:", mFlowerColor);
+    w.Field("PLANTINDEX:", mPlantIndex);
     return WriteRecordEnd(out);
 }
 
 bool ZELPlantGrobj::ReadRecord(std::istream& in)
 {
     ZELGrobj::ReadRecord(in);
+    ZELRecordReader r(in, this);
+    r.Field("AGE:", mAge);
+    // Designs written before flower colours were kept have the plant index right after the age.
+    std::int32_t value = 0;
+    r.UncheckedField(value);
+    if (ZELRecordReader::LastToken() == "FLOWERCOLOR:") {
+        mFlowerColor = value;
+        r.Field("PLANTINDEX:", mPlantIndex);
+    } else {
+        mPlantIndex = value;
+    }
     return ReadRecordEnd(in);
 }
 
@@ -28,3 +48,19 @@ bool ZELPlantGrobj::IsPlant() const
 }
 
 void ZELPlantGrobj::AddMaterials(ZELEstimateSink*) {}
+
+int ZELPlantGrobj::GetRecordNumber() const
+{
+    return ThePlantDatabase.MappedRecord(mPlantIndex);
+}
+
+std::string ZELPlantGrobj::GetFlowerColorText() const
+{
+    return std::to_string(mFlowerColor);
+}
+
+void ZELPlantGrobj::SetFlowerColor(const std::string& name)
+{
+    if (const std::uint32_t bit = FlowerColourBit(name))
+        mFlowerColor = std::int32_t(bit);
+}

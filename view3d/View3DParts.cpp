@@ -6,11 +6,15 @@
 #include "TextureCacheDialog.h"
 #include "View3D.h"
 #include "View3DPanel.h"
+#include "ZELSurfaceMaterialTable.h"
 
 #include <memory>
 
 void RegisterView3DParts()
 {
+    // The surface looks are the table's from the start; the table is filled when the 3D layer opens
+    // and emptied, and the looks withdrawn, when it closes.
+    TheSurfaceLooks = &TheSurfaceMaterialTable;
     ProgramParts& parts = TheProgramParts;
     parts.openRenderer = OpenRenderer;
     parts.closeRenderer = CloseRenderer;

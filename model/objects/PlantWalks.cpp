@@ -1,6 +1,7 @@
 #include "PlantWalks.h"
 
 #include "Application.h"
+#include "FlowerColours.h"
 #include "PlanCoordinates.h"
 #include "ZELGrobj.h"
 #include "ZELMetafileGrobj.h"
@@ -8,8 +9,11 @@
 #include "ZELPlantObject.h"
 #include "ZELPlantRecords.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,8 +38,11 @@ private:
     Application* mApp;
 };
 
+// The first object of LAYER 34 or more, when it is of LAYER 34. A list in draw order knows its runs.
 ZELGrobj* FirstOfPlantLayer()
 {
+    if (TheObjectList.IsInLayerOrder())
+        return TheObjectList.FirstOfLayer(PlantLayer);
     for (ZELGrobj* object : TheObjectList)
         if (object->GetLayer() >= PlantLayer)
             return object->GetLayer() == PlantLayer ? object : nullptr;
@@ -56,26 +63,6 @@ void ForEachPlantOfLayer(Visit visit)
     }
 }
 
-struct FlowerColour
-{
-    std::uint32_t bit;
-    const char* name;
-};
-
-// The order in which a plant takes the first colour its record has.
-constexpr FlowerColour FlowerColourOrder[] = {
-    {0x1, "White"},   {0x40, "Yellow"},  {0x2, "Orange"}, {0x4, "Red"},    {0x8, "Lavender"},
-    {0x80, "Pink"},   {0x200, "Purple"}, {0x10, "Blue"},  {0x100, "Green"}, {0x400, "Multi-colored"},
-};
-
-const char* FirstColourName(std::uint32_t colours)
-{
-    for (const FlowerColour& c : FlowerColourOrder)
-        if ((colours & c.bit) != 0)
-            return c.name;
-    return "";
-}
-
 std::uint32_t ColourBit(const std::string& text)
 {
     std::uint32_t bit = 0;
@@ -85,25 +72,40 @@ std::uint32_t ColourBit(const std::string& text)
 
 } // namespace
 
+// The order that passes of neighbour swaps (the next one lower than the current one) reach, got by a
+// stable sort by height: equal heights never swap. A height that is not a number compares false
+// both ways, so such an object never moves, and the objects between two of them sort apart.
 void SortPlantsByHeight()
 {
     BusyPointer busy;
-    if (FirstOfPlantLayer() == nullptr)
+    ZELGrobj* first = FirstOfPlantLayer();
+    if (first == nullptr)
         return;
-    // Passes of neighbour swaps until one swaps nothing: stable, as equal heights never swap.
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        ZELGrobj* current = FirstOfPlantLayer();
-        for (ZELGrobj* next = TheObjectList.Next(current); next != nullptr && next->GetLayer() == PlantLayer;
-             next = TheObjectList.Next(current)) {
-            if (next->GetSize().z < current->GetSize().z) {
-                TheObjectList.Swap(current, next);
-                swapped = true;
-            } else {
-                current = next;
-            }
+    struct Entry
+    {
+        ZELScalar height;
+        ZELGrobj* object;
+    };
+    std::vector<Entry> run;
+    for (ZELGrobj* object = first; object != nullptr && object->GetLayer() == PlantLayer;
+         object = TheObjectList.Next(object))
+        run.push_back({object->GetSize().z, object});
+    bool moved = false;
+    for (auto from = run.begin(); from != run.end();) {
+        auto to = std::find_if(from, run.end(), [](const Entry& e) { return std::isnan(e.height.ToFloat()); });
+        if (!std::is_sorted(from, to, [](const Entry& a, const Entry& b) { return a.height < b.height; })) {
+            std::stable_sort(from, to, [](const Entry& a, const Entry& b) { return a.height < b.height; });
+            moved = true;
         }
+        from = to == run.end() ? to : to + 1;
     }
+    if (!moved)
+        return;
+    std::vector<ZELGrobj*> order;
+    order.reserve(run.size());
+    for (const Entry& e : run)
+        order.push_back(e.object);
+    TheObjectList.RelinkRun(order);
 }
 
 void SaveGrowthOfAll()
@@ -172,7 +174,7 @@ bool FixPlantFlowerColor(int record)
         const std::string before = plant.GetFlowerColorText();
         if ((ColourBit(before) & colours) != 0)
             return;
-        plant.SetFlowerColor(FirstColourName(colours));
+        plant.SetFlowerColor(FirstFlowerColourName(colours));
         changed = changed || plant.GetFlowerColorText() != before;
     });
     return changed;

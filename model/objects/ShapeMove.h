@@ -5,12 +5,6 @@
 #include "ZELPlanView.h"
 #include "ZELVector2.h"
 
-// The view a move or an edit repaints: the one given, else the plan view of the moment.
-inline ZELPlanView& ViewOrCurrent(ZELPlanView* view)
-{
-    return view != nullptr ? *view : CurrentPlanView();
-}
-
 // The move of an object whose outline is rebuilt from its own points (a line, a run, an outline):
 // nothing for a drag by nothing; otherwise the design is marked when markModified says so, the old
 // extent repaints, POSITION and the points (through movePoints) go by the drag, the outline is

@@ -159,7 +159,21 @@ void ZELRecordReader::OpenRecord()
 
 void ZELRecordReader::TextField(const char* keyword, std::string& text)
 {
-    if (ReadToken(keyword) && Readable() && mChars.Peek() != Traits::eof()) {
+    const bool haveToken = ReadToken(keyword);
+    TakeText(haveToken, text);
+    Check(keyword);
+}
+
+void ZELRecordReader::TextAfterToken(const char* keyword, std::string& text)
+{
+    mChars.Resume();
+    TakeText(true, text);
+    Check(keyword);
+}
+
+void ZELRecordReader::TakeText(bool haveToken, std::string& text)
+{
+    if (haveToken && Readable() && mChars.Peek() != Traits::eof()) {
         // The tab behind the keyword; an empty note whose tab is missing keeps its line end.
         if (mChars.Peek() != '\n')
             mChars.Advance();
@@ -171,7 +185,6 @@ void ZELRecordReader::TextField(const char* keyword, std::string& text)
         }
     }
     mChars.Finish();
-    Check(keyword);
 }
 
 bool ZELRecordReader::CloseRecord()

@@ -46,6 +46,9 @@ public:
     }
     // The rest of the line after the one character behind the keyword, kept whole.
     void TextField(const char* keyword, std::string& text);
+    // The same for a text field whose keyword token UncheckedField has taken already, as where an
+    // optional field may stand in its place.
+    void TextAfterToken(const char* keyword, std::string& text);
     // A field whose keyword decides what follows: its token and values now, the check when the
     // caller knows which keyword to expect.
     template <typename... Values>
@@ -107,6 +110,8 @@ private:
     bool TakeRestOfLine(std::string* text);
     // Takes the keyword as the token where the text goes on with it and then a blank.
     bool TakeKeyword(std::string_view keyword);
+    // The text behind a keyword token just taken (when there is one), up to its line end.
+    void TakeText(bool haveToken, std::string& text);
     void Check(const char* keyword);
     void Read(ZELScalar& value);
     void Read(float& value);

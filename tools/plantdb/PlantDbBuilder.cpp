@@ -76,16 +76,19 @@ bool PlantDbBuilder::Read(const std::vector<std::string>& sourceFiles, std::vect
     const std::size_t issuesBefore = issues.size();
     std::vector<std::pair<const PlantSourceReader::FileRole*, std::string>> plantFiles;
     std::vector<std::pair<int, std::string>> generaFiles;
+    std::vector<std::string> mustHaveFiles;
     for (const std::string& file : sourceFiles) {
         const std::string name = BaseName(file);
         if (name == "template.tsv")
             continue;
         if (const auto* role = PlantSourceReader::RoleOf(file))
             plantFiles.emplace_back(role, file);
+        else if (name == PlantSourceReader::MustHaveFile)
+            mustHaveFiles.push_back(file);
         else if (name.rfind("genera-", 0) == 0 && name.size() > 11 && name.compare(name.size() - 4, 4, ".tsv") == 0)
             generaFiles.emplace_back(PlantSourceReader::GeneraRank(file), file);
         else
-            issues.push_back({file, 0, 0, "", "is not a plant file (generic.tsv, trees.tsv, ...) or a genera-*.tsv file"});
+            issues.push_back({file, 0, 0, "", "is not a plant file (generic.tsv, trees.tsv, ...), a genera-*.tsv file or must-have.tsv"});
     }
     // Plants in the order of the file table, genus notes in the order in which they win.
     std::sort(plantFiles.begin(), plantFiles.end());
@@ -105,10 +108,17 @@ bool PlantDbBuilder::Read(const std::vector<std::string>& sourceFiles, std::vect
             PlantSourceReader::ReadGenusNotes(table, genusNotes, issues);
     }
 
+    std::vector<MustHavePlant> mustHaves;
+    for (const std::string& file : mustHaveFiles) {
+        PlantSourceTable table;
+        if (table.Read(file, issues))
+            PlantSourceReader::ReadMustHaves(table, mustHaves, issues);
+    }
+
     std::set<std::string> photoCodes;
     for (PlantEntry& p : plants)
         DeriveCodes(p, photoCodes, issues);
-    PlantSetValidator::Check(plants, genusNotes, genericFile, issues.size() == issuesBefore, issues);
+    PlantSetValidator::Check(plants, genusNotes, mustHaves, genericFile, issues.size() == issuesBefore, issues);
     return issues.size() == issuesBefore;
 }
 

@@ -1,5 +1,8 @@
 #include "PlantSetValidator.h"
 
+#include "PlantTextureStems.h"
+#include "PlantWords.h"
+
 #include <map>
 #include <set>
 
@@ -22,6 +25,87 @@ constexpr int kIndexColumn = 1;
 constexpr int kGenusColumn = 2;
 constexpr int kCommonNameColumn = 5;
 constexpr int kSpacingColumn = 19;
+constexpr int kFlowerColoursColumn = 20;
+
+std::string Lower(const std::string& s) {
+    std::string l = s;
+    for (char& c : l)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return l;
+}
+
+std::string BotanicalKey(const std::string& genus, const std::string& species, const std::string& variety) {
+    return Lower(genus) + "\t" + Lower(species) + "\t" + Lower(variety);
+}
+
+std::string BotanicalName(const std::string& genus, const std::string& species, const std::string& variety) {
+    std::string name = genus;
+    if (!species.empty())
+        name += " " + species;
+    if (!variety.empty())
+        name += " '" + variety + "'";
+    return name;
+}
+
+// The name a list shows first: the common name up to its first ";".
+std::string FirstCommonName(const std::string& commonName) {
+    std::string name = commonName.substr(0, commonName.find(';'));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+std::string Where(const PlantEntry& p) { return p.file + ":" + std::to_string(p.line); }
+
+// Two rows of one plant, or two plants a list cannot tell apart, are one fault each.
+void CheckNamesOnce(const std::vector<PlantEntry>& plants, std::vector<PlantSourceIssue>& issues) {
+    std::map<std::string, const PlantEntry*> botanical;
+    std::map<std::string, const PlantEntry*> common;
+    for (const PlantEntry& p : plants) {
+        if (!p.generic) {
+            const auto [it, added] = botanical.emplace(BotanicalKey(p.genus, p.species, p.variety), &p);
+            if (!added)
+                issues.push_back(At(p, kGenusColumn, "Genus",
+                                    "the plant " + BotanicalName(p.genus, p.species, p.variety) + " is given already at " +
+                                        Where(*it->second)));
+        }
+        const std::string first = FirstCommonName(p.commonName);
+        const auto [it, added] = common.emplace(Lower(first), &p);
+        if (!added)
+            issues.push_back(At(p, kCommonNameColumn, "Common Name",
+                                "the first common name \"" + first + "\" is given already at " + Where(*it->second)));
+    }
+}
+
+void CheckMustHaves(const std::vector<PlantEntry>& plants, const std::vector<MustHavePlant>& mustHaves,
+                    std::vector<PlantSourceIssue>& issues) {
+    std::set<std::string> present;
+    for (const PlantEntry& p : plants)
+        present.insert(BotanicalKey(p.genus, p.species, p.variety));
+    for (const MustHavePlant& m : mustHaves)
+        if (!present.count(BotanicalKey(m.genus, m.species, m.variety)))
+            issues.push_back({m.file, m.line, 0, "",
+                              "the must-have plant " + BotanicalName(m.genus, m.species, m.variety) +
+                                  " is missing from the encyclopedia"});
+}
+
+// The bloom picture shows the colour written first, the plant's main one; the picture derived from the
+// colours picks by a fixed order, so a plant whose main colour comes later names its picture itself.
+void CheckBloomColour(const PlantEntry& p, std::vector<PlantSourceIssue>& issues) {
+    const std::string& bloom = p.textureCodes[4];
+    if (bloom.size() != 7 || bloom[6] == 'x' || p.mainFlowerColour == 0)
+        return;
+    const char wanted = PlantTextureStems::ColourLetter(p.mainFlowerColour);
+    if (bloom[6] == wanted)
+        return;
+    std::string fitting = bloom;
+    fitting[6] = wanted;
+    issues.push_back(At(p, kFlowerColoursColumn, "Flower Colours",
+                        "the bloom picture \"" + bloom + "\" does not show the main colour, " +
+                            PlantWords::Describe(PlantWords::FlowerColours(), p.mainFlowerColour) + ": give \"" +
+                            fitting + "\" in Texture Codes"));
+}
 
 }  // namespace
 
@@ -52,7 +136,8 @@ int PlantSetValidator::ColumnFinding(const PlantEntry& plant, const std::string&
 }
 
 void PlantSetValidator::Check(const std::vector<PlantEntry>& plants, const std::vector<GenusNote>& genusNotes,
-                              const std::string& genericFile, bool allRowsRead,
+                              const std::vector<MustHavePlant>& mustHaves, const std::string& genericFile,
+                              bool allRowsRead,
                               std::vector<PlantSourceIssue>& issues) {
     std::map<int, const PlantEntry*> byIndex;
     for (const PlantEntry& p : plants) {
@@ -98,4 +183,10 @@ void PlantSetValidator::Check(const std::vector<PlantEntry>& plants, const std::
     for (const PlantEntry& p : plants)
         if (!p.generic && !noted.count(p.genus))
             issues.push_back(At(p, kGenusColumn, "Genus", "the genus " + p.genus + " has no note in a genera file"));
+
+    CheckNamesOnce(plants, issues);
+    if (allRowsRead)
+        CheckMustHaves(plants, mustHaves, issues);
+    for (const PlantEntry& p : plants)
+        CheckBloomColour(p, issues);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenusNote.h"
+#include "MustHavePlant.h"
 #include "PlantEntry.h"
 #include "PlantSourceIssue.h"
 
@@ -8,13 +9,15 @@
 #include <vector>
 
 // The checks that look at all plants together: indices, the generic records the planting tools are
-// found by, and the genus notes.
+// found by, the genus notes, names given twice, the must-have list and the colour of each bloom picture.
 class PlantSetValidator {
 public:
     // genericFile names the generic records' file in messages about a record that is missing; such
-    // messages are left out when rows were refused (allRowsRead false), as the record may be among them.
+    // messages, and those about missing must-have plants, are left out when rows were refused
+    // (allRowsRead false), as the record may be among them.
     static void Check(const std::vector<PlantEntry>& plants, const std::vector<GenusNote>& genusNotes,
-                      const std::string& genericFile, bool allRowsRead, std::vector<PlantSourceIssue>& issues);
+                      const std::vector<MustHavePlant>& mustHaves, const std::string& genericFile, bool allRowsRead,
+                      std::vector<PlantSourceIssue>& issues);
 
     // The names by which the program finds its 31 generic records, each in exactly one record.
     static const std::vector<std::string>& GenericNames();

@@ -4,6 +4,8 @@
 #include "PlantTextureStems.h"
 #include "PlantWords.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -30,10 +32,129 @@ constexpr const char* kPlantColumns[] = {
 };
 constexpr const char* kOptionalPlantColumns[] = {"Texture Codes"};
 
+constexpr const char* kMustHaveColumns[] = {"Genus", "Species", "Variety"};
+constexpr const char* kOptionalMustHaveColumns[] = {"Common Name"};
+
 constexpr const char* kGeneraColumns[] = {"Genus", "Note"};
 constexpr const char* kOptionalGeneraColumns[] = {"Sources"};
 
 std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The cell's items between separators, each without the blanks around it; empty items are kept.
+std::vector<std::string> SplitList(const std::string& cell, char separator) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = cell.find(separator, start);
+        std::string item = cell.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        const std::size_t first = item.find_first_not_of(' ');
+        const std::size_t last = item.find_last_not_of(' ');
+        items.push_back(first == std::string::npos ? std::string() : item.substr(first, last - first + 1));
+        if (at == std::string::npos)
+            return items;
+        start = at + 1;
+    }
+}
+
+constexpr std::uint32_t kOtherColour = 0x20;
+
+// Sizes and ages beyond these are typing slips, not plants: the tallest trees stand about 380 ft, the
+// widest crowns span about 200 ft, and no garden plant needs longer than 150 years to reach its size.
+constexpr float kMaxHeight = 380;
+constexpr float kMaxWidth = 200;
+constexpr float kMaxMatureAge = 150;
+
+// The plants, by index, that really do pass one of the limits above; each was checked by hand.
+constexpr std::array<int, 0> kBeyondTheLimits{};
+
+bool BeyondTheLimitsAllowed(int index) {
+    return std::find(kBeyondTheLimits.begin(), kBeyondTheLimits.end(), index) != kBeyondTheLimits.end();
+}
+
+// Words a writer leaves in place of a fact still to be looked up.
+constexpr const char* kPlaceholders[] = {"TODO", "TBD", "FIXME", "XXX", "???", "lorem ipsum"};
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// The placeholder the text holds as a word of its own (case ignored), or nullptr.
+const char* PlaceholderIn(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* placeholder : kPlaceholders) {
+        std::string wanted = placeholder;
+        for (char& c : wanted)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (std::size_t at = lower.find(wanted); at != std::string::npos; at = lower.find(wanted, at + 1)) {
+            const std::size_t end = at + wanted.size();
+            const bool alone = (at == 0 || !IsWordChar(lower[at - 1])) && (end == lower.size() || !IsWordChar(lower[end]));
+            if (alone)
+                return placeholder;
+        }
+    }
+    return nullptr;
+}
+
+// Sentences end with ".", "!" or "?" before the text's end or before a blank and a capital, a digit or
+// a quotation mark; an abbreviation inside a sentence ("subsp. ginnala") ends none.
+int SentenceCount(const std::string& text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '.' && text[i] != '!' && text[i] != '?')
+            continue;
+        std::size_t next = i + 1;
+        while (next < text.size() && (text[next] == '"' || text[next] == ')' || text[next] == '\''))
+            ++next;
+        if (next == text.size()) {
+            ++count;
+            continue;
+        }
+        if (text[next] != ' ')
+            continue;
+        while (next < text.size() && text[next] == ' ')
+            ++next;
+        const unsigned char c = static_cast<unsigned char>(text[next < text.size() ? next : text.size() - 1]);
+        if (std::isupper(c) || std::isdigit(c) || c == '"' || c == '\'')
+            ++count;
+    }
+    return count;
+}
+
+int WordCount(const std::string& text) {
+    int words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool letter = c != ' ';
+        if (letter && !inWord)
+            ++words;
+        inWord = letter;
+    }
+    return words;
+}
+
+// "http://" or "https://", a host name with a dot and a top-level name of letters, an optional port,
+// then an optional path; no blanks anywhere.
+bool IsWebAddress(const std::string& text) {
+    std::size_t at = 0;
+    if (text.rfind("https://", 0) == 0)
+        at = 8;
+    else if (text.rfind("http://", 0) == 0)
+        at = 7;
+    else
+        return false;
+    const std::size_t hostEnd = text.find_first_of(":/?#", at);
+    const std::string host = text.substr(at, hostEnd == std::string::npos ? std::string::npos : hostEnd - at);
+    const std::size_t lastDot = host.rfind('.');
+    if (host.empty() || lastDot == std::string::npos || lastDot == 0 || host.size() - lastDot - 1 < 2)
+        return false;
+    for (char c : host)
+        if (!IsWordChar(c) && c != '.' && c != '-')
+            return false;
+    for (std::size_t i = lastDot + 1; i < host.size(); ++i)
+        if (!std::isalpha(static_cast<unsigned char>(host[i])))
+            return false;
+    return text.find_first_of(" \t") == std::string::npos;
+}
 
 template <std::size_t N, std::size_t M>
 bool CheckHeader(const PlantSourceTable& table, const char* const (&required)[N], const char* const (&optional)[M],
@@ -224,6 +345,14 @@ void ReadSizes(RowReader& r, PlantEntry& p) {
         else if (p.matureAge < p.defaultAge)
             r.Fail("Mature Age", "is smaller than the default age");
     }
+    if (!BeyondTheLimitsAllowed(p.index)) {
+        if (matureHeight && p.matureHeight > kMaxHeight)
+            r.Fail("Mature Height", "a plant of " + r.Raw("Mature Height") + " ft is taller than any grows (380 ft at most)");
+        if (matureWidth && p.matureWidth > kMaxWidth)
+            r.Fail("Mature Width", "a plant of " + r.Raw("Mature Width") + " ft is wider than any grows (200 ft at most)");
+        if (matureAge && p.matureAge > kMaxMatureAge)
+            r.Fail("Mature Age", r.Raw("Mature Age") + " years to mature size is beyond any garden plant (150 at most)");
+    }
     if (r.Number("Spacing", p.spacing, false) && !r.Raw("Spacing").empty() && p.spacing < 0.001f)
         r.Fail("Spacing", "must be above 0");
 }
@@ -245,11 +374,39 @@ void ReadFlowers(RowReader& r, PlantEntry& p) {
         return;
     }
     p.hasFlowers = true;
-    r.Words("Flower Colours", PlantWords::FlowerColours(), p.flowerColours);
+    if (r.Words("Flower Colours", PlantWords::FlowerColours(), p.flowerColours)) {
+        for (const std::string& word : SplitList(colours, ',')) {
+            std::uint32_t bit = 0;
+            if (PlantWords::Find(PlantWords::FlowerColours(), word, bit) && bit != kOtherColour) {
+                p.mainFlowerColour = bit;
+                break;
+            }
+        }
+    }
     if (r.Raw("Bloom Season").empty())
         r.Fail("Bloom Season", "may not be empty when flowers are listed");
     else
         r.Words("Bloom Season", PlantWords::BloomSeasons(), p.bloomSeason);
+}
+
+// A note tells a gardener something: two sentences at least, not a word or two.
+void CheckNote(RowReader& r, const std::string& note) {
+    if (!note.empty() && (SentenceCount(note) < 2 || WordCount(note) < 12))
+        r.Fail("Note", "a note has at least two sentences of use to a gardener");
+}
+
+// Web addresses of the reference pages, separated by " ; "; two at least, so that no fact rests on
+// one page alone.
+void ReadSources(RowReader& r, const std::string& cell, std::vector<std::string>& sources) {
+    for (std::string& source : SplitList(cell, ';')) {
+        if (!IsWebAddress(source)) {
+            r.Fail("Sources", "\"" + source + "\" is not the web address of a reference page");
+            return;
+        }
+        sources.push_back(std::move(source));
+    }
+    if (sources.size() < 2)
+        r.Fail("Sources", "a plant needs two reference pages at least, separated by \" ; \"");
 }
 
 void ReadTextureCodes(RowReader& r, PlantEntry& p) {
@@ -353,7 +510,15 @@ void PlantSourceReader::ReadPlants(const PlantSourceTable& table, const FileRole
         p.nativeRange = r.Text("Native Range", !p.generic);
         p.disclaimer = r.Text("Disclaimer", false);
         p.note = r.Text("Note", true, MaxNoteBytes);
-        r.Text("Sources", !p.generic);
+        for (const char* column : {"Genus", "Species", "Variety", "Common Name", "Native Range", "Disclaimer", "Note"})
+            if (const char* placeholder = PlaceholderIn(r.Raw(column)))
+                r.Fail(column, std::string("holds the placeholder \"") + placeholder + "\" instead of a fact");
+        // The generic records are stand-ins whose note only says so.
+        if (!p.generic)
+            CheckNote(r, p.note);
+        const std::string sources = r.Text("Sources", !p.generic);
+        if (!sources.empty())
+            ReadSources(r, sources, p.sources);
         ReadTextureCodes(r, p);
 
         if (r.Ok())
@@ -371,6 +536,8 @@ void PlantSourceReader::ReadGenusNotes(const PlantSourceTable& table, std::vecto
         GenusNote n;
         n.genus = r.Text("Genus", true);
         n.note = r.Text("Note", true, MaxNoteBytes);
+        if (const char* placeholder = PlaceholderIn(n.note))
+            r.Fail("Note", std::string("holds the placeholder \"") + placeholder + "\" instead of a fact");
         n.file = table.Path();
         n.line = row.line;
         if (!r.Ok())
@@ -383,5 +550,22 @@ void PlantSourceReader::ReadGenusNotes(const PlantSourceTable& table, std::vecto
             continue;
         }
         notes.push_back(std::move(n));
+    }
+}
+
+void PlantSourceReader::ReadMustHaves(const PlantSourceTable& table, std::vector<MustHavePlant>& mustHaves,
+                                      std::vector<PlantSourceIssue>& issues) {
+    if (!CheckHeader(table, kMustHaveColumns, kOptionalMustHaveColumns, issues))
+        return;
+    for (const PlantSourceTable::Row& row : table.Rows()) {
+        RowReader r(table, row, issues);
+        MustHavePlant m;
+        m.genus = r.Text("Genus", true);
+        m.species = r.Text("Species", false);
+        m.variety = r.Text("Variety", false);
+        m.file = table.Path();
+        m.line = row.line;
+        if (r.Ok())
+            mustHaves.push_back(std::move(m));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenusNote.h"
+#include "MustHavePlant.h"
 #include "PlantEntry.h"
 #include "PlantSourceIssue.h"
 #include "PlantSourceTable.h"
@@ -33,6 +34,12 @@ public:
 
     static void ReadGenusNotes(const PlantSourceTable& table, std::vector<GenusNote>& notes,
                                std::vector<PlantSourceIssue>& issues);
+
+    // The must-have list: one plant a row by its Genus, Species and Variety (empty for the species).
+    static void ReadMustHaves(const PlantSourceTable& table, std::vector<MustHavePlant>& mustHaves,
+                              std::vector<PlantSourceIssue>& issues);
+
+    static constexpr const char* MustHaveFile = "must-have.tsv";
 
     // Longest text a plants.db column holds, and the longest notes line the program reads whole.
     static constexpr std::size_t MaxTextBytes = 1023;

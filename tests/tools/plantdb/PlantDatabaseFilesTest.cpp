@@ -91,7 +91,7 @@ std::vector<SourceRow> SourceRows(bool genera) {
     std::vector<SourceRow> rows;
     for (const std::string& file : SourceFiles()) {
         const std::string name = fs::path(file).filename().string();
-        if (name == "template.tsv" || (name.rfind("genera-", 0) == 0) != genera)
+        if (name == "template.tsv" || name == "must-have.tsv" || (name.rfind("genera-", 0) == 0) != genera)
             continue;
         std::vector<std::string> header;
         for (const std::string& line : Lines(file)) {
@@ -284,6 +284,16 @@ TEST(PlantDatabaseFiles, SmallerFamiliesHaveEnoughPlants) {
     EXPECT_GE(perFile["groundcovers.tsv"], 45);
     EXPECT_GE(perFile["vines.tsv"], 45);
     EXPECT_GE(perFile["cacti.tsv"], 25);
+}
+
+// The encyclopedia offers a thousand real plants beside the generic records the tools start with.
+TEST(PlantDatabaseFiles, AThousandPlantsBesideTheGenericRecords) {
+    int real = 0;
+    int generic = 0;
+    for (const Record& r : Built().records)
+        ++(Col(r, 27) == "-1" ? generic : real);
+    EXPECT_EQ(generic, static_cast<int>(PlantSetValidator::GenericNames().size()));
+    EXPECT_GE(real, 1000);
 }
 
 // The build's files are what the builder makes of the source now, byte for byte.

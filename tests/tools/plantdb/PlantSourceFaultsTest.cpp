@@ -232,3 +232,124 @@ TEST_F(PlantSourceFaults, AFileOfNoKnownNameIsRefused) {
     EXPECT_FALSE(PlantDbBuilder::Build(files, (folder_ / "out").string(), issues));
     EXPECT_NE(AllText(issues).find("palms.tsv: is not a plant file"), std::string::npos) << AllText(issues);
 }
+
+// Rows that every cell check passes but no reference could back: each is refused where it stands.
+TEST_F(PlantSourceFaults, ImplausibleFactsAreRefused) {
+    struct Cell {
+        const char* key;
+        const char* column;
+        const char* value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Cell> cells;
+        const char* column;  // where the fault is reported
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one plant twice",
+         {{"8001", "Genus", "Pachysandra"}, {"8001", "Species", "terminalis"}},
+         "Genus", "the plant Pachysandra terminalis is given already"},
+        {"one cultivar twice, written in another case",
+         {{"8000", "Variety", "Green Sheen"}, {"8001", "Genus", "pachysandra"}, {"8001", "Species", "Terminalis"},
+          {"8001", "Variety", "green sheen"}},
+         "Genus", "is given already"},
+        {"one first common name twice",
+         {{"8001", "Common Name", "Japanese Pachysandra ; Myrtle"}},
+         "Common Name", "the first common name \"Japanese Pachysandra\" is given already"},
+        {"a placeholder note", {{"8000", "Note", "TODO"}}, "Note", "placeholder \"TODO\""},
+        {"a placeholder in a longer note",
+         {{"8000", "Note", "A carpet for shade. Zones TBD, look them up before this goes out to anyone."}},
+         "Note", "placeholder \"TBD\""},
+        {"a one-word note", {{"8000", "Note", "Nice."}}, "Note", "at least two sentences"},
+        {"a one-sentence note", {{"8000", "Note", "A carpet of glossy leaves for shade under trees and shrubs."}},
+         "Note", "at least two sentences"},
+        {"a source that is no address", {{"8000", "Sources", "x ; https://garden.example.org/p"}}, "Sources",
+         "\"x\" is not the web address"},
+        {"a host without a dot", {{"8000", "Sources", "https://localhost/p ; https://garden.example.org/p"}},
+         "Sources", "is not the web address"},
+        {"sources run together with a comma",
+         {{"8000", "Sources", "https://a.example.edu/p, https://garden.example.org/p"}}, "Sources",
+         "is not the web address"},
+        {"only one source", {{"8000", "Sources", "https://plants.example.edu/pachysandra"}}, "Sources",
+         "two reference pages at least"},
+        {"a 9,999 ft plant", {{"8000", "Mature Height", "9999"}}, "Mature Height", "taller than any grows"},
+        {"a 250 ft wide plant", {{"8000", "Mature Width", "250"}}, "Mature Width", "wider than any grows"},
+        {"500 years to mature size", {{"8000", "Mature Age", "500"}}, "Mature Age", "beyond any garden plant"},
+        {"a bloom picture of another colour than the main one",
+         {{"8000", "Flower Colours", "Pink, White"}}, "Flower Colours",
+         "does not show the main colour, Pink: give \"g____bi\" in Texture Codes"},
+        {"an override that shows another colour",
+         {{"8001", "Texture Codes", "g____w_, g____d_, g____d_, g____f_, g____bw"}}, "Flower Colours",
+         "does not show the main colour, Lavender"},
+        {"a placeholder genus note", {}, "Note", "placeholder \"FIXME\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SourceSet set;
+        std::string file = "groundcovers.tsv";
+        int line = 0;
+        for (const Cell& cell : c.cells)
+            line = set.Set("groundcovers.tsv", cell.key, cell.column, cell.value);
+        if (c.cells.empty()) {
+            file = "genera-groundcovers.tsv";
+            set.Lines(file)[1] = "Pachysandra\tFIXME: write the note. Look it up first.";
+            line = 2;
+        }
+        std::vector<PlantSourceIssue> issues;
+        EXPECT_FALSE(Build(set, issues));
+        EXPECT_FALSE(fs::exists(folder_ / "out/plants.db"));
+        const auto it = std::find_if(issues.begin(), issues.end(), [&](const PlantSourceIssue& i) {
+            return i.message.find(c.message) != std::string::npos;
+        });
+        ASSERT_NE(it, issues.end()) << "wanted \"" << c.message << "\", got:\n" << AllText(issues);
+        EXPECT_EQ(fs::path(it->file).filename(), file);
+        EXPECT_EQ(it->line, line);
+        EXPECT_EQ(it->columnName, c.column);
+    }
+}
+
+// The checks stop at what is implausible: notes with abbreviations, addresses with ports and
+// queries, and a main colour shown by its own override all pass.
+TEST_F(PlantSourceFaults, PlausibleFactsPass) {
+    SourceSet set;
+    set.Set("groundcovers.tsv", "8000", "Note",
+            "A carpet for shade, as is Pachysandra procumbens subsp. allegheniensis in the wild. St. John's wort "
+            "makes a sunnier cover. Plant 1 ft apart.");
+    set.Set("groundcovers.tsv", "8000", "Sources",
+            "http://plants.example.edu:8080/find?taxon=pachysandra&x=1 ; https://garden.example.org/plants/p#zones");
+    set.Set("groundcovers.tsv", "8000", "Flower Colours", "Pink, White");
+    set.Set("groundcovers.tsv", "8000", "Texture Codes", "g____d_, g____d_, g____d_, g____d_, g____bi");
+    set.Set("groundcovers.tsv", "8000", "Mature Height", "380");
+    set.Set("groundcovers.tsv", "8000", "Mature Width", "200");
+    set.Set("groundcovers.tsv", "8000", "Mature Age", "150");
+    std::vector<PlantSourceIssue> issues;
+    EXPECT_TRUE(Build(set, issues)) << AllText(issues);
+}
+
+// The must-have list names plants the encyclopedia may not lack; a list naming one it lacks stops the
+// build at the list's line.
+TEST_F(PlantSourceFaults, AMissingMustHavePlantFailsTheBuild) {
+    SourceSet set;
+    const fs::path list = folder_ / "must-have.tsv";
+    std::vector<std::string> files = set.WriteTo(folder_);
+    files.push_back(list.string());
+
+    std::ofstream(list) << "Genus\tSpecies\tVariety\tCommon Name\nVinca\tminor\t\tPeriwinkle\n"
+                           "pachysandra\tTerminalis\t\tJapanese Pachysandra\n";
+    std::vector<PlantSourceIssue> issues;
+    EXPECT_TRUE(PlantDbBuilder::Build(files, (folder_ / "out").string(), issues)) << AllText(issues);
+
+    std::ofstream(list) << "Genus\tSpecies\tVariety\nVinca\tminor\t\n# gardeners ask for it\n"
+                           "Pachysandra\tterminalis\tGreen Sheen\nVinca\tmajor\t\n";
+    issues.clear();
+    fs::remove_all(folder_ / "out");
+    EXPECT_FALSE(PlantDbBuilder::Build(files, (folder_ / "out").string(), issues));
+    EXPECT_FALSE(fs::exists(folder_ / "out/plants.db"));
+    ASSERT_EQ(issues.size(), 2u) << AllText(issues);
+    EXPECT_EQ(issues[0].line, 4);
+    EXPECT_NE(issues[0].message.find("Pachysandra terminalis 'Green Sheen' is missing"), std::string::npos)
+        << issues[0].Text();
+    EXPECT_EQ(issues[1].line, 5);
+    EXPECT_NE(issues[1].message.find("Vinca major is missing"), std::string::npos) << issues[1].Text();
+}

@@ -1,0 +1,125 @@
+// The plant object as the design-wide plant walks see it: its record through the plant database,
+// its flower colour, and the fields its design record keeps.
+#include "DesignRecords.h"
+#include "GuiScript.h"
+#include "PlantKinds.h"
+#include "PlantParts.h"
+#include "PlantWalks.h"
+#include "ZELObjectList.h"
+#include "ZELPlantDatabase.h"
+#include "ZELPlantGrobj.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class PlantObject : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterPlantKinds(); }
+    void SetUp() override
+    {
+        GuiScript::SetTestMode(true);
+        GuiScript::Reset();
+    }
+    void TearDown() override
+    {
+        while (ZELGrobj* object = TheObjectList.First())
+            delete object;
+        GuiScript::Reset();
+    }
+    static ZELPlantGrobj* NewPlant(float age, std::int32_t plantIndex, const char* colour)
+    {
+        auto* plant = new ZELPlantGrobj;
+        plant->SetAge(age);
+        plant->SetPlantIndex(plantIndex);
+        plant->SetFlowerColor(colour);
+        plant->AddToDesign();
+        return plant;
+    }
+};
+
+// fails if the program starts with the design model unable to reach the plant records, or a
+// database that has gone is still reachable through the seam
+TEST_F(PlantObject, RegistrationInstallsTheDatabaseAsThePlantRecords)
+{
+    RegisterPlantParts();
+    EXPECT_EQ(ThePlantRecords, &ThePlantDatabase);
+    {
+        ZELPlantDatabase other;
+        ThePlantRecords = &other;
+    }
+    EXPECT_EQ(ThePlantRecords, nullptr);
+    ThePlantRecords = &ThePlantDatabase;
+}
+
+// fails if a walk cannot see a plant object as a plant, or a name outside the table clears the colour
+TEST_F(PlantObject, FlowerColourIsSetByNameAndReadAsItsBit)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"White", "1"}, {"Yellow", "64"}, {"Multi-colored", "1024"}, {"Mauve", "16"}, {"", "16"}, {"blue", "16"},
+    };
+    for (const Case& c : cases) {
+        ZELPlantGrobj plant;
+        ZELPlantObject& face = plant;
+        face.SetFlowerColor("Blue");
+        face.SetFlowerColor(c.name);
+        EXPECT_EQ(face.GetFlowerColorText(), c.text) << c.name;
+    }
+}
+
+// fails if the walk keeps a plant whose plant index no loaded record has: the database is empty here
+TEST_F(PlantObject, PlantWithoutARecordLeavesTheDesign)
+{
+    NewPlant(0, 174, "White");
+    EXPECT_EQ(dynamic_cast<ZELPlantObject*>(TheObjectList.First())->GetRecordNumber(), -1);
+    DeleteMissingPlants(174);
+    EXPECT_EQ(TheObjectList.Count(), 0u);
+}
+
+// fails if the age, the colour or the plant index is lost through a save and an open, or an older
+// record without the colour line loses its plant index
+TEST_F(PlantObject, DesignRecordKeepsAgeColourAndPlantIndex)
+{
+    NewPlant(2.5f, 1042, "Pink");
+    std::ostringstream out;
+    ASSERT_TRUE(WriteObjectRecords(out));
+    const std::string design = out.str();
+    EXPECT_NE(design.find("\tAGE:\t2.5\n\tFLOWERCOLOR:\t128\n\tPLANTINDEX:\t1042\n>\n"), std::string::npos) << design;
+
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        float age;
+        std::int32_t plantIndex;
+        const char* colour;
+    };
+    std::string older = design;
+    older.erase(older.find("\tFLOWERCOLOR:"), std::string("\tFLOWERCOLOR:\t128\n").size());
+    older.replace(older.find("PLANTINDEX:"), std::string("PLANTINDEX:").size(), "ANYTHING:");
+    const Case cases[] = {
+        {"current", design, 2.5f, 1042, "128"},
+        {"without flower colour", older, 2.5f, 1042, "0"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        ASSERT_TRUE(ReadObjectRecords(in, true)) << c.name;
+        ASSERT_EQ(TheObjectList.Count(), 1u) << c.name;
+        const auto* plant = dynamic_cast<const ZELPlantGrobj*>(TheObjectList.First());
+        ASSERT_NE(plant, nullptr) << c.name;
+        EXPECT_EQ(plant->GetAge(), c.age) << c.name;
+        EXPECT_EQ(plant->GetPlantIndex(), c.plantIndex) << c.name;
+        EXPECT_EQ(plant->GetFlowerColorText(), c.colour) << c.name;
+        EXPECT_TRUE(GuiScript::MessageBoxes().empty()) << c.name;
+    }
+}
+
+} // namespace

@@ -8,19 +8,41 @@
 
 #include <fstream>
 
-namespace {
-
-// Only the first 255 characters of the header line count.
-constexpr std::size_t HeaderLength = 255;
-
-} // namespace
-
 ZELPlantDatabase::ZELPlantDatabase() = default;
 
 ZELPlantDatabase::~ZELPlantDatabase()
 {
     if (ThePlantRecords == this)
         ThePlantRecords = nullptr;
+}
+
+bool ZELPlantDatabase::ReadHeaderLine(std::istream& in, std::string& header)
+{
+    header.clear();
+    std::streambuf* bytes = in.rdbuf();
+    bool any = false;
+    // One past the length that counts is kept, so that a CR ending a line of exactly that length
+    // is still seen as the line's end; the rest of a longer line is passed over unkept.
+    for (;;) {
+        const int c = bytes ? bytes->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            if (!any)
+                in.setstate(std::ios::eofbit | std::ios::failbit);
+            break;
+        }
+        any = true;
+        if (c == '\n')
+            break;
+        if (header.size() <= HeaderLength)
+            header.push_back(static_cast<char>(c));
+    }
+    if (!any)
+        return false;
+    if (!header.empty() && header.back() == '\r')
+        header.pop_back();
+    if (header.size() > HeaderLength)
+        header.resize(HeaderLength);
+    return true;
 }
 
 bool ZELPlantDatabase::Open(const std::string& path)
@@ -31,14 +53,10 @@ bool ZELPlantDatabase::Open(const std::string& path)
         return false;
     }
     std::string header;
-    if (!std::getline(in, header)) {
+    if (!ReadHeaderLine(in, header)) {
         ErrorBox(TheMainWindow, WB_OK, "Reading of database aborted due to error in header").Execute();
         return false;
     }
-    if (!header.empty() && header.back() == '\r')
-        header.pop_back();
-    if (header.size() > HeaderLength)
-        header.resize(HeaderLength);
     if (header != TheVersionHeader) {
         ErrorBox box(TheMainWindow, WB_OK_CANCEL, "Attempt to load obsolete (or corrupt) database.\nProceed anyway?");
         if (box.Execute() != RET_OK)

@@ -3,6 +3,8 @@
 #include "ZELPlantRecord.h"
 #include "ZELPlantRecords.h"
 
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ public:
     // first line asks whether to load the file anyway. False, after its own message, when the file
     // cannot be opened or read, or when the user declines.
     virtual bool Open(const std::string& path);
+
+    // The header line: its first 255 characters, without a CR before its LF. Reads the whole line
+    // but keeps no more than counts, whatever its length. False at the end of the file.
+    static bool ReadHeaderLine(std::istream& in, std::string& header);
+    static constexpr std::size_t HeaderLength = 255;
 
     bool IsOpen() const { return mOpen; }
     const std::string& GetPath() const { return mPath; }

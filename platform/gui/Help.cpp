@@ -98,8 +98,13 @@ std::string Help::Folder() const
 
 bool Help::IsOwnFile(const std::string& path) const
 {
+    return IsInside(Folder(), path);
+}
+
+bool Help::IsInside(const std::string& folderPath, const std::string& path)
+{
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::canonical(Folder(), ec);
+    const std::filesystem::path folder = std::filesystem::canonical(folderPath, ec);
     if (ec)
         return false;
     const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
@@ -138,20 +143,31 @@ bool Help::FollowLink(const std::string& href)
     }
     if (!mViewer)
         return false;
-    const QUrl url = mViewer->browser->source().resolved(QUrl(native::ToQt(href)));
-    if (!url.isLocalFile()) {
+    const QUrl from = mViewer->browser->source();
+    const std::string path = OwnFileOfLink(Folder(), native::PathFromQt(from.toLocalFile()), href);
+    if (path.empty()) {
         native::Debug("Help link refused: " + href);
         return false;
     }
-    const std::string path = native::PathFromQt(url.toLocalFile());
-    std::error_code ec;
-    if (!IsOwnFile(path) || !std::filesystem::is_regular_file(path, ec)) {
-        native::Debug("Help link refused: " + href);
-        return false;
-    }
+    QUrl url = QUrl::fromLocalFile(native::PathToQt(path));
+    url.setFragment(from.resolved(QUrl(native::ToQt(href))).fragment());
     mViewer->browser->setSource(url);
     mShownPage = path;
     return true;
+}
+
+std::string Help::OwnFileOfLink(const std::string& folder, const std::string& fromPage, const std::string& href)
+{
+    if (IsOutsideLink(href))
+        return {};
+    const QUrl url = QUrl::fromLocalFile(native::PathToQt(fromPage)).resolved(QUrl(native::ToQt(href)));
+    if (!url.isLocalFile() || !url.host().isEmpty())
+        return {};
+    const std::string path = native::PathFromQt(url.toLocalFile());
+    std::error_code ec;
+    if (path.empty() || !IsInside(folder, path) || !std::filesystem::is_regular_file(path, ec))
+        return {};
+    return path;
 }
 
 std::string Help::PageFor(uint32_t helpId) const

@@ -40,6 +40,9 @@ public:
     // Sends a link that leads outside the program's own pages to the desktop's browser: help and
     // guide windows never load such a page themselves. In the layer's test mode it is only recorded.
     static void OpenOutsideLink(const std::string& url);
+    // The file of the help's folder that a link on the page fromPage leads to, or empty when it leads
+    // anywhere else (outside the folder, to another scheme, to nothing).
+    static std::string OwnFileOfLink(const std::string& folder, const std::string& fromPage, const std::string& href);
     static bool IsOutsideLink(const std::string& url);
     static const std::vector<std::string>& OutsideLinksOpened();
 
@@ -53,6 +56,7 @@ private:
     // The help file's folder, where its pages and pictures live.
     std::string Folder() const;
     bool IsOwnFile(const std::string& path) const;
+    static bool IsInside(const std::string& folder, const std::string& path);
 
     std::string mHelpFile;
     std::string mShownPage;

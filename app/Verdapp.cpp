@@ -124,8 +124,6 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     TheMinModelsFlag = TheMinPlantsFlag = TheMinGroundFlag = leastDetail;
 
     TheMainWindow = new MainWindow;
-    SetSettingsWarningHandler(
-        [](const std::string& text) { WarningBox(TheMainWindow, WB_OK | WB_DEF_OK, text).Execute(); });
     Run(TheProgramParts.openRenderer);
     if (TheProgramParts.makeView3D)
         TheView3D = TheProgramParts.makeView3D(*TheMainWindow).release();
@@ -165,6 +163,9 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     TheTopView->ZoomToFitPage();
     TheMainWindow->Show();
     TheMainWindow->Update();
+    // A settings file that could not be read is reported once, over the main window.
+    SetSettingsWarningHandler(
+        [](const std::string& text) { WarningBox(TheMainWindow, WB_OK | WB_DEF_OK, text).Execute(); });
     WarnAboutFewColours(ScreenColourCount);
 
     ::PlaySoundFile("eagle.wav");

@@ -22,7 +22,8 @@ public:
     virtual bool CloseQuery() = 0;
     virtual void OpenDesign(const std::string& path, bool askSave) = 0;
     virtual void OpenLastDesign() = 0;
-    virtual void ZoomToFitPage() = 0;
+    // The whole plot in the window.
+    virtual void ZoomToFit() = 0;
     virtual bool IsModified() const = 0;
     // Shows or hides the view together with its scroll bars.
     virtual void ShowView() = 0;

@@ -12,6 +12,8 @@
 #include "MainWindow.h"
 #include "MessBox.h"
 #include "MinimumDetail.h"
+#include "ModelMemory.h"
+#include "NoteDialogEditor.h"
 #include "ObjectSelection.h"
 #include "ProgramParts.h"
 #include "ProgramPrinter.h"
@@ -106,6 +108,8 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     // Floating-point faults are masked on this system, so they never stop the program and no
     // handler is needed for them.
     TheSoundEffects = this;
+    TheNoteEditor = &TheNoteDialogEditor;
+    TheNoFreeMem3DHook = NoFreeMem3D;
     RegisterProgramResources();
     EnterWait();
     TheMemoryReserve1 = std::malloc(ReserveSize);
@@ -160,7 +164,7 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     ThePrinter = new AppPrinter;
     TheMainWindow->SetOutputSizePixel(InitialWindowSize);
     TheMainWindow->Resize();
-    TheTopView->ZoomToFitPage();
+    TheTopView->ZoomToFit();
     TheMainWindow->Show();
     TheMainWindow->Update();
     // A settings file that could not be read is reported once, over the main window.
@@ -218,6 +222,8 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     SetTheLandscape(nullptr);
     TheEditMenu = nullptr;
     TheMenuBar = nullptr;
+    TheNoteEditor = nullptr;
+    TheNoFreeMem3DHook = nullptr;
     return 0;
 }
 

@@ -79,7 +79,7 @@ public:
         Log("top:OpenDesign " + path + (askSave ? " asking" : ""));
     }
     void OpenLastDesign() override { Log("top:OpenLastDesign"); }
-    void ZoomToFitPage() override { Log("top:ZoomToFitPage"); }
+    void ZoomToFit() override { Log("top:ZoomToFit"); }
     bool IsModified() const override { return modified; }
     void ShowView() override
     {

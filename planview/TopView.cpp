@@ -54,6 +54,8 @@ TopView::~TopView()
 
 bool TopView::Command(std::uint16_t id)
 {
+    if (IsFileCommand(id))
+        return FileCommand(id);
     switch (id) {
     case ShowGridCommand:
         mGridOn = !mGridOn;
@@ -90,10 +92,6 @@ bool TopView::CloseQuery()
     HideView();
     return true;
 }
-
-void TopView::OpenDesign(const std::string&, bool) {}
-
-void TopView::OpenLastDesign() {}
 
 void TopView::ZoomToFitPage()
 {

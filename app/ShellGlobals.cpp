@@ -9,7 +9,7 @@ const std::string TheDesignExtension = "YRD";
 Verdapp TheApp;
 const std::string TheDefaultWalkSound = "footstep.wav";
 std::string TheWalkSound = TheDefaultWalkSound;
-const std::string TheBackdropName = "backdrop";
+std::string TheBackdropName = "backdrop";
 ProgramParts TheProgramParts;
 
 AppMenuBar* TheMenuBar = nullptr;

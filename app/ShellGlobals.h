@@ -25,8 +25,8 @@ extern Verdapp TheApp;
 // The sound of a step in the 3D view; New sets it back to "footstep.wav".
 extern std::string TheWalkSound;
 extern const std::string TheDefaultWalkSound;
-// The name of the 3D view's backdrop picture.
-extern const std::string TheBackdropName;
+// The name of the 3D view's backdrop picture; each new backdrop of the view replaces it.
+extern std::string TheBackdropName;
 
 // Set while the program runs; null or the initial value before Main and after its shutdown.
 extern AppMenuBar* TheMenuBar;

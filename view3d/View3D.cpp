@@ -1,11 +1,34 @@
 #include "View3D.h"
 
 #include "AppMenuBar.h"
+#include "Application.h"
+#include "Bitmap.h"
 #include "Brush.h"
+#include "DesignWalks.h"
+#include "Folders.h"
+#include "MainWindow.h"
+#include "MouseModePanel.h"
 #include "ObjectSelection.h"
 #include "Pen.h"
+#include "ProgressWindow.h"
+#include "Settings.h"
 #include "ShellGlobals.h"
+#include "SurfaceTextures.h"
+#include "SystemServices.h"
 #include "ZELLandscape.h"
+#include "ZELSurfaceMaterialTable.h"
+
+#include "Camera.h"
+#include "Clump.h"
+#include "Light.h"
+#include "ModelBuilder.h"
+#include "Raster.h"
+#include "Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 
 namespace {
 
@@ -16,18 +39,62 @@ constexpr std::uint16_t ZoomOutCommand = 1302;
 constexpr std::uint16_t EditModeCommand = 1861;
 constexpr std::uint16_t WalkAboutCommand = 1862;
 constexpr std::uint16_t TessellateItem = 1613;
+constexpr float ZoomStep = 0.1f;
 
-const Color SkyTop(0x6F, 0xA8, 0xDC);
-const Color SkyLow(0xC9, 0xE0, 0xF2);
-const Color Ground(0x7F, 0xA8, 0x4E);
-const Color GroundFar(0xA3, 0xC2, 0x7A);
+const r3d::Rgb SkyColour{0.31f, 0.56f, 0.76f};
+// Around the image, where a larger earlier image may have been.
+const Color BandColour(0xC0, 0xC0, 0xC0);
+const r3d::Vector3 LightVector{0.0f, -1.0f, -1.0f};
+constexpr float LightTurn = 50.0f;
+constexpr float NearClip = 4.0f;
+
+// One paint of the view at a time, program-wide: a paint that arrives while one is under way is dropped.
+bool ThePaintGuard = false;
+
+// The selection boxes' template: a unit block in plain yellow.
+r3d::Clump* MakeMarkerBlock()
+{
+    r3d::ModelBuilder builder;
+    builder.BeginModel();
+    builder.BeginClump();
+    builder.SetColour({1.0f, 1.0f, 0.0f});
+    builder.SetLighting(0.75f, 0.0f, 0.0f);
+    int v[8];
+    for (int i = 0; i < 8; ++i)
+        v[i] = builder.Vertex({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    builder.Quad(v[0], v[2], v[3], v[1]);
+    builder.Quad(v[4], v[5], v[7], v[6]);
+    builder.Quad(v[0], v[1], v[5], v[4]);
+    builder.Quad(v[2], v[6], v[7], v[3]);
+    builder.Quad(v[0], v[4], v[6], v[2]);
+    builder.Quad(v[1], v[3], v[7], v[5]);
+    r3d::Clump* block = builder.EndClump();
+    builder.EndModel();
+    return block;
+}
 
 } // namespace
 
-View3D::View3D(Window* parent) : Window(parent)
+View3D::View3D(Window* parent, const Rectangle* placement) : Window(parent)
 {
     SetHelpId(HelpId);
+    SetBackground(BandColour);
     Hide();
+    mPanel = std::make_unique<MouseModePanel>(this);
+    mPanel->Show();
+    if (placement != nullptr) {
+        mMaxImageWidth = placement->IsWidthEmpty() ? 0 : placement->GetWidth();
+        mMaxImageHeight = placement->IsHeightEmpty() ? 0 : placement->GetHeight();
+    }
+    mCamera = r3d::Camera::Create(mMaxImageWidth, mMaxImageHeight);
+    mCamera->SetNearClip(NearClip);
+    mMarkerBlock = MakeMarkerBlock();
+    ResetView(true);
+    mCamera->SetBackgroundColour(SkyColour);
+    SetBackdrop(TheBackdropName);
+    DropScene();
+    NewScene();
+    Aim();
     TheSceneLink = this;
 }
 
@@ -35,14 +102,35 @@ View3D::~View3D()
 {
     if (TheSceneLink == this)
         TheSceneLink = nullptr;
+    r3d::Clump::Destroy(mMarkerBlock);
+    for (r3d::Clump* marker : mSelectionMarkers)
+        r3d::Clump::Destroy(marker);
+    if (mScene != nullptr)
+        r3d::Scene::Destroy(mScene);
+    mCamera->SetBackdrop(nullptr);
+    r3d::Camera::Destroy(mCamera);
+    mPanel.reset();
+}
+
+void View3D::NewScene()
+{
+    mScene = r3d::Scene::Create();
+    mLight = r3d::Light::Create(LightVector, 1.0f);
+    mScene->AddLight(mLight);
 }
 
 bool View3D::Command(std::uint16_t id)
 {
     switch (id) {
-    case PrintCommand:
+    case PrintCommand: return true;
     case ZoomInCommand:
-    case ZoomOutCommand: return true;
+        SetZoom(std::max(mZoom - ZoomStep, MinZoom));
+        Invalidate();
+        return true;
+    case ZoomOutCommand:
+        SetZoom(std::min(mZoom + ZoomStep, MaxZoom));
+        Invalidate();
+        return true;
     case EditModeCommand: SetMouseMode(Edit, true); return true;
     case WalkAboutCommand: SetMouseMode(WalkAbout, true); return true;
     default: return false;
@@ -52,45 +140,278 @@ bool View3D::Command(std::uint16_t id)
 void View3D::ClearSelection()
 {
     ClearSelectedFlags();
+    for (r3d::Clump* marker : mSelectionMarkers)
+        r3d::Clump::Destroy(marker);
+    mSelectionMarkers.clear();
     Invalidate();
 }
 
-void View3D::Rebuild(bool)
+void View3D::Rebuild(bool fromCamera)
 {
+    BuildScene();
+    if (fromCamera && !mBuilding)
+        ResetView(true);
+}
+
+void View3D::SetMouseMode(int mode, bool updateButtons)
+{
+    mEditMode = mode == Edit;
+    if (updateButtons)
+        mPanel->ShowMode(mEditMode);
+}
+
+void View3D::BuildScene()
+{
+    // Events are handled between objects: a timer or a paint that asks for another build meanwhile
+    // gets it once this one is done, never in the middle of it. User input is held back meanwhile.
+    if (mBuilding) {
+        mRebuildPending = true;
+        return;
+    }
+    mBuilding = true;
+    do {
+        mRebuildPending = false;
+        Application* app = Application::Get();
+        if (app != nullptr)
+            app->EnterWait();
+        if (TheLandscape != nullptr)
+            TheLandscape->Grid().ClearMarks();
+        DestroyScene();
+        NewScene();
+        BeginSurfaceTextureBuild();
+        {
+            ProgressWindow progress(TheMainWindow, "Building your Verdalis....",
+                                    &ProgressWindow::BuildPictures);
+            progress.Start();
+            render3drwall(mScene);
+            if (TheLandscape != nullptr)
+                TheLandscape->Grid().AddToScene(mScene);
+            progress.Stop();
+        }
+        if (app != nullptr)
+            app->LeaveWait();
+    } while (mRebuildPending);
+    mBuilding = false;
+    Aim();
     Invalidate();
+    Update();
 }
 
-void View3D::SetMouseMode(int mode, bool)
+void View3D::DropScene()
 {
-    mMouseMode = mode;
+    if (mBuilding) {
+        // The scene is being filled: it is built again, from the start, once this build is done.
+        mRebuildPending = true;
+        return;
+    }
+    DestroyScene();
 }
 
-void View3D::DropScene() {}
+void View3D::DestroyScene()
+{
+    if (mScene == nullptr)
+        return;
+    r3d::Scene::Destroy(mScene);
+    if (FreeMaterials3D())
+        ReleaseSurfaceMaterials();
+    if (FreeTextures3D())
+        DestroyUnusedTextures();
+    mScene = nullptr;
+    mLight = nullptr;
+}
 
 void View3D::LandscapeResized() {}
 
+void View3D::Resize()
+{
+    const Size out = GetOutputSizePixel();
+    const std::int32_t w = out.Width(), h = out.Height();
+    const Size panel = mPanel->GetSizePixel();
+    const std::int32_t ph = panel.Height();
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+    if (w >= 0 && w <= mMaxImageWidth) {
+        width = w;
+    } else {
+        width = mMaxImageWidth;
+        x = std::max(0, (w - mMaxImageWidth) / 2);
+    }
+    if (h >= 0 && h <= mMaxImageHeight) {
+        height = std::max(0, h - ph);
+    } else {
+        height = h > mMaxImageHeight + ph ? mMaxImageHeight : mMaxImageHeight - ph;
+        y = std::max(0, (h - mMaxImageHeight) / 2);
+    }
+    mPanel->SetPosPixel(Point(width / 2 - panel.Width() / 2 + x, height + y));
+    if (width != 0 && height != 0) {
+        mCamera->SetViewport(x, y, width, height);
+        SetZoom(mZoom);
+        Aim();
+    }
+    Invalidate();
+}
+
 void View3D::Paint(const Rectangle& area)
 {
-    // The sky fades towards the horizon; the ground lightens into the distance.
-    const Size out = GetOutputSizePixel();
-    const std::int32_t horizon = out.Height() * 2 / 5;
-    constexpr int bands = 16;
-    for (int i = 0; i < bands; ++i) {
-        const auto mix = [i](const Color& a, const Color& b) {
-            const auto c = [&](std::uint8_t x, std::uint8_t y) { return std::uint8_t(x + (int(y) - int(x)) * i / (bands - 1)); };
-            return Color(c(a.GetRed(), b.GetRed()), c(a.GetGreen(), b.GetGreen()), c(a.GetBlue(), b.GetBlue()));
-        };
-        const Color sky = mix(SkyTop, SkyLow);
-        SetPen(Pen(sky));
-        SetFillInBrush(Brush(sky));
-        DrawRect(Rectangle(Point(0, horizon * i / bands), Point(out.Width() - 1, horizon * (i + 1) / bands)));
-        const Color ground = mix(GroundFar, Ground);
-        const std::int32_t depth = out.Height() - horizon;
-        SetPen(Pen(ground));
-        SetFillInBrush(Brush(ground));
-        DrawRect(Rectangle(Point(0, horizon + depth * i / bands), Point(out.Width() - 1, horizon + depth * (i + 1) / bands)));
+    if (ThePaintGuard)
+        return;
+    ThePaintGuard = true;
+    if (mPrinting) {
+        if (mPaintPending)
+            mPendingRect.Union(area);
+        else
+            mPendingRect = area;
+        mPaintPending = true;
+    } else {
+        RealizeWindowPalette(this, nullptr);
+        ShowImage(area);
     }
-    (void)area;
+    ThePaintGuard = false;
+}
+
+void View3D::BeginPrinting()
+{
+    mPrinting = true;
+}
+
+void View3D::EndPrinting()
+{
+    mPrinting = false;
+    if (mPaintPending) {
+        mPaintPending = false;
+        Paint(mPendingRect);
+    }
+}
+
+void View3D::ShowImage(const Rectangle&)
+{
+    const r3d::Viewport& vp = mCamera->GetViewport();
+    const Size out = GetOutputSizePixel();
+    const std::int32_t right = std::max(out.Width(), vp.x + vp.width) - 1;
+    const std::int32_t bottom = std::max(out.Height(), vp.y + vp.height) - 1;
+    SetPen(Pen(BandColour));
+    SetFillInBrush(Brush(BandColour));
+    if (vp.y > 0)
+        DrawRect(Rectangle(0, 0, right, vp.y - 1));
+    if (vp.y + vp.height <= bottom)
+        DrawRect(Rectangle(0, vp.y + vp.height, right, bottom));
+    if (vp.x > 0 && vp.height > 0)
+        DrawRect(Rectangle(0, vp.y, vp.x - 1, vp.y + vp.height - 1));
+    if (vp.x + vp.width <= right && vp.height > 0)
+        DrawRect(Rectangle(vp.x + vp.width, vp.y, right, vp.y + vp.height - 1));
+    if (vp.width <= 0 || vp.height <= 0)
+        return;
+    // While the scene is being built the last image stays.
+    if (!mBuilding) {
+        mCamera->Clear();
+        if (mScene != nullptr)
+            mScene->Render(*mCamera);
+        for (r3d::Clump* marker : mSelectionMarkers)
+            mCamera->DrawEdges(*marker);
+        ++mRenderCount;
+    }
+    const r3d::Raster& image = mCamera->Image();
+    std::vector<std::uint8_t> rgb(std::size_t(vp.width) * std::size_t(vp.height) * 3);
+    std::uint8_t* p = rgb.data();
+    for (int row = 0; row < vp.height; ++row) {
+        const std::uint32_t* src = image.Row(row);
+        for (int col = 0; col < vp.width; ++col) {
+            const std::uint32_t px = src[col];
+            *p++ = std::uint8_t(px >> 16);
+            *p++ = std::uint8_t(px >> 8);
+            *p++ = std::uint8_t(px);
+        }
+    }
+    DrawBitmap(Point(vp.x, vp.y), Bitmap::FromRGB(vp.width, vp.height, rgb.data(), std::size_t(vp.width) * 3));
+}
+
+bool View3D::SetBackdrop(const std::string& name)
+{
+    mCamera->SetBackdrop(nullptr);
+    mBackdrop.reset();
+    TheBackdropName = name;
+    const std::string path = !name.empty() && name[0] == '*' ? name.substr(1) : GetBackdropDir() + name;
+    Application* app = Application::Get();
+    if (app != nullptr)
+        app->EnterWait();
+    std::optional<r3d::Raster> raster = r3d::Raster::ReadBmp(path);
+    if (!raster)
+        raster = r3d::Raster::ReadBmp(path + ".bmp");
+    if (app != nullptr)
+        app->LeaveWait();
+    if (!raster || raster->IsEmpty())
+        return false;
+    mBackdrop = std::make_unique<r3d::Raster>(std::move(*raster));
+    mCamera->SetBackdrop(mBackdrop.get());
+    Aim();
+    return true;
+}
+
+bool View3D::Aim()
+{
+    const r3d::Vector3 look = mCamera->LookAt();
+    if (mBackdrop) {
+        const r3d::Viewport& vp = mCamera->GetViewport();
+        const int bw = mBackdrop->Width(), bh = mBackdrop->Height();
+        r3d::Vector3 flat{look.x, 0.0f, look.z};
+        const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
+        double heading = 0.0;
+        if (length > 0.0f) {
+            heading = std::acos(std::clamp(double(flat.z / length), -1.0, 1.0));
+            if (flat.x < 0.0f)
+                heading = 2.0 * std::numbers::pi - heading;
+        }
+        const int offset = -int(std::trunc(double(bw) * heading / (2.0 * std::numbers::pi)));
+        const int half = vp.height / 2;
+        const int top = int(std::trunc(double(half) + 1.5 * double(look.y) * double(half))) - bh / 2;
+        mCamera->SetBackdropOffset(offset, 0);
+        mCamera->SetBackdropViewport(0, top, vp.width, bh);
+    }
+    if (mLight != nullptr) {
+        mLight->SetVector(look);
+        mLight->Rotate(mCamera->LookUp(), LightTurn);
+        mLight->Rotate(mCamera->LookRight(), -LightTurn);
+    }
+    return true;
+}
+
+void View3D::SetZoom(float zoom)
+{
+    mZoom = zoom;
+    const r3d::Viewport& vp = mCamera->GetViewport();
+    if (vp.width <= 0 || vp.height <= 0)
+        return;
+    const float w = float(vp.width), h = float(vp.height);
+    if (h < w)
+        mCamera->SetViewWindow(zoom, zoom * h / w);
+    else
+        mCamera->SetViewWindow(zoom * w / h, zoom);
+}
+
+void View3D::ResetView(bool redraw)
+{
+    mEyeHeight = 35.0f;
+    // Until the design's camera object leads the view: from above the middle of the plot's south edge,
+    // looking north and down as from the air.
+    ZELRect2 plot{{0.0f, 0.0f}, {100.0f, 80.0f}};
+    if (TheLandscape != nullptr)
+        plot = TheLandscape->GetBounds();
+    const ZELVector2 eye{(plot.x0 + plot.x1) / 2.0f, plot.y0 - plot.Height() * 0.15f};
+    mCamera->SetPosition(r3d::Vector3(float(eye.x), mEyeHeight, -float(eye.y)));
+    mCamera->SetLookAt({0.0f, -0.5f, -1.0f});
+    mCamera->SetLookUp({0.0f, 1.0f, 0.0f});
+    SetZoom(0.5f);
+    if (redraw) {
+        Aim();
+        Invalidate();
+    }
+}
+
+bool SetClumpUserData(r3d::Clump* clump, void* data)
+{
+    if (clump == nullptr)
+        return false;
+    clump->SetUserData(data);
+    return true;
 }
 
 void SetTessellate3DView(bool on)

@@ -38,8 +38,8 @@ void CopySelectedObjects()
     }
     Clipboard::Clear();
     TheClipboardList.Clear();
-    for (ZELGrobj* object : TheObjectList) {
-        if (!object->IsSelected() || !object->AllowsCopyAndDelete())
+    for (ZELGrobj* object : CollectSelectedObjects()) {
+        if (!object->AllowsCopyAndDelete())
             continue;
         if (ZELGrobj* clone = object->Clone())
             TheClipboardList.Append(clone);
@@ -57,9 +57,9 @@ void PasteObjects(ZELPlanView* view)
         UpdateSelectionBar();
         return;
     }
+    EditMenuBatch batch;
     Window* window = plan.PlanWindow();
-    for (ZELGrobj* object : TheObjectList.Snapshot())
-        object->Deselect(window);
+    DeselectAllObjects(window);
     bool pasted = false;
     for (ZELGrobj* clone : TheClipboardList) {
         const ZELVector2 at = clone->GetPosition();
@@ -85,12 +85,18 @@ void DeleteSelectedObjects(ZELPlanView* view)
 {
     ZELPlanView& plan = ViewOrCurrent(view);
     PlayModelSound("whoomp.wav");
+    EditMenuBatch batch;
     Rectangle area;
     bool deleted = false;
     bool keptLocked = false;
+    // The walk ends with the last selected object.
     ZELObjectList::Cursor cursor(TheObjectList);
-    for (ZELGrobj* object = cursor.First(); object != nullptr; object = cursor.Advance(object)) {
-        if (!object->IsSelected() || !object->AllowsCopyAndDelete())
+    std::size_t left = TheObjectList.SelectedCount();
+    for (ZELGrobj* object = cursor.First(); object != nullptr && left != 0; object = cursor.Advance(object)) {
+        if (!object->IsSelected())
+            continue;
+        --left;
+        if (!object->AllowsCopyAndDelete())
             continue;
         if (!object->IsMoveable()) {
             keptLocked = true;
@@ -102,6 +108,7 @@ void DeleteSelectedObjects(ZELPlanView* view)
     }
     if (deleted)
         plan.InvalidateRect(GrowByOnePixel(area));
+    batch.Flush();
     if (keptLocked) {
         Window* window = plan.PlanWindow();
         if (window != nullptr)
@@ -120,6 +127,7 @@ bool ClipboardHoldsObjects()
 
 void DeleteAllObjects()
 {
+    EditMenuBatch batch;
     while (ZELGrobj* object = TheObjectList.First())
         delete object;
 }

@@ -22,24 +22,33 @@ struct ClickState
 
 ClickState TheClick;
 
+// The open Edit-menu batches, and whether a refresh was asked for while one was open.
+int TheEditMenuBatches = 0;
+bool TheEditMenuRefreshHeld = false;
+
 // The one selected object, or null when none or several are selected.
 ZELGrobj* OnlySelectedObject()
 {
-    ZELGrobj* only = nullptr;
-    for (ZELGrobj* object : TheObjectList) {
-        if (!object->IsSelected())
-            continue;
-        if (only != nullptr)
-            return nullptr;
-        only = object;
-    }
-    return only;
+    return TheObjectList.OnlySelected();
+}
+
+// The selected objects in list order, the walk ending once the last of them has been met.
+template <typename Visit>
+void ForEachSelectedObject(Visit visit)
+{
+    std::size_t left = TheObjectList.SelectedCount();
+    for (auto it = TheObjectList.begin(); left != 0 && it != TheObjectList.end(); ++it)
+        if ((*it)->IsSelected()) {
+            --left;
+            visit(*it);
+        }
 }
 
 } // namespace
 
 void SelectObjectAt(const Point& p, bool extend, ZELPlanView* view)
 {
+    EditMenuBatch batch;
     Window* window = ViewOrCurrent(view).PlanWindow();
     ZELGrobj* hit = nullptr;
     // The object found becomes the previous hit and changes its selection.
@@ -72,8 +81,7 @@ void SelectObjectAt(const Point& p, bool extend, ZELPlanView* view)
         }
     }
     if (!extend) {
-        for (ZELGrobj* object : TheObjectList.Snapshot())
-            object->Deselect(window);
+        DeselectAllObjects(window);
         if (hit != nullptr)
             hit->Select(window);
     }
@@ -87,44 +95,52 @@ void ForgetClickedObject(const ZELGrobj* object)
         TheClick.hit = nullptr;
 }
 
+// Select draws handles, which may run any window code, so the walk goes by a cursor.
 void SelectAllObjects(ZELPlanView* view)
 {
+    EditMenuBatch batch;
     Window* window = ViewOrCurrent(view).PlanWindow();
-    for (ZELGrobj* object : TheObjectList.Snapshot())
+    ZELObjectList::Cursor cursor(TheObjectList);
+    for (ZELGrobj* object = cursor.First(); object != nullptr; object = cursor.Advance(object))
         object->Select(window);
     UpdateSelectionBar();
 }
 
+// Deselect does nothing to an object that is not selected, so the walk ends with the last selected
+// one: a click on empty ground costs nothing when nothing is selected.
+void DeselectAllObjects(Window* window)
+{
+    if (TheObjectList.SelectedCount() == 0)
+        return;
+    EditMenuBatch batch;
+    ZELObjectList::Cursor cursor(TheObjectList);
+    for (ZELGrobj* object = cursor.First(); object != nullptr && TheObjectList.SelectedCount() != 0;
+         object = cursor.Advance(object))
+        object->Deselect(window);
+}
+
 void ClearSelectedFlags()
 {
-    for (ZELGrobj* object : TheObjectList)
-        object->mSelected = false;
+    for (auto it = TheObjectList.begin(); TheObjectList.SelectedCount() != 0 && it != TheObjectList.end(); ++it)
+        (*it)->SetSelectedMark(false);
 }
 
 std::vector<ZELGrobj*> CollectSelectedObjects()
 {
     std::vector<ZELGrobj*> selected;
-    for (ZELGrobj* object : TheObjectList)
-        if (object->IsSelected())
-            selected.push_back(object);
+    selected.reserve(TheObjectList.SelectedCount());
+    ForEachSelectedObject([&selected](ZELGrobj* object) { selected.push_back(object); });
     return selected;
 }
 
 bool IsAnyObjectSelected()
 {
-    for (const ZELGrobj* object : TheObjectList)
-        if (object->IsSelected())
-            return true;
-    return false;
+    return TheObjectList.SelectedCount() != 0;
 }
 
 int CountSelectedObjects()
 {
-    int count = 0;
-    for (const ZELGrobj* object : TheObjectList)
-        if (object->IsSelected())
-            ++count;
-    return count;
+    return static_cast<int>(TheObjectList.SelectedCount());
 }
 
 bool IsAtMostOneSelected()
@@ -197,15 +213,38 @@ void InspectSelectedObject()
 
 void SetExistingOnSelected(bool existing)
 {
-    for (ZELGrobj* object : TheObjectList)
-        if (object->IsSelected())
-            object->SetExisting(existing);
+    ForEachSelectedObject([existing](ZELGrobj* object) { object->SetExisting(existing); });
 }
 
 void RefreshEditMenu()
 {
+    if (TheEditMenuBatches > 0) {
+        TheEditMenuRefreshHeld = true;
+        return;
+    }
     if (TheEditMenu != nullptr)
         TheEditMenu->EnableSelectionCommands(IsAnyObjectSelected());
+}
+
+EditMenuBatch::EditMenuBatch()
+{
+    ++TheEditMenuBatches;
+}
+
+EditMenuBatch::~EditMenuBatch()
+{
+    Flush();
+}
+
+void EditMenuBatch::Flush()
+{
+    if (!mOpen)
+        return;
+    mOpen = false;
+    if (--TheEditMenuBatches == 0 && TheEditMenuRefreshHeld) {
+        TheEditMenuRefreshHeld = false;
+        RefreshEditMenu();
+    }
 }
 
 void SelectionHelpText(std::string& out)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Window;
 class ZELGrobj;
 class ZELPlanView;
 
@@ -18,6 +19,8 @@ void SelectObjectAt(const Point& p, bool extend, ZELPlanView* view);
 // Forgets the object the last click hit, when it is this one (it is being destroyed).
 void ForgetClickedObject(const ZELGrobj* object);
 void SelectAllObjects(ZELPlanView* view);
+// Deselect on every selected object, in list order, erasing its handles on the window.
+void DeselectAllObjects(Window* window);
 // Clears every selected mark directly: no handles are drawn, no menu is touched.
 void ClearSelectedFlags();
 
@@ -38,6 +41,24 @@ void SetExistingOnSelected(bool existing);
 // Cut, Copy, Delete, Inspect Item... and Add/Remove Shopping List... follow whether anything is
 // selected.
 void RefreshEditMenu();
+
+// Holds back the Edit-menu refreshes of the selection changes made while it lives, and refreshes
+// once at its end when any was asked for: a command that selects or deletes a hundred thousand
+// objects updates the menu once, not a hundred thousand times. Nested batches refresh at the end
+// of the outermost.
+class EditMenuBatch
+{
+public:
+    EditMenuBatch();
+    ~EditMenuBatch();
+    EditMenuBatch(const EditMenuBatch&) = delete;
+    EditMenuBatch& operator=(const EditMenuBatch&) = delete;
+    // Refreshes now what was held back (before a message box, which shows the menu bar).
+    void Flush();
+
+private:
+    bool mOpen = true;
+};
 
 // The select tool's hint in the status line.
 void SelectionHelpText(std::string& out);

@@ -9,8 +9,11 @@
 #include "ZELPlantObject.h"
 #include "ZELPlantRecords.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,8 +38,11 @@ private:
     Application* mApp;
 };
 
+// The first object of LAYER 34 or more, when it is of LAYER 34. A list in draw order knows its runs.
 ZELGrobj* FirstOfPlantLayer()
 {
+    if (TheObjectList.IsInLayerOrder())
+        return TheObjectList.FirstOfLayer(PlantLayer);
     for (ZELGrobj* object : TheObjectList)
         if (object->GetLayer() >= PlantLayer)
             return object->GetLayer() == PlantLayer ? object : nullptr;
@@ -66,25 +72,40 @@ std::uint32_t ColourBit(const std::string& text)
 
 } // namespace
 
+// The order that passes of neighbour swaps (the next one lower than the current one) reach, got by a
+// stable sort by height: equal heights never swap. A height that is not a number compares false
+// both ways, so such an object never moves, and the objects between two of them sort apart.
 void SortPlantsByHeight()
 {
     BusyPointer busy;
-    if (FirstOfPlantLayer() == nullptr)
+    ZELGrobj* first = FirstOfPlantLayer();
+    if (first == nullptr)
         return;
-    // Passes of neighbour swaps until one swaps nothing: stable, as equal heights never swap.
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        ZELGrobj* current = FirstOfPlantLayer();
-        for (ZELGrobj* next = TheObjectList.Next(current); next != nullptr && next->GetLayer() == PlantLayer;
-             next = TheObjectList.Next(current)) {
-            if (next->GetSize().z < current->GetSize().z) {
-                TheObjectList.Swap(current, next);
-                swapped = true;
-            } else {
-                current = next;
-            }
+    struct Entry
+    {
+        ZELScalar height;
+        ZELGrobj* object;
+    };
+    std::vector<Entry> run;
+    for (ZELGrobj* object = first; object != nullptr && object->GetLayer() == PlantLayer;
+         object = TheObjectList.Next(object))
+        run.push_back({object->GetSize().z, object});
+    bool moved = false;
+    for (auto from = run.begin(); from != run.end();) {
+        auto to = std::find_if(from, run.end(), [](const Entry& e) { return std::isnan(e.height.ToFloat()); });
+        if (!std::is_sorted(from, to, [](const Entry& a, const Entry& b) { return a.height < b.height; })) {
+            std::stable_sort(from, to, [](const Entry& a, const Entry& b) { return a.height < b.height; });
+            moved = true;
         }
+        from = to == run.end() ? to : to + 1;
     }
+    if (!moved)
+        return;
+    std::vector<ZELGrobj*> order;
+    order.reserve(run.size());
+    for (const Entry& e : run)
+        order.push_back(e.object);
+    TheObjectList.RelinkRun(order);
 }
 
 void SaveGrowthOfAll()

@@ -151,8 +151,7 @@ ZELGrobj::ZELGrobj(std::int32_t layer, std::uint32_t mask, const ZELVector2& pos
 {
     ComputeScreenBounds();
     ZELGrobj::SetSize(size);
-    for (ZELGrobj* object : TheObjectList.Snapshot())
-        object->Deselect(view);
+    DeselectAllObjects(view);
     ZELGrobj::AddToDesign();
 }
 
@@ -217,12 +216,9 @@ void ZELGrobj::PlaceClump(r3d::Clump* model)
     scratch.Pop();
 }
 
-// The list is always in draw order, so the place after the last object of the same or a lower
-// LAYER, found from the end, is the place in front of the first object of a greater one; a design
-// read in list order then enters without a walk over the whole list for every object.
 void ZELGrobj::AddToDesign()
 {
-    TheObjectList.InsertAfterLast(this, [this](const ZELGrobj* other) { return other->GetLayer() <= mLayer; });
+    TheObjectList.InsertByLayer(this);
 }
 
 void ZELGrobj::RemoveFromList()
@@ -742,10 +738,19 @@ float ZELGrobj::GetRotation() const
     return 0.0f;
 }
 
+void ZELGrobj::SetSelectedMark(bool selected)
+{
+    if (mSelected == selected)
+        return;
+    mSelected = selected;
+    if (ZELObjectList* list = ZELObjectList::Holding(this))
+        list->CountSelection(this, selected);
+}
+
 void ZELGrobj::SelectNoDraw(Window*)
 {
     if (!mSelected) {
-        mSelected = true;
+        SetSelectedMark(true);
         RefreshEditMenu();
     }
     UpdateSelectionBar();
@@ -755,7 +760,7 @@ void ZELGrobj::Select(Window* window)
 {
     if (mSelected)
         return;
-    mSelected = true;
+    SetSelectedMark(true);
     DrawHandles(window);
     RefreshEditMenu();
 }
@@ -764,7 +769,7 @@ void ZELGrobj::DeselectNoDraw(Window*)
 {
     if (!mSelected)
         return;
-    mSelected = false;
+    SetSelectedMark(false);
     RefreshEditMenu();
 }
 
@@ -772,7 +777,7 @@ void ZELGrobj::Deselect(Window* window)
 {
     if (!mSelected)
         return;
-    mSelected = false;
+    SetSelectedMark(false);
     EraseHandles(window);
     RefreshEditMenu();
 }

@@ -207,6 +207,9 @@ private:
     friend void ClearSelectedFlags();
     friend class ZELObjectList;
 
+    // Sets the mark and tells the list that holds the object, which counts its selected objects.
+    void SetSelectedMark(bool selected);
+
     bool mSelected = false;
     ZELObjectListLink mListLink;
 };

@@ -130,20 +130,94 @@ void ZELObjectList::LinkIn(ZELGrobj* object, Link* before)
     Link& link = LinkOf(object);
     link.mObject = object;
     link.mList = this;
+    link.mLayer = object->mLayer;
     link.mNext = before;
     link.mPrev = before == nullptr ? mLast : before->mPrev;
     (link.mPrev == nullptr ? mFirst : link.mPrev->mNext) = &link;
     (before == nullptr ? mLast : before->mPrev) = &link;
     ++mCount;
+    if (object->mSelected)
+        CountSelection(object, true);
+    NoteLinkedIn(link);
 }
 
 void ZELObjectList::Unlink(Link& link)
 {
+    NoteUnlinking(link);
+    if (link.mObject->mSelected)
+        CountSelection(link.mObject, false);
     (link.mPrev == nullptr ? mFirst : link.mPrev->mNext) = link.mNext;
     (link.mNext == nullptr ? mLast : link.mNext->mPrev) = link.mPrev;
     link.mPrev = link.mNext = nullptr;
     link.mList = nullptr;
     --mCount;
+    // An empty list is in draw order again, however it was used before.
+    if (mCount == 0) {
+        mInLayerOrder = true;
+        mLayerRuns.clear();
+    }
+}
+
+void ZELObjectList::CountSelection(const ZELGrobj* object, bool selected)
+{
+    if (selected)
+        ++mSelectedCount;
+    else
+        --mSelectedCount;
+    mSelectedFold ^= reinterpret_cast<std::uintptr_t>(object);
+}
+
+ZELGrobj* ZELObjectList::OnlySelected() const
+{
+    return mSelectedCount == 1 ? reinterpret_cast<ZELGrobj*>(mSelectedFold) : nullptr;
+}
+
+// In a list in draw order the objects of one LAYER stand together, so a link begins its layer's run
+// when the one before it is of another layer, and ends it when the one after it is.
+void ZELObjectList::NoteLinkedIn(Link& link)
+{
+    if (!mInLayerOrder)
+        return;
+    const Link* prev = link.mPrev;
+    const Link* next = link.mNext;
+    if ((prev != nullptr && prev->mLayer > link.mLayer) || (next != nullptr && next->mLayer < link.mLayer)) {
+        mInLayerOrder = false;
+        mLayerRuns.clear();
+        return;
+    }
+    LayerRun& run = mLayerRuns[link.mLayer];
+    if (prev == nullptr || prev->mLayer != link.mLayer)
+        run.first = &link;
+    if (next == nullptr || next->mLayer != link.mLayer)
+        run.last = &link;
+}
+
+void ZELObjectList::NoteUnlinking(Link& link)
+{
+    if (!mInLayerOrder)
+        return;
+    const auto it = mLayerRuns.find(link.mLayer);
+    if (it == mLayerRuns.end())
+        return;
+    LayerRun& run = it->second;
+    if (run.first == &link && run.last == &link)
+        mLayerRuns.erase(it);
+    else if (run.first == &link)
+        run.first = link.mNext;
+    else if (run.last == &link)
+        run.last = link.mPrev;
+}
+
+ZELGrobj* ZELObjectList::FirstOfLayer(std::int32_t layer) const
+{
+    const auto it = mLayerRuns.find(layer);
+    return it == mLayerRuns.end() ? nullptr : ObjectOf(it->second.first);
+}
+
+ZELGrobj* ZELObjectList::LastOfLayer(std::int32_t layer) const
+{
+    const auto it = mLayerRuns.find(layer);
+    return it == mLayerRuns.end() ? nullptr : ObjectOf(it->second.last);
 }
 
 bool ZELObjectList::Insert(ZELGrobj* object, const ZELGrobj* before)
@@ -151,6 +225,25 @@ bool ZELObjectList::Insert(ZELGrobj* object, const ZELGrobj* before)
     if (!CanEnter(object))
         return false;
     LinkIn(object, Contains(before) ? &LinkOf(before) : nullptr);
+    return true;
+}
+
+bool ZELObjectList::InsertByLayer(ZELGrobj* object)
+{
+    if (!CanEnter(object))
+        return false;
+    const std::int32_t layer = object->mLayer;
+    Link* before = nullptr;
+    if (mInLayerOrder) {
+        // In front of the run that follows the last run of this or a lower layer.
+        auto it = mLayerRuns.upper_bound(layer);
+        before = it == mLayerRuns.begin() ? mFirst : (--it)->second.last->mNext;
+    } else {
+        before = mFirst;
+        while (before != nullptr && before->mLayer <= layer)
+            before = before->mNext;
+    }
+    LinkIn(object, before);
     return true;
 }
 
@@ -189,6 +282,51 @@ void ZELObjectList::Swap(const ZELGrobj* a, const ZELGrobj* b)
     LinkIn(linkA.mObject, afterB);
     Unlink(linkB);
     LinkIn(linkB.mObject, afterA);
+}
+
+void ZELObjectList::RelinkRun(const std::vector<ZELGrobj*>& order)
+{
+    if (order.empty())
+        return;
+    // The run's first object is the one whose predecessor is outside it; every object of the run
+    // is marked by its place in the new order to find it in one pass.
+    Link* first = nullptr;
+    {
+        std::vector<const Link*> members;
+        members.reserve(order.size());
+        for (const ZELGrobj* object : order)
+            members.push_back(&LinkOf(object));
+        std::sort(members.begin(), members.end());
+        auto inRun = [&members](const Link* link) {
+            return link != nullptr && std::binary_search(members.begin(), members.end(), link);
+        };
+        for (ZELGrobj* object : order)
+            if (!inRun(LinkOf(object).mPrev)) {
+                first = &LinkOf(object);
+                break;
+            }
+    }
+    Link* before = first->mPrev;
+    Link* after = first;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        after = after->mNext;
+    after = after->mNext;
+    Link* prev = before;
+    for (ZELGrobj* object : order) {
+        Link& link = LinkOf(object);
+        link.mPrev = prev;
+        (prev == nullptr ? mFirst : prev->mNext) = &link;
+        prev = &link;
+    }
+    prev->mNext = after;
+    (after == nullptr ? mLast : after->mPrev) = prev;
+    // Every link whose neighbours changed, and the two around the run, tell their layer runs anew.
+    if (before != nullptr)
+        NoteLinkedIn(*before);
+    for (ZELGrobj* object : order)
+        NoteLinkedIn(LinkOf(object));
+    if (after != nullptr)
+        NoteLinkedIn(*after);
 }
 
 void ZELObjectList::Clear()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <map>
 #include <vector>
 
 class ZELGrobj;
@@ -23,6 +25,8 @@ private:
     ZELObjectList* mList = nullptr;
     ZELObjectListLink* mPrev = nullptr;
     ZELObjectListLink* mNext = nullptr;
+    // The object's LAYER as it entered, which the list's layer runs are kept by.
+    std::int32_t mLayer = 0;
 };
 
 // An ordered list of design objects, each at most once and in at most one list. The list holds plain
@@ -30,6 +34,10 @@ private:
 // (the clipboard) deletes them. Walks that may delete objects or run other code between steps use a
 // Cursor, which the list keeps valid: when the object a cursor stands on leaves the list, the cursor
 // moves on to the object that followed it.
+//
+// The list also keeps, at no cost to a walk, what the per-object calls of a long design must not
+// walk for: how many of its objects are selected (and which, when it is one), and where each LAYER's
+// run begins and ends while the list is in draw order.
 class ZELObjectList
 {
     using Link = ZELObjectListLink;
@@ -112,15 +120,30 @@ public:
     // changes, for a null object or one in a list already.
     bool Insert(ZELGrobj* object, const ZELGrobj* before = nullptr);
     bool Append(ZELGrobj* object) { return Insert(object, nullptr); }
-    // After the last object for which stays(object) holds, found from the end, else at the front;
-    // false, and nothing changes, for a null object or one in a list already. A design read in draw
-    // order enters at the end at once.
-    template <typename Stays>
-    bool InsertAfterLast(ZELGrobj* object, Stays stays);
+    // In front of the first object of a greater LAYER, else at the end: so the object goes behind
+    // every object of its own LAYER. False, and nothing changes, for a null object or one in a list
+    // already. In a list in draw order the place is found from the layer runs, without a walk.
+    bool InsertByLayer(ZELGrobj* object);
     // False when the list does not hold the object.
     bool Remove(const ZELGrobj* object);
     // Exchanges the places of two objects of the list; cursors stay with their objects.
     void Swap(const ZELGrobj* a, const ZELGrobj* b);
+    // The first and last object of the run of a LAYER while the list is in draw order; both null
+    // when the list holds no object of it, or is not in draw order.
+    ZELGrobj* FirstOfLayer(std::int32_t layer) const;
+    ZELGrobj* LastOfLayer(std::int32_t layer) const;
+    // Gives the objects of an unbroken run of the list the order `order` lists them in, relinking
+    // them in their place; cursors stay with their objects. `order` holds each object of the run
+    // once, and nothing else.
+    void RelinkRun(const std::vector<ZELGrobj*>& order);
+    // Every object of the list is in non-decreasing LAYER order, as every insertion by layer keeps
+    // it; an insertion by position or a swap may break it.
+    bool IsInLayerOrder() const { return mInLayerOrder; }
+
+    // The selected objects of the list, counted as their marks change and as they enter and leave.
+    std::size_t SelectedCount() const { return mSelectedCount; }
+    // The one selected object; null when none or several are.
+    ZELGrobj* OnlySelected() const;
     // Empties the list, deleting the objects when it owns them.
     void Clear();
 
@@ -133,6 +156,20 @@ public:
     static ZELObjectList* Holding(const ZELGrobj* object);
 
 private:
+    friend class ZELGrobj;
+    // Called by an object of the list whose selected mark has just changed.
+    void CountSelection(const ZELGrobj* object, bool selected);
+
+    struct LayerRun
+    {
+        Link* first = nullptr;
+        Link* last = nullptr;
+    };
+    // After a change of the links around `link`: whether the list is still in draw order there, and
+    // the runs of its LAYER.
+    void NoteLinkedIn(Link& link);
+    void NoteUnlinking(Link& link);
+
     static Link& LinkOf(const ZELGrobj* object);
     static ZELGrobj* ObjectOf(const Link* link) { return link == nullptr ? nullptr : link->mObject; }
     bool CanEnter(const ZELGrobj* object) const;
@@ -145,19 +182,12 @@ private:
     std::size_t mCount = 0;
     std::vector<Cursor*> mCursors;
     bool mOwnsObjects;
+    std::size_t mSelectedCount = 0;
+    // The selected objects' addresses folded by exclusive or: with one object selected, its address.
+    std::uintptr_t mSelectedFold = 0;
+    bool mInLayerOrder = true;
+    std::map<std::int32_t, LayerRun> mLayerRuns;
 };
-
-template <typename Stays>
-bool ZELObjectList::InsertAfterLast(ZELGrobj* object, Stays stays)
-{
-    if (!CanEnter(object))
-        return false;
-    Link* after = mLast;
-    while (after != nullptr && !stays(static_cast<const ZELGrobj*>(after->mObject)))
-        after = after->mPrev;
-    LinkIn(object, after == nullptr ? mFirst : after->mNext);
-    return true;
-}
 
 // Every object of the open design, in draw order (ascending LAYER).
 extern ZELObjectList TheObjectList;

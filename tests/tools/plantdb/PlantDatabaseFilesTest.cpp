@@ -286,6 +286,16 @@ TEST(PlantDatabaseFiles, SmallerFamiliesHaveEnoughPlants) {
     EXPECT_GE(perFile["cacti.tsv"], 25);
 }
 
+// The encyclopedia offers a thousand real plants beside the generic records the tools start with.
+TEST(PlantDatabaseFiles, AThousandPlantsBesideTheGenericRecords) {
+    int real = 0;
+    int generic = 0;
+    for (const Record& r : Built().records)
+        ++(Col(r, 27) == "-1" ? generic : real);
+    EXPECT_EQ(generic, static_cast<int>(PlantSetValidator::GenericNames().size()));
+    EXPECT_GE(real, 1000);
+}
+
 // The build's files are what the builder makes of the source now, byte for byte.
 TEST(PlantDatabaseFiles, TheTreeHoldsWhatTheSourceBuilds) {
     const fs::path out = fs::temp_directory_path() / "plantdb-rebuild";

@@ -18,10 +18,10 @@ PrintScaleDialog::PrintScaleDialog(Window* parent, bool* toScale, int* scaleInde
         scaleList.InsertEntry(PrintScale::Name(i));
     const int index = mScaleIndex != nullptr ? *mScaleIndex : 0;
     scaleList.SelectEntryPos(std::uint16_t(index >= 0 && index < PrintScale::Count ? index : 0));
-    // Choosing a scale means printing to it.
+    // Going into the scale list means printing to a scale; choosing one counts its pages.
+    scaleList.SetGetFocusHdl([this](Control&) { ChooseToScale(); });
     scaleList.SetSelectHdl([this](ListBox&) {
-        toScaleButton.Check(true);
-        fitPageButton.Check(false);
+        ChooseToScale();
         UpdatePageCount();
     });
     okButton.SetClickHdl([this](Button&) {
@@ -32,6 +32,12 @@ PrintScaleDialog::PrintScaleDialog(Window* parent, bool* toScale, int* scaleInde
         EndDialog(1);
     });
     UpdatePageCount();
+}
+
+void PrintScaleDialog::ChooseToScale()
+{
+    toScaleButton.Check(true);
+    fitPageButton.Check(false);
 }
 
 void PrintScaleDialog::UpdatePageCount()

@@ -13,6 +13,8 @@ public:
     void UpdatePageCount();
 
 private:
+    void ChooseToScale();
+
     bool* mToScale;
     int* mScaleIndex;
 };

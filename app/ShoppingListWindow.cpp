@@ -135,13 +135,8 @@ void ShoppingListWindow::AddMaterial(int materialId, double quantity, const char
     std::string description = material->Name();
     if (qualifier != nullptr && *qualifier != '\0') {
         const std::string qualified = description + qualifier;
-        // Measured in the bold form, the wider one in which such a row may be drawn.
-        mListBox.Push();
-        Font bold = mListBox.GetFont();
-        bold.SetWeight(FontWeight::Bold);
-        mListBox.SetFont(bold);
+        // In the list control's own font and map mode, as the Description column was measured.
         const bool fits = mListBox.GetTextWidth(qualified) < TheShoppingListColumns.Width(ShoppingListColumn::Description);
-        mListBox.Pop();
         if (fits)
             description = qualified;
     }

@@ -3,11 +3,16 @@
 #include "FilePaths.h"
 #include "Folders.h"
 #include "InputState.h"
+#include "MapMode.h"
+#include "Metafile.h"
 #include "MinimumDetail.h"
+#include "PlaceableMetafileHeader.h"
 #include "SoundService.h"
 #include "SystemMemory.h"
 
 #include <sys/stat.h>
+
+#include <fstream>
 
 bool TheSoundOn = true;
 
@@ -144,4 +149,13 @@ int RealizeWindowPalette(Window*, Palette*)
 bool IsWindows95OrNT()
 {
     return true;
+}
+
+void ReadPlaceableHeader(std::ifstream& file, Metafile& metafile)
+{
+    if (const auto header = PlaceableMetafileHeader::Read(file)) {
+        metafile.SetPrefMapMode(MapMode(MapUnit::Pixel, Point(-header->left, -header->top), Fraction(1, 1), Fraction(1, 1)));
+        metafile.SetPrefSize(Size(header->Width(), header->Height()));
+    }
+    file.close();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 class Window;
 class Palette;
+class Metafile;
 
 // Memory: the machine's size and the 3D view's memory savers.
 unsigned TotalPhysicalMemoryMB();
@@ -44,3 +46,8 @@ bool IsMouseButtonDown();
 int RealizeWindowPalette(Window* window, Palette* palette);
 // The program runs on a system of today, never on an old 16-bit one.
 bool IsWindows95OrNT();
+
+// The plan symbols are read before this: a file that starts with the placeable-metafile key gives
+// the metafile its preferred size, the header's bounding box, in pixels from the box's corner. Any
+// other file leaves the metafile as it is. The file is closed either way.
+void ReadPlaceableHeader(std::ifstream& file, Metafile& metafile);

@@ -2,23 +2,11 @@
 // the shell their parts, then the application object runs.
 #include "Application.h"
 #include "GuiScript.h"
-#include "ItemKinds.h"
-#include "ItemParts.h"
-#include "PlanViewKinds.h"
-#include "PlanViewParts.h"
-#include "PlantKinds.h"
-#include "PlantParts.h"
-#include "View3DParts.h"
+#include "ProgramRegistration.h"
 
 int main(int argc, char** argv)
 {
-    RegisterPlanViewKinds();
-    RegisterPlantKinds();
-    RegisterItemKinds();
-    RegisterPlanViewParts();
-    RegisterView3DParts();
-    RegisterPlantParts();
-    RegisterItemParts();
+    RegisterProgramParts();
     // The program waits for its user on every platform, the display-less one too; only tests answer
     // dialogs from a script.
     GuiScript::SetTestMode(false);

@@ -12,6 +12,8 @@
 #include "MainWindow.h"
 #include "MessBox.h"
 #include "MinimumDetail.h"
+#include "ModelMemory.h"
+#include "NoteDialogEditor.h"
 #include "ObjectSelection.h"
 #include "ProgramParts.h"
 #include "ProgramPrinter.h"
@@ -105,6 +107,8 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     // Floating-point faults are masked on this system, so they never stop the program and no
     // handler is needed for them.
     TheSoundEffects = this;
+    TheNoteEditor = &TheNoteDialogEditor;
+    TheNoFreeMem3DHook = NoFreeMem3D;
     RegisterProgramResources();
     EnterWait();
     TheMemoryReserve1 = std::malloc(ReserveSize);
@@ -213,6 +217,8 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     SetTheLandscape(nullptr);
     TheEditMenu = nullptr;
     TheMenuBar = nullptr;
+    TheNoteEditor = nullptr;
+    TheNoFreeMem3DHook = nullptr;
     return 0;
 }
 

@@ -29,14 +29,22 @@
 #include "InputStateSource.h"
 #include "SoundService.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
-Application* TheInstance = nullptr;
+// Every application object alive, in the order made: the newest is the application, and when it
+// goes the one made before it is again (a test's own application inside the program's).
+std::vector<Application*>& Instances()
+{
+    static std::vector<Application*> instances;
+    return instances;
+}
 
 const QEvent::Type UserEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type SystemEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -295,18 +303,19 @@ int DispatchScope::Depth()
 
 Application::Application()
 {
-    TheInstance = this;
+    Instances().push_back(this);
 }
 
 Application::~Application()
 {
-    if (TheInstance == this)
-        TheInstance = nullptr;
+    std::vector<Application*>& instances = Instances();
+    instances.erase(std::remove(instances.begin(), instances.end(), this), instances.end());
 }
 
 Application* Application::Get()
 {
-    return TheInstance;
+    const std::vector<Application*>& instances = Instances();
+    return instances.empty() ? nullptr : instances.back();
 }
 
 int Application::Start(int argc, char** argv)
@@ -530,7 +539,12 @@ const std::vector<Accelerator*>& Application::GetAccelerators() const
 
 void Application::SetAppWindow(Window* window)
 {
-    Layer().appWindow = window;
+    LayerState& s = Layer();
+    // A quit asked for before the loop ran belongs to the window it came from: with that window gone,
+    // the next loop (a new main window's) runs.
+    if (window != s.appWindow)
+        s.quitRequested = false;
+    s.appWindow = window;
 }
 
 Window* Application::GetAppWindow() const

@@ -41,7 +41,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The instance made last, or null.
+    // The newest instance still alive, or null.
     static Application* Get();
 
     // Brings up the toolkit, then calls Main of the application object with the arguments after the

@@ -190,6 +190,13 @@ std::string Control::GetText() const
     return mText;
 }
 
+void Control::GetFocus()
+{
+    Window::GetFocus();
+    if (mGetFocusHdl)
+        mGetFocusHdl(*this);
+}
+
 void Control::ApplyText(const std::string&) {}
 
 bool Control::LoadEntryPicture(Bitmap& into) const

@@ -4,6 +4,7 @@
 #include "ResourceLayout.h"
 #include "Window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
 
     void SetText(const std::string& text) override;
     std::string GetText() const override;
+
+    // Called whenever the control receives the keyboard focus, by a click or by the keyboard.
+    void SetGetFocusHdl(std::function<void(Control&)> handler) { mGetFocusHdl = std::move(handler); }
+    void GetFocus() override;
 
     // Any control of the layout's kinds, for Window::CreateControls.
     static std::unique_ptr<Control> Create(ResourceKind kind, Window* parent, const ResId& id);
@@ -48,4 +53,5 @@ private:
     uint32_t mResourceId = 0;
     const ResourceLayout::Control* mEntry = nullptr;
     std::string mText;
+    std::function<void(Control&)> mGetFocusHdl;
 };

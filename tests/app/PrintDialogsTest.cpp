@@ -97,6 +97,36 @@ TEST_F(PrintDialogsFixture, ScaleDialogCountsPagesForThePrinterAndTheChosenScale
     EXPECT_EQ(index, 0);
 }
 
+// Every way into the scale list chooses "Print To Scale:", not only a new selection; fails if the
+// focus alone leaves "Scale To Fit Page" checked.
+TEST_F(PrintDialogsFixture, ScaleListTakenByFocusOrSelectionChoosesPrintingToScale)
+{
+    struct Case
+    {
+        const char* how;
+        void (*enter)(PrintScaleDialog&);
+    };
+    const Case cases[] = {
+        {"focus from the keyboard", [](PrintScaleDialog& d) { d.scaleList.GrabFocus(); }},
+        {"the focus handler", [](PrintScaleDialog& d) { d.scaleList.GetFocus(); }},
+        {"a new selection", [](PrintScaleDialog& d) { d.scaleList.Select(); }},
+    };
+    for (const Case& c : cases) {
+        bool toScale = false;
+        int index = 3;
+        PrintScaleDialog dialog(nullptr, &toScale, &index);
+        dialog.Show();
+        dialog.okButton.GrabFocus();
+        Application::Get()->Reschedule();
+        ASSERT_TRUE(dialog.fitPageButton.IsChecked()) << c.how;
+        c.enter(dialog);
+        Application::Get()->Reschedule();
+        EXPECT_TRUE(dialog.toScaleButton.IsChecked()) << c.how;
+        EXPECT_FALSE(dialog.fitPageButton.IsChecked()) << c.how;
+        EXPECT_EQ(dialog.scaleList.GetSelectEntry(), "1/8 Inch") << c.how << ": the scale stays as chosen";
+    }
+}
+
 TEST_F(PrintDialogsFixture, ThreeDDialogAndListDialogEndWithTheirChoice)
 {
     bool entire = false;

@@ -1,10 +1,15 @@
 #include "InputState.h"
+#include "MapMode.h"
+#include "Metafile.h"
 #include "MinimumDetail.h"
 #include "ProgramTreeFixture.h"
 #include "RecordingSoundSink.h"
 #include "SoundService.h"
 #include "SystemMemory.h"
 #include "SystemServices.h"
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -149,4 +154,54 @@ TEST_F(ShellServicesTest, ModifierKeysAndMouseButtons)
     InputState::SetSource(nullptr);
     EXPECT_TRUE(IsWindows95OrNT());
     EXPECT_EQ(RealizeWindowPalette(nullptr, nullptr), 0);
+}
+
+// The symbol files that start with the placeable key set the metafile's size and map mode from their
+// bounding box; any other file leaves what the metafile holds. Every file is closed afterwards.
+TEST_F(ShellServicesTest, PlaceableHeaderSetsTheSymbolsSizeAndMapModeFromItsBox)
+{
+    const std::string key("\xD7\xCD\xC6\x9A\0\0", 6);
+    auto box = [](int left, int top, int right, int bottom) {
+        std::string b;
+        for (int v : {left, top, right, bottom}) {
+            b += char(v & 0xFF);
+            b += char((v >> 8) & 0xFF);
+        }
+        return b;
+    };
+    const MapMode kept(MapUnit::Inch100th);
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool placeable;
+        Point origin;
+        Size size;
+    };
+    const Case cases[] = {
+        {"box from -10,20 to 290,170", key + box(-10, 20, 290, 170) + std::string(14, '\0') + "records", true,
+         Point(10, -20), Size(300, 150)},
+        {"box at the origin", key + box(0, 0, 64, 48) + std::string(10, '\0'), true, Point(0, 0), Size(64, 48)},
+        {"a symbol stream of the layer", "VCLMTF" + std::string(40, '\0'), false, {}, {}},
+        {"the key cut short", key.substr(0, 5), false, {}, {}},
+        {"an empty file", "", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = scratch / "symbol.wmf";
+        ScratchFolder::WriteText(path, c.bytes);
+        Metafile metafile;
+        metafile.SetPrefMapMode(kept);
+        metafile.SetPrefSize(Size(7, 9));
+        std::ifstream file(path, std::ios::binary);
+        ReadPlaceableHeader(file, metafile);
+        EXPECT_FALSE(file.is_open()) << c.name;
+        if (c.placeable) {
+            EXPECT_EQ(metafile.GetPrefMapMode().GetMapUnit(), MapUnit::Pixel) << c.name;
+            EXPECT_EQ(metafile.GetPrefMapMode().GetOrigin(), c.origin) << c.name;
+            EXPECT_EQ(metafile.GetPrefSize(), c.size) << c.name;
+        } else {
+            EXPECT_EQ(metafile.GetPrefMapMode().GetMapUnit(), MapUnit::Inch100th) << c.name;
+            EXPECT_EQ(metafile.GetPrefSize(), Size(7, 9)) << c.name;
+        }
+    }
 }

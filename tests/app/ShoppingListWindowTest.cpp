@@ -8,6 +8,8 @@
 #include "ShoppingListObjectRow.h"
 #include "ShoppingListTextRow.h"
 #include "ShoppingListWindow.h"
+#include "ShoppingListColumns.h"
+#include "ZELMaterial.h"
 #include "ZELObjectList.h"
 
 #include <algorithm>
@@ -150,6 +152,40 @@ TEST_F(ShoppingListWindowFixture, OneObjectsEstimateWithUnknownMaterialsAndLongQ
     EXPECT_EQ(Shown(window), (std::vector<std::string>{"''", "[Wall]", "5cmx10cmx3m Pressure-treated",
                                                        "5cmx10cmx3m Pressure-treated", "''"}));
     EXPECT_DOUBLE_EQ(window.GetListBox().GetTotal(), 3 * 4.35);
+}
+
+// The qualifier is kept while name and qualifier are narrower than the Description column in the list
+// control's own font; fails if the fit is measured in the wider bold form.
+TEST_F(ShoppingListWindowFixture, QualifierFitIsMeasuredInTheListControlsFont)
+{
+    const std::string name = FindMaterial(6)->Name();
+    std::string widest; // the longest run of "m" that still fits in the list font
+    {
+        EstimateItem none(0.0);
+        ShoppingListWindow window(&parent, &none);
+        ShoppingListBox& list = window.GetListBox();
+        const std::int32_t column = TheShoppingListColumns.Width(ShoppingListColumn::Description);
+        while (list.GetTextWidth(name + " " + widest + "m") < column)
+            widest += "m";
+        list.Push();
+        Font bold = list.GetFont();
+        bold.SetWeight(FontWeight::Bold);
+        list.SetFont(bold);
+        ASSERT_GE(list.GetTextWidth(name + " " + widest), column) << "the bold form would not fit this qualifier";
+        list.Pop();
+    }
+    struct Case
+    {
+        std::string qualifier;
+        bool kept;
+    };
+    const Case cases[] = {{" x4", true}, {" " + widest, true}, {" " + widest + "m", false}};
+    for (const Case& c : cases) {
+        EstimateItem post(0.0);
+        post.estimate = [&](ZELEstimateSink& sink, EstimateItem&) { sink.AddMaterial(6, 1, c.qualifier.c_str()); };
+        ShoppingListWindow window(&parent, &post);
+        EXPECT_EQ(Shown(window), std::vector<std::string>{c.kept ? name + c.qualifier : name}) << c.qualifier;
+    }
 }
 
 TEST_F(ShoppingListWindowFixture, OkWritesBackOnlyWhatChangedAndCancelWritesNothing)

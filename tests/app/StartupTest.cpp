@@ -3,6 +3,8 @@
 #include "BalloonHelp.h"
 #include "Help.h"
 #include "MainStatusBar.h"
+#include "ModelMemory.h"
+#include "NoteDialogEditor.h"
 #include "ShellFixture.h"
 #include "Timer.h"
 #include "UnitText.h"
@@ -96,6 +98,23 @@ TEST_F(Startup, UnitsAndBalloonHelpAreReadAsTheSettingsSay)
     }
     TheMetricFlag = 0;
     TheBalloonHelpOn = true;
+}
+
+// The design model's seams that the shell itself implements are installed for the run and cleared
+// after it; fails if Add Notes... finds no note editor in the running program.
+TEST_F(Startup, TheShellsOwnSeamsAreInstalledForTheRun)
+{
+    WriteIni("[VERDAL2]\nNoSplash=TRUE\nQuickstart=No Show\n3DNoFreeMem=yes\n");
+    const ZELNoteEditor* editor = nullptr;
+    bool keepsHeap = false;
+    RunMain({}, [&] {
+        editor = TheNoteEditor;
+        keepsHeap = TheNoFreeMem3DHook != nullptr && TheNoFreeMem3DHook();
+    });
+    EXPECT_EQ(editor, &TheNoteDialogEditor);
+    EXPECT_TRUE(keepsHeap) << "the ground grid reads the setting through the hook";
+    EXPECT_EQ(TheNoteEditor, nullptr);
+    EXPECT_EQ(TheNoFreeMem3DHook, nullptr);
 }
 
 TEST_F(Startup, MissingColourPaletteStopsTheProgram)

@@ -1,5 +1,6 @@
 #pragma once
 // Inside this layer only: what a Bitmap looks like to the painter. Included by .cpp files of the layer.
+#include "native/LayerOnly.h"
 #include "Bitmap.h"
 
 #include <QImage>

@@ -1,5 +1,6 @@
 #pragma once
 // Inside this layer only: the toolkit side of controls.
+#include "native/LayerOnly.h"
 #include "Control.h"
 #include "native/QtText.h"
 #include "native/WindowImpl.h"

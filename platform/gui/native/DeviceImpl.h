@@ -1,5 +1,6 @@
 #pragma once
 // Inside this layer only: how an OutputDevice draws through Qt.
+#include "native/LayerOnly.h"
 #include "Metafile.h"
 #include "OutputDevice.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Inside this layer only: menus on Qt.
+#include "native/LayerOnly.h"
 #include "Menu.h"
 
 #include <QAction>

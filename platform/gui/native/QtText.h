@@ -1,6 +1,7 @@
 #pragma once
 // Inside this layer only: program text (Windows-1252 bytes) to Qt strings and back, and the value
 // types to their Qt forms.
+#include "native/LayerOnly.h"
 #include "Color.h"
 #include "Point.h"
 #include "Rectangle.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Inside this layer only: the Qt application under the layer, and the guard that keeps exceptions out
 // of Qt's event loop.
+#include "native/LayerOnly.h"
 #include <exception>
 #include <new>
 #include <string>

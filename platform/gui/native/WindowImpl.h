@@ -1,5 +1,6 @@
 #pragma once
 // Inside this layer only: how a Window lives on a Qt widget.
+#include "native/LayerOnly.h"
 #include "Window.h"
 #include "native/DeviceImpl.h"
 

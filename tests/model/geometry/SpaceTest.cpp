@@ -2,9 +2,13 @@
 #include "ZELBox3.h"
 #include "ZELFaceList.h"
 #include "ZELIndexList.h"
+#include "ZELMarkArray.h"
 #include "ZELPlane3.h"
+#include "ZELPlantIndexList.h"
 #include "ZELPolygon3.h"
 #include "ZELRect2.h"
+#include "ZELShadingList.h"
+#include "ZELTriVertexArray.h"
 #include "ZELVector3.h"
 #include "ZELVector3Array.h"
 
@@ -117,6 +121,43 @@ TEST(CountedArrays, FaceListsCopyEveryFaceDeeply)
     copy.SetCount(3);
     EXPECT_EQ(copy[1], faces[1]);
     EXPECT_EQ(copy[2].Count(), 0u);
+}
+
+// Every array of the family: n elements from a count of n, At giving element i's own address, and
+// no block while empty; fails if a member of the family is missing or shares storage between copies.
+template <typename Array>
+class CountedArrayFamily : public testing::Test
+{
+};
+using CountedArrayTypes = testing::Types<ZELVector3Array, ZELIndexList, ZELPlantIndexList, ZELShadingList, ZELMarkArray,
+                                         ZELTriVertexArray, ZELFaceList>;
+TYPED_TEST_SUITE(CountedArrayFamily, CountedArrayTypes);
+
+TYPED_TEST(CountedArrayFamily, AtAddressesEachElementOfExactlyItsCount)
+{
+    TypeParam empty;
+    EXPECT_EQ(empty.Count(), 0u);
+    EXPECT_EQ(empty.Data(), nullptr);
+    TypeParam three(3);
+    ASSERT_EQ(three.Count(), 3u);
+    for (std::uint32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(three.At(i), three.Data() + i) << i;
+    TypeParam copy = three;
+    EXPECT_NE(copy.Data(), three.Data());
+}
+
+TEST(CountedArrays, TriangulationRecordsKeepTheirPointAndValue)
+{
+    static_assert(sizeof(ZELTriVertex::value) == 4, "the record's value is 32 bits");
+    ZELTriVertexArray vertices(2);
+    *vertices.At(0) = {{1, 2, 3}, 7};
+    vertices.At(1)->point = {4, 5, 6};
+    vertices.At(1)->value = -1;
+    const ZELTriVertexArray copy = vertices;
+    EXPECT_EQ(copy.At(0)->point, ZELVector3(1, 2, 3));
+    EXPECT_EQ(copy.At(0)->value, 7);
+    EXPECT_EQ(copy.At(1)->point, ZELVector3(4, 5, 6));
+    EXPECT_EQ(copy.At(1)->value, -1);
 }
 
 TEST(Rect2, CornersSizeUnionAndTranslation)

@@ -4,6 +4,7 @@
 #include "QueryBox.h"
 #include "Timer.h"
 #include "VirtualDevice.h"
+#include "WorkWindow.h"
 
 #include <QFont>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -39,6 +41,60 @@ TEST(Application, UserEventsPostedBeforeTheLoopArriveInIt)
     app.PostUserEvent(1);
     app.PostUserEvent(2);
     EXPECT_TRUE(app.events.empty());
+    app.Execute();
+    EXPECT_EQ(app.events, (std::vector<std::string>{"user 1 in loop", "user 2 in loop"}));
+}
+
+// A test's own application made while the program's exists hands the program its place back when it
+// goes; fails if the application is forgotten, so that the program's loop can no longer be quit.
+TEST(Application, TheOneMadeBeforeIsTheApplicationAgainWhenTheNewerGoes)
+{
+    Application* before = Application::Get();
+    {
+        RecordingApp program;
+        EXPECT_EQ(Application::Get(), &program);
+        for (int round = 0; round < 2; ++round) {
+            {
+                RecordingApp test;
+                EXPECT_EQ(Application::Get(), &test);
+            }
+            EXPECT_EQ(Application::Get(), &program) << "round " << round;
+        }
+        // Ended out of order: the newest still alive stays the application.
+        auto older = std::make_unique<RecordingApp>();
+        auto newer = std::make_unique<RecordingApp>();
+        older.reset();
+        EXPECT_EQ(Application::Get(), newer.get());
+        newer.reset();
+        EXPECT_EQ(Application::Get(), &program);
+        program.PostUserEvent(2);
+        program.Execute();
+        EXPECT_EQ(program.events, std::vector<std::string>{"user 2 in loop"}) << "the program's loop is quit";
+    }
+    EXPECT_EQ(Application::Get(), before);
+}
+
+// Closing the application window before the loop runs ends that loop at once; once the window has
+// gone, the next main window's loop runs. Fails if the quit outlives its window.
+TEST(Application, AQuitAskedBeforeTheLoopLapsesWithItsWindow)
+{
+    RecordingApp app;
+    {
+        WorkWindow main(nullptr);
+        ASSERT_EQ(app.GetAppWindow(), &main);
+        main.Close();
+        app.PostUserEvent(1);
+        app.Execute();
+        EXPECT_TRUE(app.events.empty()) << "the closed window's loop ended before it began";
+    }
+    {
+        WorkWindow closedEarly(nullptr);
+        closedEarly.Close();
+    }
+    EXPECT_EQ(app.GetAppWindow(), nullptr);
+    WorkWindow next(nullptr);
+    EXPECT_EQ(app.GetAppWindow(), &next);
+    app.PostUserEvent(2);
     app.Execute();
     EXPECT_EQ(app.events, (std::vector<std::string>{"user 1 in loop", "user 2 in loop"}));
 }

@@ -24,7 +24,8 @@ public:
     virtual bool OpenDesign(const std::string& path, bool askSave) = 0;
     // The design last opened or saved, else the sample.
     virtual bool OpenLastDesign() = 0;
-    virtual void ZoomToFitPage() = 0;
+    // The whole plot in the window.
+    virtual void ZoomToFit() = 0;
     virtual bool IsModified() const = 0;
     // Shows or hides the view together with its scroll bars.
     virtual void ShowView() = 0;

@@ -163,7 +163,7 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     ThePrinter = new AppPrinter;
     TheMainWindow->SetOutputSizePixel(InitialWindowSize);
     TheMainWindow->Resize();
-    TheTopView->ZoomToFitPage();
+    TheTopView->ZoomToFit();
     TheMainWindow->Show();
     TheMainWindow->Update();
     WarnAboutFewColours(ScreenColourCount);

@@ -39,6 +39,8 @@ std::array<ZELMaterial*, ZELMaterial::MaterialCount> MaterialRegistry{};
 
 ZELPlanView* ThePlanView = nullptr;
 ZELPlanGrid* ThePlanGrid = nullptr;
+ZELScalar TheGridSpacing = 6.0f;
+ZELScalar TheSnapSpacing = 6.0f;
 ZELStatusDisplay* TheStatusDisplay = nullptr;
 ZELEditMenu* TheEditMenu = nullptr;
 ZELViewMode* TheViewMode = nullptr;

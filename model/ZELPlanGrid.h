@@ -22,3 +22,8 @@ protected:
 
 // Null while there is no plan view: nothing is then asked about its spacing.
 extern ZELPlanGrid* ThePlanGrid;
+
+// Program-wide, not per view, both 6 ft at start: the distance of the plan's grid lines, which a
+// design saves, and the step points snap to, which it does not.
+extern ZELScalar TheGridSpacing;
+extern ZELScalar TheSnapSpacing;

@@ -1,5 +1,6 @@
 #include "PlanViewParts.h"
 
+#include "DrawResources.h"
 #include "FeaturePalette.h"
 #include "GroundPalette.h"
 #include "LandscapeSizeDialog.h"
@@ -23,6 +24,7 @@ void RegisterPlanViewParts()
     parts.makeViewToolsPalette = [](Window& parent) { return std::make_unique<ViewToolsPalette>(&parent); };
     parts.makeToolBook = [](Window& parent) { return std::make_unique<ToolPaletteBook>(&parent); };
     parts.makeGroundPalette = [](Window& parent) { return std::make_unique<GroundPalette>(&parent); };
+    parts.freeDrawResources = FreeDrawResources;
     parts.runLandscapeSizeDialog = [](Window& parent) { LandscapeSizeDialog(&parent).Execute(); };
     parts.runShadowCasterDialog = [](Window& parent) { ShadowCasterDialog(&parent).Execute(); };
 }

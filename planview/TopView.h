@@ -1,27 +1,64 @@
 #pragma once
 
+#include "Color.h"
 #include "Font.h"
+#include "HintScrollBar.h"
 #include "HintWindow.h"
 #include "PlanViewPart.h"
-#include "ScrollBar.h"
+#include "Timer.h"
 #include "ZELPlanGrid.h"
+#include "ZELRect2.h"
 #include "ZELVector2.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+class MouseEvent;
+class ZELGrobj;
 
 // The plan view: the plot seen from above, with the transform between plan feet and window pixels
-// that every conversion of the design model reads (x to the east, north up), its grid and the
-// objects of the design drawn over it. Its two scroll bars stand beside it on the main window.
+// that every conversion of the design model reads (device = world x scale + offset, north up), the
+// ground, the grid or the slope view's height bands, and the objects of the design drawn over it.
+// Its two scroll bars stand beside it on the main window; its auto-scroll timer runs for its life.
 class TopView : public HintWindow, public PlanViewPart, public ZELPlanGrid
 {
 public:
     static constexpr std::uint32_t HelpId = 924;
     static constexpr std::uint16_t SelectTool = 1748;
     static constexpr std::int32_t ScrollBarSize = 16;
-    // Pixels left free around the plot when it is fitted to the window.
-    static constexpr std::int32_t FitMargin = 20;
+    // The y at which the main window places the view, and so the top of the vertical scroll bar.
+    static constexpr std::int32_t ViewTop = 33;
+    // Pixels per foot of a new view.
+    static constexpr float DefaultScale = 4.0f;
+    // Feet left around the plot when it is fitted to the window.
+    static constexpr float FitMargin = 5.0f;
+    static constexpr float ZoomInFactor = 1.5f;
+    static constexpr float ZoomOutFactor = 0.6666667f;
+    // The zoom keeps every device coordinate of the plot within this distance of the window's origin,
+    // well inside the 32-bit range of device points; and never shows more than a thousand feet a pixel.
+    static constexpr double DeviceReach = 1073741824.0;
+    static constexpr float MinScale = 0.001f;
+    static constexpr std::uint32_t AutoScrollPeriod = 1000;
+    static constexpr int SlopeBands = 11;
+    static constexpr int GroundBrush = 10;
+
+    // What the mouse handlers know of the gesture under way.
+    struct Gesture
+    {
+        bool buttonPressed = false;
+        bool doublePressed = false;
+        bool dragging = false;
+        bool movingSelection = false;
+        bool resizingObject = false;
+        bool outlineShown = false;
+        // World points of the press and of the last drawn outline.
+        ZELVector2 dragStart;
+        ZELVector2 dragLast;
+        ZELGrobj* resizeTarget = nullptr;
+        int resizeHandleIndex = 0;
+    };
 
     explicit TopView(Window* parent);
     ~TopView() override;
@@ -33,7 +70,6 @@ public:
     bool CloseQuery() override;
     bool OpenDesign(const std::string& path, bool askSave) override;
     bool OpenLastDesign() override;
-    void ZoomToFitPage() override;
     bool IsModified() const override { return mModified; }
     void ShowView() override;
     void HideView() override;
@@ -44,22 +80,79 @@ public:
     Window* PlanWindow() override { return this; }
     void SetModified(bool modified) override { mModified = modified; }
     void InvalidateRect(const Rectangle& area) override;
+    // The whole window: its rectangle taken to plan coordinates and back.
+    void Redraw();
     void RedrawAll() override;
     ZELVector2 GetOffset() const override { return mOffset; }
     ZELVector2 GetScale() const override { return mScale; }
-    // Stores s and -s, so that north is up.
+    // Stores s and -s, so that north is up. The print command sets the transform of the printer
+    // with these and puts the view's back after.
     void SetScale(float s);
     void SetOffset(const ZELVector2& offset);
 
-    ZELScalar GetGridSpacing() const override { return mGridSpacing; }
+    ZELScalar GetGridSpacing() const override;
     void SetGridSpacing(ZELScalar spacing) override;
+    ZELScalar GetSnapSpacing() const;
+    void SetSnapSpacing(ZELScalar spacing);
 
     // The tool the mouse acts with.
     void setacttool(std::uint16_t tool) { mTool = tool; }
     std::uint16_t GetTool() const { return mTool; }
+    const std::string& GetToolHelpText() const { return mToolHelpText; }
     bool IsGridOn() const { return mGridOn; }
+    void SetGridOn(bool on) { mGridOn = on; }
+    bool IsSnapOn() const { return mSnapOn; }
+    void SetSnapOn(bool on) { mSnapOn = on; }
 
+    // Drawing, on the window or on the printer. While a print job runs, paint requests of the window
+    // are only collected, and repainted together when it ends.
     void Paint(const Rectangle& area) override;
+    void DrawView(const Rectangle& area, OutputDevice& device, bool printing);
+    void DrawGrid(const Rectangle& area, OutputDevice& device);
+    void DrawSlopeView(const Rectangle& area, OutputDevice& device);
+    void SetPrinting(bool on);
+    bool IsPrinting() const { return mPrinting; }
+    bool IsPaintPending() const { return mPaintPending; }
+    const Rectangle& GetPendingRect() const { return mPendingRect; }
+
+    // The tools' feedback, drawn inverted on the window: drawing the same outline again removes it.
+    void DrawRubberLine(const ZELVector2& a, const ZELVector2& b);
+    void DrawRubberBox(const ZELVector2& a, const ZELVector2& b);
+    void DrawRubberEllipse(const ZELVector2& a, const ZELVector2& b);
+
+    // The point at the window's centre stays where it is.
+    void ZoomBy(float factor);
+    void ZoomIn() { ZoomBy(ZoomInFactor); }
+    void ZoomOut() { ZoomBy(ZoomOutFactor); }
+    // The plot with a margin of FitMargin feet, as large as the window holds it, its north-west
+    // corner at the window's top-left corner.
+    void ZoomToFit() override;
+    void UpdateScrollBars();
+    std::int32_t GetHScrollOrigin() const { return mHScrollOrigin; }
+    std::int32_t GetVScrollOrigin() const { return mVScrollOrigin; }
+
+    // To the snap step when snapping is on.
+    ZELVector2 SnapPoint(const ZELVector2& p) const;
+    bool IsOutsideWindow(const MouseEvent& event) const;
+
+    // The object a tool, Paste or the reader has just put into the design: shown, announced by
+    // "dig.wav" unless the tool played its own sound and set QuietNextAdd, selected, and the design
+    // marked modified. Null is handed back without anything else.
+    ZELGrobj* AddObject(ZELGrobj* object);
+    void SetQuietNextAdd(bool quiet) { mQuietNextAdd = quiet; }
+    bool IsQuietNextAdd() const { return mQuietNextAdd; }
+
+    Gesture& GetGesture() { return mGesture; }
+    // While objects are moved and the pointer is outside the window, each tick scrolls one line
+    // toward it.
+    void AutoScrollStep();
+    Timer& GetAutoScrollTimer() { return mAutoScrollTimer; }
+
+    // The colours of the slope view's height bands, lowest first.
+    const std::vector<Color>& GetSlopePalette() const { return mSlopePalette; }
+    // The band of a height between the ground grid's two height limits.
+    static int SlopeBand(float height, float low, float high);
+
     void Move() override;
     void Resize() override;
 
@@ -87,6 +180,11 @@ public:
     std::string GetFileName() const { return mFileName; }
 
 private:
+    ZELRect2 PlotBounds() const;
+    void LoadSlopePalette();
+    void ViewMoved();
+    void VerticalScrolled();
+    void HorizontalScrolled();
     // The save-changes question of New and Open: false when the command is not to go on.
     bool AskToSaveChanges();
     void ShowSaveError();
@@ -99,17 +197,24 @@ private:
     std::string mPartlyReadFile;
 
     void PlaceScrollBars();
-    void Scrolled();
 
     Font mFont;
-    ScrollBar mVerticalBar;
-    ScrollBar mHorizontalBar;
+    HintScrollBar mVerticalBar;
+    HintScrollBar mHorizontalBar;
     ZELVector2 mOffset;
     ZELVector2 mScale;
-    // The offset the scroll bars move away from: the fitted one.
-    ZELVector2 mFittedOffset;
-    ZELScalar mGridSpacing = 6.0f;
-    bool mGridOn = false;
+    bool mPrinting = false;
+    bool mPaintPending = false;
+    Rectangle mPendingRect;
+    std::string mToolHelpText;
+    bool mQuietNextAdd = false;
+    Gesture mGesture;
     std::uint16_t mTool = SelectTool;
     bool mModified = false;
+    bool mGridOn = false;
+    bool mSnapOn = false;
+    Timer mAutoScrollTimer;
+    std::vector<Color> mSlopePalette;
+    std::int32_t mHScrollOrigin = 0;
+    std::int32_t mVScrollOrigin = 0;
 };

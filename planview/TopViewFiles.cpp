@@ -39,7 +39,6 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <vector>
 
 namespace {
 
@@ -291,7 +290,7 @@ bool TopView::ReadDesign(std::istream& in)
     }
     SetModified(false);
     ShowPlanViewMode();
-    RedrawAll();
+    Redraw();
     if (!ConserveMemoryDisabled())
         FreeRendererMemory();
     return read;
@@ -342,8 +341,9 @@ void TopView::ClearDesign()
         TheLandscape->SetBounds(ZELRect2({0, 0}, {100, 80}));
         TheLandscape->Grid().Flatten();
     }
+    SelectionHelpText(mToolHelpText);
     ShowPlanViewMode();
-    RedrawAll();
+    Redraw();
     mFileName = UntitledName;
     mPartlyReadFile.clear();
     UpdateTitle();
@@ -355,7 +355,7 @@ bool TopView::NewDesign()
     if (!AskToSaveChanges())
         return false;
     ClearDesign();
-    ZoomToFitPage();
+    ZoomToFit();
     AddMissingRoseAndCamera(false);
     SetModified(false);
     UpdateSelectionBar();
@@ -364,25 +364,27 @@ bool TopView::NewDesign()
 
 void TopView::AddMissingRoseAndCamera(bool alongTheNorth)
 {
-    // Made first and selected together: each new object's construction deselects the others.
-    std::vector<ZELGrobj*> added;
+    // Both are made before either is added: each new object's construction deselects the others,
+    // and the two stay selected.
+    ZELGrobj* rose = nullptr;
+    ZELGrobj* camera = nullptr;
     if (TheCompassRose == nullptr) {
         // An opened design that lost its rose keeps the north its landscape record gave.
         const ZELVector2 north =
             alongTheNorth && TheLandscape != nullptr ? TheLandscape->GetNorthVector() : ZELVector2(0, 0);
-        added.push_back(new ZELCompassRose({0, 0}, north, this));
+        rose = new ZELCompassRose({0, 0}, north, this);
     }
     if (TheCamera == nullptr) {
-        const ZELVector2 centre =
-            TheLandscape != nullptr ? TheLandscape->GetBounds().Centre() : ZELVector2(50, 40);
-        added.push_back(new ZELCamera(centre, centre, this));
+        const ZELVector2 centre = PlotBounds().Centre();
+        camera = new ZELCamera(centre, centre, this);
     }
-    for (ZELGrobj* object : added) {
-        object->Invalidate(this);
-        object->Select(this);
-    }
-    if (!added.empty())
+    for (ZELGrobj* object : {rose, camera}) {
+        if (object == nullptr)
+            continue;
+        SetQuietNextAdd(true);
+        AddObject(object);
         SetModified(false);
+    }
 }
 
 bool TopView::OpenDesign(const std::string& path, bool askSave)
@@ -406,7 +408,7 @@ bool TopView::OpenDesign(const std::string& path, bool askSave)
     if (!opened)
         ErrorBox(this, WB_OK, "Could not open file: " + name).Execute();
     if (read) {
-        ZoomToFitPage();
+        ZoomToFit();
         WriteSetting(MainSettingsGroup, LastSetting, name);
         mPartlyReadFile.clear();
         if (IsOlderDesign(path)) {

@@ -26,8 +26,11 @@ void NotifyViewChanged(OutputDevice* device)
         object->ViewChanged(device);
 }
 
-void DrawAllObjects(const Rectangle& area, Window* view)
+void DrawAllObjects(const Rectangle& area, OutputDevice* view)
 {
+    // Handles are the window's feedback, not part of the plan.
+    const bool handles = view == nullptr || !view->IsPrinter();
+    Window* window = dynamic_cast<Window*>(view);
     ZELObjectList::Cursor cursor(TheObjectList);
     ZELGrobj* object = cursor.First();
     if ((ThePaintMask & ShadowsBit) != 0 && CurrentViewMode() == ZELViewMode::PlanView) {
@@ -49,8 +52,8 @@ void DrawAllObjects(const Rectangle& area, Window* view)
             continue;
         if ((ThePaintMask & LabelsBit) != 0 && object->IsInRect(area))
             object->DrawLabel(area, view);
-        if (object->IsSelected())
-            object->DrawHandles(view);
+        if (handles && object->IsSelected())
+            object->DrawHandles(window);
     }
 }
 

@@ -16,8 +16,8 @@ void NotifyViewChanged(OutputDevice* device);
 
 // Paints the design into the plan view: ground-level items (draw order below 10) first, then, with
 // shadows shown in the plan view, the shadows of the taller items, then the taller items; labels and
-// selection handles on top of everything.
-void DrawAllObjects(const Rectangle& area, Window* view);
+// selection handles on top of everything. A printer gets no handles.
+void DrawAllObjects(const Rectangle& area, OutputDevice* device);
 
 // Adds every shown object to the 3D scene, moving the progress window up to 85 %. Pending events are
 // handled after every object, with the user's input held back until the walk is done.

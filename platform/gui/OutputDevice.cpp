@@ -423,8 +423,10 @@ OutputDevice::Backend* OutputDevice::GetBackend() const
 
 void OutputDevice::SetPen(const Pen& pen)
 {
-    mImpl->state.pen = pen;
-    mImpl->penValid = false;
+    if (!(mImpl->state.pen == pen)) {
+        mImpl->state.pen = pen;
+        mImpl->penValid = false;
+    }
     if (mImpl->recording) {
         MetaAction a(MetaActionType::Pen);
         a.pen = pen;
@@ -446,8 +448,10 @@ const Pen& OutputDevice::GetPen() const
 
 void OutputDevice::SetFillInBrush(const Brush& brush)
 {
-    mImpl->state.fill = brush;
-    mImpl->fillValid = false;
+    if (!(mImpl->state.fill == brush)) {
+        mImpl->state.fill = brush;
+        mImpl->fillValid = false;
+    }
     if (mImpl->recording) {
         MetaAction a(MetaActionType::FillBrush);
         a.brush = brush;
@@ -748,11 +752,34 @@ void OutputDevice::Pop()
         mImpl->Record(MetaAction(MetaActionType::Pop));
     if (mImpl->stack.empty())
         return;
-    mImpl->state = std::move(mImpl->stack.back());
+    // Only what the saved state changes is made again: the many figures that push and pop around a
+    // pen and a brush of their own leave the painter's mapping and clipping as they are.
+    DeviceState& saved = mImpl->stack.back();
+    const DeviceState& now = mImpl->state;
+    const bool sameMapping = saved.mapMode == now.mapMode && saved.playing == now.playing &&
+                             saved.playPos == now.playPos && saved.playFactor == now.playFactor;
+    const bool sameSetup = saved.rasterOp == now.rasterOp && saved.clipOn == now.clipOn &&
+                           (!saved.clipOn || saved.clip == now.clip);
+    const bool samePen = saved.pen == now.pen;
+    const bool sameFill = saved.fill == now.fill;
+    const bool sameFont = saved.font == now.font;
+    mImpl->state = std::move(saved);
     mImpl->stack.pop_back();
-    mImpl->fontDirty = true;
-    mImpl->ForgetTools();
-    mImpl->RecomputeTransform();
+    if (!sameFont || !sameSetup)
+        mImpl->fontDirty = true;
+    if (!sameMapping) {
+        mImpl->RecomputeTransform();
+        return;
+    }
+    if (!sameSetup) {
+        mImpl->Invalidate();
+        mImpl->ForgetTools();
+        return;
+    }
+    if (!samePen)
+        mImpl->penValid = false;
+    if (!sameFill)
+        mImpl->fillValid = false;
 }
 
 void OutputDevice::DrawPixel(const Point& p, const Color& c)

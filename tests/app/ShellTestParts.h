@@ -84,7 +84,7 @@ public:
         Log("top:OpenLastDesign");
         return true;
     }
-    void ZoomToFitPage() override { Log("top:ZoomToFitPage"); }
+    void ZoomToFit() override { Log("top:ZoomToFit"); }
     bool IsModified() const override { return modified; }
     void ShowView() override
     {

@@ -1,6 +1,8 @@
 #include "ModelTestDoubles.h"
 
 #include "Pointer.h"
+#include "Printer.h"
+#include "ScratchFolder.h"
 #include "UnitText.h"
 #include "VertexHandles.h"
 
@@ -353,4 +355,21 @@ TEST_F(Handles, PaintOrderWithShadows)
         EXPECT_EQ(Log(), c.order) << c.name;
         DeleteAllObjects();
     }
+}
+
+TEST_F(Handles, PrintedPlanHasNoHandles)
+{
+    // fails if the selection's handles are printed with the plan
+    ScratchFolder folder;
+    Printer printer;
+    printer.SetPrintFile(folder / "plan.pdf");
+    ASSERT_TRUE(printer.StartJob("plan"));
+    ASSERT_TRUE(printer.StartPage());
+    Add(20, {0, 10}, {10, 10, 1}, "selected")->Select(nullptr);
+    Log().clear();
+    DrawAllObjects(Rectangle(-100, -100, 100, 100), &printer);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"shadow selected", "plan selected"}));
+    printer.EndPage();
+    printer.EndJob();
+    DeleteAllObjects();
 }

@@ -19,6 +19,7 @@
 #include "ZELLandscape.h"
 #include "ZELMaterial.h"
 #include "ZELObjectList.h"
+#include "ZELPlanGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ protected:
         std::filesystem::create_directories(Program() + "binCD/Samples");
         ThePaintMask = InitialPaintMask;
         TheWalkSound = TheDefaultWalkSound;
+        TheGridSpacing = 6.0f;
     }
     ~DesignFiles() override
     {
@@ -80,6 +82,7 @@ protected:
         SetTheLandscape(nullptr);
         ThePaintMask = InitialPaintMask;
         TheWalkSound = TheDefaultWalkSound;
+        TheGridSpacing = 6.0f;
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler(nullptr);
     }

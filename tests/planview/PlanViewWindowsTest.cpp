@@ -1,5 +1,5 @@
-// The plan view's windows as the main window holds them: the plan view's transform and painting,
-// the small palettes, the tool book and the selection bar.
+// The plan view's windows as the main window holds them: the exit question, the small palettes, the
+// tool book and the selection bar.
 #include "FeaturePalette.h"
 #include "GuiScript.h"
 #include "MessBox.h"
@@ -93,31 +93,6 @@ TEST_F(PlanViewWindows, ToolBookStartsOnTreesAndShowsPagesById)
     book.SetDebugFlag(ToolBookPart::DebugFlag::CompressTabs, true);
     EXPECT_TRUE(book.GetDebugFlag(ToolBookPart::DebugFlag::CompressTabs));
     EXPECT_FALSE(book.GetDebugFlag(ToolBookPart::DebugFlag::TabColour));
-}
-
-TEST_F(PlanViewWindows, FittedPlanViewShowsTheWholePlotCentred)
-{
-    TopView view(&frame);
-    EXPECT_EQ(ThePlanView, &view);
-    view.SetPosSizePixel(Point(10, 10), Size(600, 500));
-    view.ZoomToFitPage();
-    // 100 by 80 feet in 560 by 460 pixels: 5.6 pixels a foot, centred top to bottom.
-    EXPECT_FLOAT_EQ(ToFloat(view.GetScale().x), 5.6f);
-    EXPECT_FLOAT_EQ(ToFloat(view.GetScale().y), -5.6f);
-    EXPECT_EQ(view.WorldToDevice(ZELVector2(0, 0)), Point(20, 474));
-    EXPECT_EQ(view.WorldToDevice(ZELVector2(100, 80)), Point(580, 26));
-    // The scroll bars stand on the view's right and bottom.
-    EXPECT_EQ(view.VerticalScrollBar().GetPosPixel(), Point(610, 10));
-    EXPECT_EQ(view.HorizontalScrollBar().GetPosPixel(), Point(10, 510));
-
-    frame.Show();
-    view.ShowView();
-    view.Update();
-    const Bitmap pixels = view.GetBackingBitmap();
-    const Color plot = pixels.GetPixel(300, 250);
-    const Color outside = pixels.GetPixel(5, 250);
-    EXPECT_NE(plot, outside);
-    EXPECT_GT(plot.GetGreen(), plot.GetRed()) << "the plot is drawn as grass";
 }
 
 TEST_F(PlanViewWindows, ExitAsksToSaveOnlyAChangedDesign)

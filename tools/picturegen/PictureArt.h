@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -38,5 +39,10 @@ void SlopeKnob(QPainter& p, QSize size);
 void CaptionButton(QPainter& p, QSize size, const QString& caption);
 void FlyMode(QPainter& p, QSize size);
 void EditMode(QPainter& p, QSize size);
+
+// The plan view's ground brush, a seamless tile; and "height.bmp", whose colour table gives the slope
+// view's eleven height bands.
+void GroundBrush(QPainter& p, QSize size);
+QImage HeightBands();
 
 } // namespace PictureArt

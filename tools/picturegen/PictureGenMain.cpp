@@ -1,5 +1,6 @@
 // Draws every picture of the install tree: the colour palette, the top strip, the welcome screen and
-// its buttons, the progress animation, the panel and dialog buttons, the pointers and the icon.
+// its buttons, the progress animation, the panel and dialog buttons, the plan's ground brush and
+// slope colours, the pointers and the icon.
 // Usage: picturegen <tree folder> [<preview folder>]
 // With a preview folder, a PNG copy of each picture is written there too, to look at.
 #include "PictureArt.h"
@@ -90,6 +91,8 @@ const std::vector<Picture>& Pictures()
         {"artwork/buttons/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
         {"artwork/buttons/sounddwn.bmp", 27, 23, GlyphOf(Glyph::SoundPressed)},
         {"bin/Bitmap/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
+        // The plan view's ground.
+        {"bin/Bitmap/groundto.bmp", 32, 32, PictureArt::GroundBrush},
     };
     return pictures;
 }
@@ -204,6 +207,10 @@ int main(int argc, char** argv)
     const QImage palette = PalettePicture();
     out.Check(PictureWriter::WriteBmp8(palette, out.Path("bin/Bitmap/palette.bmp")), "bin/Bitmap/palette.bmp");
     out.Preview(palette, "bin/Bitmap/palette.bmp");
+
+    const QImage heights = PictureArt::HeightBands();
+    out.Check(PictureWriter::WriteBmp8(heights, out.Path("bin/Bitmap/height.bmp")), "bin/Bitmap/height.bmp");
+    out.Preview(heights, "bin/Bitmap/height.bmp");
 
     for (const PointerPicture& pointer : DrawAllPointers()) {
         QString base = QString("artwork/pointers/") + pointer.name;

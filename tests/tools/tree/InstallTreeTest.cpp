@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,6 +68,7 @@ TEST(InstallTree, PicturesHaveTheSizesTheWindowsLayThemOutIn)
         {"artwork/buttons/b_tiltsm.bmp", 15, 15, 24}, {"artwork/buttons/b_tiltmd.bmp", 18, 19, 24},
         {"artwork/buttons/b_tiltlg.bmp", 22, 24, 24}, {"artwork/buttons/b_reset.bmp", 67, 19, 24},
         {"artwork/buttons/sound.bmp", 27, 23, 24},    {"artwork/buttons/sounddwn.bmp", 27, 23, 24},
+        {"bin/Bitmap/groundto.bmp", 32, 32, 24},      {"bin/Bitmap/height.bmp", 110, 16, 8},
     };
     for (const Case& c : cases) {
         Bmp bmp;
@@ -103,6 +105,30 @@ TEST(InstallTree, PaletteHoldsTheFullColourTable)
     EXPECT_GE(shown.size(), 240u);
     EXPECT_EQ(bmp.At(0, 0), 0x000000u);
     EXPECT_EQ(bmp.At(127, 127), 0xffffffu);
+}
+
+TEST(InstallTree, GroundBrushTilesAndTheSlopeViewHasElevenBands)
+{
+    Bmp ground;
+    ASSERT_TRUE(ReadBmp(Tree() / "bin/Bitmap/groundto.bmp", ground));
+    std::set<std::uint32_t> colours(ground.rgb.begin(), ground.rgb.end());
+    EXPECT_GE(colours.size(), 3u);
+    // fails if the tile has a border or a gradient that shows as a seam where two tiles meet
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 60)
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_TRUE(near(ground.At(0, i), ground.At(31, i))) << "row " << i;
+        EXPECT_TRUE(near(ground.At(i, 0), ground.At(i, 31))) << "column " << i;
+    }
+    Bmp heights;
+    ASSERT_TRUE(ReadBmp(Tree() / "bin/Bitmap/height.bmp", heights));
+    EXPECT_GE(heights.colours, 11);
+    std::set<std::uint32_t> bands(heights.rgb.begin(), heights.rgb.end());
+    EXPECT_EQ(bands.size(), 11u);
 }
 
 TEST(InstallTree, ProgressFramesEachDiffer)

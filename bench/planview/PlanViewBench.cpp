@@ -1,0 +1,279 @@
+// Repaints a plan of 10,000 and of 100,000 objects (lawns filled with a brush bitmap, fences drawn
+// as lines, kennels and spas as pictures) through the plan view's own paint, and, in the same run,
+// draws the device figures that paint drew (recorded once) straight onto the same window in the same
+// paint. Prints the paint against the straight drawing, and 100,000 objects against 10,000. Times
+// are the process's CPU time, which other work on a shared machine does not stretch.
+#include "Application.h"
+#include "BmpFile.h"
+#include "DesignRecords.h"
+#include "DesignWalks.h"
+#include "DrawResources.h"
+#include "EditCommands.h"
+#include "Folders.h"
+#include "GuiScript.h"
+#include "ItemKinds.h"
+#include "Metafile.h"
+#include "MetaAction.h"
+#include "PlanViewKinds.h"
+#include "PlantKinds.h"
+#include "RasterImage.h"
+#include "TopView.h"
+#include "ZELLandscape.h"
+#include "ZELObjectList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+const ZELRect2 Plot(ZELVector2(0, 0), ZELVector2(400, 300));
+
+std::string Head(int id, const char* kind, float x, float y, float w, float l, int layer)
+{
+    std::ostringstream out;
+    out << id << "\t" << kind << "\n<\n\tPOSITION:\t" << x << "\t" << y << "\n\tHEIGHTOFFGROUND:\t0\n\tSIZE:\t" << w
+        << "\t" << l << "\t1\n\tEXISTING:\t0\n\tSQUARE:\t0\n\tCIRCULAR:\t0\n\tNOTRESIZEABLE:\t0\n\tMOVEABLE:\t1\n"
+        << "\tMINWIDTH:\t-1\n\tMINLENGTH:\t-1\n\tMAXWIDTH:\t-1\n\tMAXLENGTH:\t-1\n\tSCALEZ:\t0\n\tLAYER:\t" << layer
+        << "\n\tMASK:\t1\n\tOURPRICE:\t0\n\tYOURPRICE:\t0\n\tNOTES:\t\n";
+    return out.str();
+}
+
+std::string Box(float x0, float y0, float x1, float y1)
+{
+    std::ostringstream out;
+    out << "[4: <" << x0 << ", " << y0 << ">, <" << x0 << ", " << y1 << ">, <" << x1 << ", " << y1 << ">, <" << x1
+        << ", " << y0 << ">]";
+    return out.str();
+}
+
+// A body of n records in draw order, spread over the plot: 40 % lawns, 30 % fences, 15 % kennels and
+// 15 % spas.
+std::string MakeBody(int n)
+{
+    const int counts[4] = {n * 4 / 10, n * 3 / 10, n * 15 / 100, n - n * 4 / 10 - n * 3 / 10 - n * 15 / 100};
+    std::ostringstream body;
+    int id = 0;
+    for (int kind = 0; kind < 4; ++kind)
+        for (int i = 0; i < counts[kind]; ++i, ++id) {
+            // A repeatable scatter over the plot.
+            const float x = float((id * 7919) % 3900) / 10.0f;
+            const float y = float((id * 104729) % 2900) / 10.0f + 8.0f;
+            switch (kind) {
+            case 0:
+                body << Head(id, "Lawn", x, y, 8, 6, 0) << "\tBOUNDSPOLYGON:\t" << Box(x, y - 6, x + 8, y)
+                     << "\n\tPOLYGON:\t[6: <" << x << ", " << y - 6 << ">, <" << x << ", " << y << ">, <" << x + 5
+                     << ", " << y << ">, <" << x + 8 << ", " << y - 2 << ">, <" << x + 8 << ", " << y - 6 << ">, <"
+                     << x + 4 << ", " << y - 7 << ">]\n\tHEIGHT:\t0.012\n>\n";
+                break;
+            case 1:
+                body << Head(id, "Fence", x, y, 10, 1, 37) << "\tBOUNDSPOLYGON:\t" << Box(x, y - 1, x + 10, y)
+                     << "\n\tPOLYLINE:\t[3: <" << x << ", " << y - 0.5f << ">, <" << x + 5 << ", " << y - 0.2f
+                     << ">, <" << x + 10 << ", " << y - 0.8f << ">]\n\tTHICKNESS:\t3\n>\n";
+                break;
+            case 2:
+                body << Head(id, "Kennel", x, y, 2.65f, 4.5f, 27) << "\tBOUNDSPOLYGON:\t"
+                     << Box(x, y - 4.5f, x + 2.65f, y) << "\n\tSTART:\t<" << x + 1.3f << ", " << y - 4.5f
+                     << ">\n\tSTOP:\t<" << x + 1.3f << ", " << y << ">\n\tTHICKNESS:\t2\n>\n";
+                break;
+            default: body << Head(id, "Spa", x, y, 5.5f, 5.5f, 16) << ">\n"; break;
+            }
+        }
+    return body.str();
+}
+
+void WriteNoiseBrush(const std::string& path, RasterColor base)
+{
+    RasterImage image = RasterImage::Make(32, 32, 24);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int d = int((unsigned(x) * 374761393u + unsigned(y) * 668265263u) >> 27) - 16;
+            std::uint8_t* p = image.Row(y) + x * 3;
+            p[0] = std::uint8_t(std::clamp(base.red + d, 0, 255));
+            p[1] = std::uint8_t(std::clamp(base.green + d, 0, 255));
+            p[2] = std::uint8_t(std::clamp(base.blue + d, 0, 255));
+        }
+    std::string error;
+    if (!BmpFile::Write(path, image, error))
+        std::abort();
+}
+
+// The plan view of the program, painting either through its own paint or, when asked, the figures
+// recorded from it, with only the pen and brush changes they need.
+class BenchView : public TopView
+{
+public:
+    using TopView::TopView;
+    void Paint(const Rectangle& area) override
+    {
+        if (!straight) {
+            TopView::Paint(area);
+            return;
+        }
+        for (const MetaAction& a : figures.GetActions()) {
+            switch (a.type) {
+            case MetaActionType::Pen:
+                if (!(GetPen() == a.pen))
+                    SetPen(a.pen);
+                break;
+            case MetaActionType::FillBrush:
+                if (!(GetFillInBrush() == a.brush))
+                    SetFillInBrush(a.brush);
+                break;
+            case MetaActionType::Line: DrawLine(a.a, a.b); break;
+            case MetaActionType::Rect: DrawRect(a.rect); break;
+            case MetaActionType::Polygon:
+                for (const Polygon& p : a.polygons)
+                    DrawPolygon(p);
+                break;
+            default: break;
+            }
+        }
+    }
+    void Record()
+    {
+        figures = Metafile();
+        SetRecordingMetafile(&figures);
+        Repaint();
+        SetRecordingMetafile(nullptr);
+    }
+    double Repaint()
+    {
+        const double start = CpuSeconds();
+        Invalidate();
+        Update();
+        return CpuSeconds() - start;
+    }
+
+    bool straight = false;
+    Metafile figures;
+};
+
+struct Scene
+{
+    Scene()
+    {
+        landscape.SetBounds(Plot);
+        SetTheLandscape(&landscape);
+        frame.SetOutputSizePixel(Size(1260, 960));
+        frame.Show();
+        view.SetPosSizePixel(Point(20, TopView::ViewTop), Size(1200, 900));
+        view.ZoomToFit();
+        view.Update();
+    }
+    ~Scene()
+    {
+        DeleteAllObjects();
+        SetTheLandscape(nullptr);
+    }
+    void Load(int n)
+    {
+        std::istringstream in(MakeBody(n));
+        if (!ReadObjectRecords(in, true) || int(TheObjectList.Count()) != n)
+            std::abort();
+        NotifyViewChanged(&view);
+        view.straight = false;
+        view.Record();
+    }
+    double Paint()
+    {
+        view.straight = false;
+        return view.Repaint();
+    }
+    double Straight()
+    {
+        view.straight = true;
+        return view.Repaint();
+    }
+
+    ZELLandscape landscape;
+    Window frame{nullptr};
+    BenchView view{&frame};
+};
+
+Scene* TheScene = nullptr;
+
+void BM_Paint(benchmark::State& state)
+{
+    TheScene->Load(int(state.range(0)));
+    for (auto _ : state)
+        state.SetIterationTime(TheScene->Paint());
+}
+
+void BM_Straight(benchmark::State& state)
+{
+    TheScene->Load(int(state.range(0)));
+    for (auto _ : state)
+        state.SetIterationTime(TheScene->Straight());
+}
+
+BENCHMARK(BM_Paint)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Straight)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("verdalis-bench-planview-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "bitmaps");
+    std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nBitmapDir=" << (folder / "bitmaps").string() << "/\n";
+    setenv("VERDALIS_INI", (folder / "ZEL.INI").string().c_str(), 1);
+    WriteNoiseBrush((folder / "bitmaps/groundto.bmp").string(), RasterColor{190, 210, 150});
+    WriteNoiseBrush((folder / "bitmaps/lawn.bmp").string(), RasterColor{80, 160, 60});
+    ResetFolderCaches();
+
+    GuiScript::SetTestMode(true);
+    GuiScript::SetUnscriptedHandler([](const std::string&) {});
+    RegisterPlanViewKinds();
+    RegisterPlantKinds();
+    RegisterItemKinds();
+    Application app;
+    {
+        Scene scene;
+        TheScene = &scene;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+
+        // The least of many runs: on a shared machine the other work only ever adds time. Each size
+        // is loaded once, and the two drawings take turns on it.
+        const int sizes[2] = {10000, 100000};
+        double paint[2] = {1e9, 1e9};
+        double straight[2] = {1e9, 1e9};
+        for (int i = 0; i < 2; ++i) {
+            scene.Load(sizes[i]);
+            for (int run = 0; run < 12; ++run) {
+                paint[i] = std::min(paint[i], scene.Paint());
+                straight[i] = std::min(straight[i], scene.Straight());
+            }
+        }
+        for (int i = 0; i < 2; ++i)
+            std::printf("%d objects: plan view paint %.1f ms, the same figures drawn straight %.1f ms\n", sizes[i],
+                        paint[i] * 1e3, straight[i] * 1e3);
+        std::printf("paint / straight drawing: %.2f at 10000 objects (bar: at most 1.5), %.2f at 100000\n",
+                    paint[0] / straight[0], paint[1] / straight[1]);
+        std::printf("paint of 100000 / paint of 10000: %.2f (bar: at most 11)\n", paint[1] / paint[0]);
+        TheScene = nullptr;
+    }
+    FreeDrawResources();
+    std::filesystem::remove_all(folder);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "BrushBitmap.h"
+
+#include "Bitmap.h"
+#include "BmpFile.h"
+#include "Brush.h"
+#include "FilePaths.h"
+#include "Folders.h"
+#include "RasterImage.h"
+#include "ResourceMessages.h"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The files of the brush indices, spelled as the bitmap folder holds them.
+constexpr const char* BrushNames[BrushBitmapCount] = {
+    "bookedge.bmp", "bookpage.bmp", "brick.bmp",    "concrete.bmp", "deck.bmp",     "door.bmp",     "downspot.bmp",
+    "gdoor.bmp",    "gndcover.bmp", "groundsi.bmp", "groundto.bmp", "lawn.bmp",     "pond.bmp",     "pool.bmp",
+    "road.bmp",     "shadow.bmp",   "steps.bmp",    "stone.bmp",    "window.bmp",   "wood.bmp",     "picket.bmp",
+    "board.bmp",    "thouse.bmp",   "ttrees.bmp",   "tshrubs.bmp",  "tproject.bmp", "tstructu.bmp", "tutility.bmp",
+    "taccents.bmp", "ttools.bmp",   "tfurnitr.bmp", "tplants.bmp",  "gravel.bmp",   "soil.bmp",     "blocks.bmp",
+    "timber.bmp",   "flagston.bmp", "ARCHWY_R.BMP", "BBQGAS_R.BMP", "BENCHP_R.BMP", "BENCHS_R.BMP", "BRIDGE1R.BMP",
+    "BRIDGE2R.BMP", "CHAIRM_R.BMP", "CHAIRP_R.BMP", "COMPST_R.BMP", "DHOUSE_R.BMP", "DVNGBD_R.BMP", "GRNHSE_R.BMP",
+    "GYMSET_R.BMP", "HOSE__1R.BMP", "MAILBX_R.BMP", "PICNIC_R.BMP", "PLANTR_R.BMP", "SHED___R.BMP", "SWINGS_R.BMP",
+};
+
+std::array<std::unique_ptr<Brush>, BrushBitmapCount> TheBrushes;
+std::size_t TheFilesRead = 0;
+
+// The file's bytes, or nothing when it cannot be opened for reading.
+std::optional<std::string> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+const char* BrushBitmapName(int index)
+{
+    return index >= 0 && index < BrushBitmapCount ? BrushNames[index] : nullptr;
+}
+
+const Brush* BrushBitmap(int index)
+{
+    if (index < 0 || index >= BrushBitmapCount)
+        return nullptr;
+    std::unique_ptr<Brush>& slot = TheBrushes[static_cast<std::size_t>(index)];
+    if (slot)
+        return slot.get();
+    const std::string path = GetBitmapDir() + BrushNames[index];
+    const std::optional<std::string> bytes = ReadFile(FilePaths::Resolve(path));
+    if (!bytes) {
+        ShowResourceMessageLater("Could not open brush bitmap " + path);
+        return nullptr;
+    }
+    ++TheFilesRead;
+    RasterImage raster;
+    std::string error;
+    if (BmpFile::Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), raster, error)) {
+        slot = std::make_unique<Brush>(Bitmap::FromRaster(raster));
+        slot->SetColor(Color(ColorName::Black));
+    } else {
+        // Kept, so that a damaged file is read and reported once, and fills nothing.
+        ShowResourceMessageLater("Could not open brush bitmap " + path);
+        slot = std::make_unique<Brush>(BrushStyle::Null);
+    }
+    return slot.get();
+}
+
+std::size_t BrushBitmapFilesRead()
+{
+    return TheFilesRead;
+}
+
+void FreeBrushBitmaps()
+{
+    for (std::unique_ptr<Brush>& slot : TheBrushes)
+        slot.reset();
+    TheFilesRead = 0;
+}

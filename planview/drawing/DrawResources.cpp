@@ -1,0 +1,13 @@
+#include "DrawResources.h"
+
+#include "BrushBitmap.h"
+#include "ResourceMessages.h"
+#include "Shadings.h"
+
+void FreeDrawResources()
+{
+    // The shadings hold copies of the brushes, so they go first.
+    FreeShadings();
+    FreeBrushBitmaps();
+    DiscardResourceMessages();
+}

@@ -29,7 +29,6 @@
 #include "ZELMaterial.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
-#include "ViewMenuChecks.h"
 #include "ZELViewMode.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The design file's header line and key block, and the file commands of the plan view: New, Open,
 // the sample and start-up opens, Save, Save As, Revert and the window title.
 #include "AppGlobals.h"
+#include "AppMenuBar.h"
 #include "DesignRecords.h"
 #include "EditCommands.h"
 #include "FilePaths.h"
@@ -8,6 +9,8 @@
 #include "MessBox.h"
 #include "PaintMask.h"
 #include "PlanViewKinds.h"
+#include "ProgramResources.h"
+#include "ResourceRegistry.h"
 #include "ProgramTreeFixture.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
@@ -62,6 +65,10 @@ protected:
     {
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler([](const std::string&) {});
+        ResourceRegistry::Clear();
+        RegisterProgramResources();
+        menuBar = std::make_unique<AppMenuBar>();
+        TheMenuBar = menuBar.get();
         SetTheLandscape(&landscape);
         BuildMaterialCatalogue();
         frame.SetOutputSizePixel(Size(800, 600));
@@ -79,6 +86,9 @@ protected:
         DeleteAllMaterials();
         TheTopView = nullptr;
         view.reset();
+        TheMenuBar = nullptr;
+        menuBar.reset();
+        ResourceRegistry::Clear();
         SetTheLandscape(nullptr);
         ThePaintMask = InitialPaintMask;
         TheWalkSound = TheDefaultWalkSound;
@@ -126,6 +136,7 @@ protected:
 
     ZELLandscape landscape;
     Window frame{nullptr};
+    std::unique_ptr<AppMenuBar> menuBar;
     std::unique_ptr<TopView> view;
 };
 
@@ -543,8 +554,8 @@ TEST_F(DesignFiles, FileDialogsOfferDesignFiles)
     EXPECT_TRUE(dialogs[2].startPath.empty()) << "no name is preset";
 }
 
-// fails if any event leaves the file name, the title, the modified flag or the last design other
-// than the table of the design's states says
+// fails if any event leaves the file name, the title, the modified flag, the Save item or the last
+// design other than the table of the design's states says
 TEST_F(DesignFiles, StatesOfTheDesignFile)
 {
     const std::string garden = Copy("key-block-ends-after-grid-on.yrd", "garden.YRD");
@@ -625,6 +636,7 @@ TEST_F(DesignFiles, StatesOfTheDesignFile)
         EXPECT_EQ(view->GetFileName(), s.fileName) << s.event;
         EXPECT_EQ(Title(), s.title) << s.event;
         EXPECT_EQ(view->IsModified(), s.modified) << s.event;
+        EXPECT_EQ(menuBar->IsCommandEnabled(1103), s.modified) << s.event << ": File > Save";
         EXPECT_EQ(Last(), s.last) << s.event;
         if (s.event != std::string("start-up") && s.event != std::string("clear")) {
             EXPECT_NE(TheCompassRose, nullptr) << s.event;

@@ -1,16 +1,25 @@
 // Frame times of our renderer and of Mesa's llvmpipe on the benchmark garden, at 640 x 480 (the largest
 // image the 3D view shows) and 1280 x 960, with the same number of threads, and their ratio (ours / Mesa).
+// Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
 // VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5).
 #include "BenchmarkGarden.h"
 #include "MesaRenderer.h"
 
 #include "Camera.h"
+#include "Clump.h"
+#include "EditStamp.h"
+#include "ModelBuilder.h"
 #include "RenderLibrary.h"
+#include "Scene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,6 +136,87 @@ void WriteImages(const std::string& folder)
     r3d::Camera::Destroy(camera);
 }
 
+// Rolling ground of 200,000 small triangles in 100 clumps of 50 x 20 cells, over the garden's plot.
+r3d::Scene* MakeDenseScene()
+{
+    r3d::Scene* scene = r3d::Scene::Create();
+    const int cellsX = 50, cellsY = 20;
+    const float cell = 0.2f;
+    for (int block = 0; block < 100; ++block) {
+        const float x0 = float(block % 10) * cellsX * cell, y0 = float(block / 10) * cellsY * cell * 2.5f;
+        r3d::ModelBuilder& b = r3d::ModelBuilder::Immediate();
+        b.BeginModel();
+        b.BeginClump();
+        b.SetColour({0.3f + 0.004f * float(block), 0.6f, 0.25f});
+        b.SetLighting(0.4f, 0.6f, 0.0f);
+        auto height = [](float x, float y) { return 0.6f * std::sin(x * 0.7f) * std::cos(y * 0.5f); };
+        for (int r = 0; r <= cellsY; ++r)
+            for (int c = 0; c <= cellsX; ++c) {
+                const float x = x0 + float(c) * cell, y = y0 + float(r) * cell * 2.5f;
+                b.VertexUV({x, height(x, y), -y}, 0, 0);
+            }
+        auto V = [&](int c, int r) { return r * (cellsX + 1) + c + 1; };
+        for (int r = 0; r < cellsY; ++r)
+            for (int c = 1; c <= cellsX; ++c) {
+                b.Triangle(V(c, r + 1), V(c - 1, r + 1), V(c - 1, r));
+                b.Triangle(V(c - 1, r), V(c, r), V(c, r + 1));
+            }
+        r3d::Clump* clump = b.EndClump();
+        b.EndModel();
+        scene->AddClump(clump);
+    }
+    return scene;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A frame of the dense scene, then clicks over the image, each answered from that frame; and the same
+// clicks answered by working the scene's geometry out again, as after a change. Medians of rounds.
+void PickSummary(int threads)
+{
+    const Size size = Sizes[0];
+    r3d::Scene* scene = MakeDenseScene();
+    r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+    TheGarden->Aim(*camera, size.width, size.height);
+    std::vector<double> frames, picks, fresh;
+    int triangles = 0;
+    for (int round = 0; round < 7; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        camera->Clear();
+        scene->Render(*camera);
+        frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        triangles = camera->LastRecord().triangles;
+        for (int i = 0; i < 16; ++i) {
+            const int x = (i * 97 + round * 13) % size.width, y = size.height / 3 + (i * 41) % (size.height / 2);
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(scene->Pick(*camera, x, y));
+            picks.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        }
+        for (int i = 0; i < 2; ++i) {
+            r3d::NoteEdit();
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(scene->Pick(*camera, size.width / 2, size.height / 2));
+            fresh.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        }
+    }
+    const double frame = Median(frames), pick = Median(picks), again = Median(fresh);
+    std::printf("\npicking at %dx%d, %d triangles drawn, %d threads:\n", size.width, size.height, triangles, threads);
+    std::printf("  frame %.3f ms, pick from the last frame %.4f ms, pick working the geometry out again %.3f ms\n",
+                frame, pick, again);
+    std::printf("  pick / frame: %.4f (bar: at most 0.1)\n", pick / frame);
+    r3d::Camera::Destroy(camera);
+    r3d::Scene::Destroy(scene);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,6 +263,7 @@ int main(int argc, char** argv)
             std::printf("%4dx%-5d %12.3f %12.3f %8.2f\n", s.width, s.height, ours->second, mesa->second,
                         ours->second / mesa->second);
     }
+    PickSummary(threads);
     TheMesa.clear();
     benchmark::Shutdown();
     r3d::RenderLibrary::Close();

@@ -3,6 +3,7 @@
 // Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
 // VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5).
 #include "BenchmarkGarden.h"
+#include "HeavyScenes.h"
 #include "MesaRenderer.h"
 
 #include "Camera.h"
@@ -13,6 +14,8 @@
 #include "Scene.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -136,38 +139,6 @@ void WriteImages(const std::string& folder)
     r3d::Camera::Destroy(camera);
 }
 
-// Rolling ground of 200,000 small triangles in 100 clumps of 50 x 20 cells, over the garden's plot.
-r3d::Scene* MakeDenseScene()
-{
-    r3d::Scene* scene = r3d::Scene::Create();
-    const int cellsX = 50, cellsY = 20;
-    const float cell = 0.2f;
-    for (int block = 0; block < 100; ++block) {
-        const float x0 = float(block % 10) * cellsX * cell, y0 = float(block / 10) * cellsY * cell * 2.5f;
-        r3d::ModelBuilder& b = r3d::ModelBuilder::Immediate();
-        b.BeginModel();
-        b.BeginClump();
-        b.SetColour({0.3f + 0.004f * float(block), 0.6f, 0.25f});
-        b.SetLighting(0.4f, 0.6f, 0.0f);
-        auto height = [](float x, float y) { return 0.6f * std::sin(x * 0.7f) * std::cos(y * 0.5f); };
-        for (int r = 0; r <= cellsY; ++r)
-            for (int c = 0; c <= cellsX; ++c) {
-                const float x = x0 + float(c) * cell, y = y0 + float(r) * cell * 2.5f;
-                b.VertexUV({x, height(x, y), -y}, 0, 0);
-            }
-        auto V = [&](int c, int r) { return r * (cellsX + 1) + c + 1; };
-        for (int r = 0; r < cellsY; ++r)
-            for (int c = 1; c <= cellsX; ++c) {
-                b.Triangle(V(c, r + 1), V(c - 1, r + 1), V(c - 1, r));
-                b.Triangle(V(c - 1, r), V(c, r), V(c, r + 1));
-            }
-        r3d::Clump* clump = b.EndClump();
-        b.EndModel();
-        scene->AddClump(clump);
-    }
-    return scene;
-}
-
 double Milliseconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -184,7 +155,7 @@ double Median(std::vector<double> v)
 void PickSummary(int threads)
 {
     const Size size = Sizes[0];
-    r3d::Scene* scene = MakeDenseScene();
+    r3d::Scene* scene = MakeGroundOfTriangles(200000);
     r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
     TheGarden->Aim(*camera, size.width, size.height);
     std::vector<double> frames, picks, fresh;
@@ -217,11 +188,111 @@ void PickSummary(int threads)
     r3d::Scene::Destroy(scene);
 }
 
+struct HeavyCase
+{
+    const char* name;
+    r3d::Scene* (*make)();
+};
+const HeavyCase HeavyCases[] = {
+    {"60k small triangles", [] { return MakeGroundOfTriangles(60000); }},
+    {"5k two-sided plant panels", [] { return MakePlantPanels(5000); }},
+    {"200k triangles", [] { return MakeGroundOfTriangles(200000); }},
+};
+constexpr int HeavyThreads[] = {1, 2, 4};
+
+// One thread count's row of the heavy scenes, in a process of its own: Mesa takes its thread count once,
+// when it starts. The two renderers take turns frame by frame; medians of the rounds.
+void HeavyRows(int threads)
+{
+    r3d::RenderLibrary::Open();
+    r3d::RenderLibrary::SetThreadCount(threads);
+    {
+        BenchmarkGarden garden;
+        for (const HeavyCase& c : HeavyCases) {
+            r3d::Scene* scene = c.make();
+            for (Size size : Sizes) {
+                r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+                garden.Aim(*camera, size.width, size.height);
+                MesaRenderer mesa(threads, size.width, size.height);
+                if (mesa.Ready())
+                    mesa.Upload(*scene, *camera);
+                std::vector<double> ours, theirs;
+                for (int round = 0; round < 7; ++round) {
+                    auto start = std::chrono::steady_clock::now();
+                    camera->Clear();
+                    scene->Render(*camera);
+                    if (round > 0)
+                        ours.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+                    if (!mesa.Ready())
+                        continue;
+                    start = std::chrono::steady_clock::now();
+                    mesa.DrawFrame(*camera);
+                    if (round > 0)
+                        theirs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+                }
+                const double a = Median(ours), b = theirs.empty() ? 0.0 : Median(theirs);
+                std::printf("%-26s %4dx%-4d %2d threads  ours %9.3f ms  mesa %9.3f ms  ratio %5.2f\n", c.name,
+                            size.width, size.height, threads, a, b, b > 0 ? a / b : 0.0);
+                r3d::Camera::Destroy(camera);
+            }
+            r3d::Scene::Destroy(scene);
+        }
+    }
+    std::fflush(stdout);
+    r3d::RenderLibrary::Close();
+}
+
+// Our image of each heavy scene must be the same for every thread count.
+void HeavyImagesAgree()
+{
+    BenchmarkGarden garden;
+    for (const HeavyCase& c : HeavyCases) {
+        r3d::Scene* scene = c.make();
+        for (Size size : Sizes) {
+            r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+            garden.Aim(*camera, size.width, size.height);
+            std::vector<std::uint32_t> first;
+            bool same = true;
+            for (int threads : HeavyThreads) {
+                r3d::RenderLibrary::SetThreadCount(threads);
+                camera->Clear();
+                scene->Render(*camera);
+                if (first.empty())
+                    first = camera->Image().Pixels();
+                else
+                    same = same && camera->Image().Pixels() == first;
+            }
+            std::printf("%-26s %4dx%-4d our image for 1, 2 and 4 threads: %s\n", c.name, size.width, size.height,
+                        same ? "the same" : "DIFFERENT");
+            r3d::Camera::Destroy(camera);
+        }
+        r3d::Scene::Destroy(scene);
+    }
+}
+
+// Before anything of either renderer starts in this process, so that each child starts its own threads.
+void HeavySummary()
+{
+    std::printf("heavy scenes against Mesa (bar: ours / Mesa at most 0.8 in every row):\n");
+    std::fflush(stdout);
+    for (int threads : HeavyThreads) {
+        const pid_t child = fork();
+        if (child == 0) {
+            HeavyRows(threads);
+            _exit(0);
+        }
+        int status = 0;
+        if (child > 0)
+            waitpid(child, &status, 0);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int threads = Threads();
+    HeavySummary();
     r3d::RenderLibrary::Open();
     r3d::RenderLibrary::SetThreadCount(threads);
     BenchmarkGarden garden;
@@ -264,6 +335,9 @@ int main(int argc, char** argv)
                         ours->second / mesa->second);
     }
     PickSummary(threads);
+    std::printf("\n");
+    HeavyImagesAgree();
+    r3d::RenderLibrary::SetThreadCount(threads);
     TheMesa.clear();
     benchmark::Shutdown();
     r3d::RenderLibrary::Close();

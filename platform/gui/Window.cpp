@@ -401,8 +401,10 @@ Window* WindowOfWidget(QWidget* w)
             return s->Owner();
         if (auto* d = dynamic_cast<DialogSurface*>(w))
             return d->Owner();
-        if (auto* f = w->findChild<ControlForwarder*>(QString(), Qt::FindDirectChildrenOnly))
-            return f->Owner();
+        // The forwarder has no meta-object of its own, so it is told from the other children by its type.
+        for (QObject* child : w->children())
+            if (auto* f = dynamic_cast<ControlForwarder*>(child))
+                return f->Owner();
     }
     return nullptr;
 }

@@ -9,4 +9,7 @@ public:
     virtual void SelectFirstTool() = 0;
     // Checks the quality button that matches the ground grid's resolution.
     virtual void ShowGroundQuality() = 0;
+    // Releases every ground tool button; a pinned one keeps its tool after use.
+    virtual void ReleaseAll() = 0;
+    virtual bool AnyButtonPinned() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "Size.h"
 
 #include <cstdint>
+#include <string>
 
 // The tabbed tool book (ToolPaletteBook) as the main window's commands use it.
 class ToolBookPart : public MainWindowPart
@@ -26,4 +27,9 @@ public:
     // The largest button width and height over all pages.
     virtual Size MaxButtonSize() const = 0;
     virtual void ReleaseAllButtons() = 0;
+    // A pinned button keeps its tool after use, so that the tool stays for several uses.
+    virtual void UnpinAllButtons() = 0;
+    virtual bool AnyButtonPinned() const = 0;
+    // The tip of the first button with the tool id, in page order; empty when no page holds one.
+    virtual std::string GetToolTip(std::uint16_t toolId) const = 0;
 };

@@ -2,3 +2,4 @@
 #include "ZELPlantDatabase.h"
 
 ZELPlantDatabase ThePlantDatabase;
+bool TheCustomDatabaseFlag = false;

@@ -13,6 +13,7 @@ void RegisterPlantParts()
     ThePlantRecords = &ThePlantDatabase;
     ProgramParts& parts = TheProgramParts;
     parts.openPlantDatabase = [](const std::string& path) { return ThePlantDatabase.Open(path); };
+    parts.recordOfPlantIndex = [](int plantIndex) { return ThePlantDatabase.RecordOfPlantIndex(plantIndex); };
     parts.runFindPlantsDialog = [](Window& parent, int kindMask, int& record) -> short {
         FindPlantsDialog dialog(&parent, &record, unsigned(kindMask), false);
         const short result = dialog.Execute();

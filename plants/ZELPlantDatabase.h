@@ -1,25 +1,46 @@
 #pragma once
 
+#include "PlantColumns.h"
 #include "ZELPlantRecord.h"
 #include "ZELPlantRecords.h"
 
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// The plant encyclopedia in memory. ThePlantDatabase is empty until start-up opens the main
-// database file "plants.db". It answers the design model's questions about plant records.
+class PlantFileText;
+
+// The plant encyclopedia in memory: the records of the main database file "plants.db" and of every
+// add-on database registered in the settings, numbered in the order they were read, and the map from
+// plant index (a plant's identity in design files) to record number (its place in the table).
+// ThePlantDatabase is empty until start-up opens it. It answers the design model's questions about
+// plant records.
 class ZELPlantDatabase : public ZELPlantRecords
 {
 public:
+    // The planting tools whose default plants the database keeps.
+    static constexpr int DefaultPlantCount = 31;
+    // The plant index that stands in for a plant no database has: "Generic Round Shaped Tree".
+    static constexpr int ReplacementPlantIndex = 174;
+    // The most characters a text column may hold; a record with a longer one is refused.
+    static constexpr std::size_t MaxTextColumn = MaxPlantTextColumn;
+
     ZELPlantDatabase();
     ~ZELPlantDatabase() override;
     ZELPlantDatabase(const ZELPlantDatabase&) = delete;
     ZELPlantDatabase& operator=(const ZELPlantDatabase&) = delete;
 
-    // Opens the main database file. Its first line must be the program's version line; another
-    // first line asks whether to load the file anyway. False, after its own message, when the file
-    // cannot be opened or read, or when the user declines.
+    // Loads the main database file and every registered add-on. The main file's first line must be
+    // the program's version line; another first line asks whether to load the file anyway. False,
+    // after its own message, when the main file cannot be opened or read or the user declines, and
+    // false when no record at all was loaded; the tables held before are then kept.
     virtual bool Open(const std::string& path);
+    // Reads the same files again, after the custom database changed. The default plants go back to
+    // the generic ones; the missing-plant message is still shown at most once a run.
+    bool Reload();
 
     bool IsOpen() const { return mOpen; }
     const std::string& GetPath() const { return mPath; }
@@ -30,19 +51,55 @@ public:
     int RecordCount() const { return int(mRecords.size()); }
     // The record of a plant index; -1 when no loaded record has it.
     int MappedRecord(int plantIndex) const;
+    // The record of a plant index, or, for one no loaded record has, the record of the replacement
+    // plant, after a message the first time in a run.
+    int RecordOfPlantIndex(int plantIndex);
+    // The lowest plant index the custom database gives out so far; 0 without one.
+    int FirstIndex() const { return mFirstIndex; }
+    // The highest plant index of all files, plus one.
+    int MaxIndex() const { return mMaxIndex; }
+    const std::vector<std::string>& Folders() const { return mFolders; }
+
+    // The default plants of the planting tools; filled after every load.
+    virtual void InitGenericPlants();
+    int DefaultPlant(int position) const { return mDefaultPlants[std::size_t(position)]; }
 
     std::uint32_t FlowerColours(int record) const override;
     // Plants have no plan symbols until the symbol cache reaches this library.
     const Metafile* PlanSymbol(int record) override;
 
+    // The highest plant index in the first column of the files' lines from line 3 on; -1 when there
+    // is none. A file that cannot be read gives none.
+    static int HighestPlantIndex(const std::vector<std::string_view>& texts);
+    // Reads columns 2 to 41 of a record line into the record, with the folder of its file. False when
+    // the text ended before the last column; the fields after it are left as they were. Sets tooLong
+    // when a text column is longer than MaxTextColumn (the text is then cut to it). The record's
+    // texts are parts of the text read.
+    static bool ReadRecordLine(PlantFileText& text, ZELPlantRecord& record, std::string_view folder, bool& tooLong);
+
 private:
+    struct Tables;
+    // The second pass over the files' texts into fresh tables; the lines it refuses are added to the
+    // damaged list of each file.
+    static void ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
+                            std::vector<std::vector<int>>& damaged);
+    static void ShowDamagedLines(const std::vector<std::string>& paths, const std::vector<std::vector<int>>& damaged);
+
     std::string mPath;
     bool mOpen = false;
-    // Lowest plant index that the index map covers.
+    std::array<int, DefaultPlantCount> mDefaultPlants{};
+    bool mMissingShown = false;
     int mFirstIndex = 0;
+    int mMaxIndex = 0;
+    // The files' texts and the add-on folders: the records' texts are parts of them.
+    std::vector<std::unique_ptr<std::string>> mStrings;
     std::vector<ZELPlantRecord> mRecords;
-    // At (plant index - mFirstIndex): the record of that index, -1 where none has it.
-    std::vector<int> mIndexMap;
+    std::vector<std::string> mFolders;
+    // Every loaded record by its plant index; the plant indices from mFirstIndex to mMaxIndex are
+    // the only ones a record can have.
+    std::unordered_map<std::int32_t, int> mIndexMap;
 };
 
 extern ZELPlantDatabase ThePlantDatabase;
+// An add-on or custom database is registered: photos are then looked for in the add-on folders too.
+extern bool TheCustomDatabaseFlag;

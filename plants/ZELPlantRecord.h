@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 // A text column of a plant record: absent when the column was empty, which display code treats as
-// an empty text.
-using PlantText = std::optional<std::string>;
+// an empty text. The characters belong to the database the record came from (it keeps its files'
+// text), or, in a record made by a caller (search criteria), to that caller.
+using PlantText = std::optional<std::string_view>;
 
 // One plant of the encyclopedia, as one record line of a database file holds it. Note that width
-// comes before height here, while the file holds the height first. The same layout carries the
+// comes before height here, while the file holds the height first. A copy shares its texts with the
+// table; like a record number, it does not outlive a reload of the database. The same layout carries the
 // criteria of a plant search, the default size fields holding the lower and the mature size fields
 // the upper bounds.
 struct ZELPlantRecord
@@ -41,7 +43,7 @@ struct ZELPlantRecord
     std::uint32_t column25Bits = 0;
     // The folder of the file the record came from, with its trailing separator; empty for the main
     // database.
-    PlantText folder;
+    std::string_view folder;
     float plantNotesLine = 0;
     float genusNotesLine = 0;
     PlantText nativeRange;

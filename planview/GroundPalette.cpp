@@ -58,6 +58,14 @@ GroundPalette::GroundPalette(Window* parent) : GroundPaletteBase(parent)
 
 void GroundPalette::SelectFirstTool() {}
 
+// The ground tools have no buttons of their own here yet: nothing to release, nothing pinned.
+void GroundPalette::ReleaseAll() {}
+
+bool GroundPalette::AnyButtonPinned() const
+{
+    return false;
+}
+
 void GroundPalette::ShowGroundQuality()
 {
     ShowGroundQualityButtons(lowButton, mediumButton, highButton);

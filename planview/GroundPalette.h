@@ -12,6 +12,8 @@ public:
     Window& GetWindow() override { return *this; }
     void SelectFirstTool() override;
     void ShowGroundQuality() override;
+    void ReleaseAll() override;
+    bool AnyButtonPinned() const override;
 
 private:
     void GroundChanged();

@@ -71,6 +71,19 @@ Size ToolPaletteBook::MaxButtonSize() const
 
 void ToolPaletteBook::ReleaseAllButtons() {}
 
+// The pages hold no buttons yet: none is pinned and none has a tip.
+void ToolPaletteBook::UnpinAllButtons() {}
+
+bool ToolPaletteBook::AnyButtonPinned() const
+{
+    return false;
+}
+
+std::string ToolPaletteBook::GetToolTip(std::uint16_t) const
+{
+    return {};
+}
+
 const std::string& ToolPaletteBook::GetCurrentTabName() const
 {
     return Tabs[mCurrentTab].name;

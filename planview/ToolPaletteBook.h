@@ -29,6 +29,9 @@ public:
     void ShowPage(std::uint16_t pageId) override;
     Size MaxButtonSize() const override;
     void ReleaseAllButtons() override;
+    void UnpinAllButtons() override;
+    bool AnyButtonPinned() const override;
+    std::string GetToolTip(std::uint16_t toolId) const override;
 
     // The tab in front, counted from the top.
     int GetCurrentTab() const { return mCurrentTab; }

@@ -5,11 +5,18 @@
 #include "Brush.h"
 #include "BrushBitmap.h"
 #include "DesignWalks.h"
+#include "EditCommands.h"
+#include "ErrorBox.h"
 #include "FilePaths.h"
 #include "Folders.h"
+#include "GroundPalettePart.h"
+#include "InfoBox.h"
+#include "MessBox.h"
 #include "MouseEvent.h"
 #include "ObjectSelection.h"
+#include "PaintMask.h"
 #include "Pen.h"
+#include "Pointer.h"
 #include "QueryBox.h"
 #include "SelectionMoves.h"
 #include "ShellGlobals.h"
@@ -19,6 +26,7 @@
 #include "ZELLandscape.h"
 #include "ZELRubberBandStyle.h"
 #include "ZELSoundEffects.h"
+#include "ZELStatusDisplay.h"
 #include "ZELViewMode.h"
 
 #include <algorithm>
@@ -28,10 +36,70 @@
 namespace {
 
 constexpr std::uint16_t SaveCommand = 1103;
-constexpr std::uint16_t ZoomInCommand = 1301;
-constexpr std::uint16_t ZoomOutCommand = 1302;
-constexpr std::uint16_t ZoomToFitCommand = 1311;
+constexpr std::uint16_t SnapCommand = 1402;
 constexpr std::uint16_t ShowGridCommand = 1403;
+constexpr std::uint16_t ShowXYCommand = 1407;
+constexpr std::uint16_t PosteriseCommand = 1609;
+
+// The status fields of the pointer's plan position, and those the mouse tools show while dragging.
+constexpr std::uint16_t XField = 1;
+constexpr std::uint16_t YField = 2;
+constexpr std::uint16_t LengthField = 3;
+constexpr std::uint16_t SizeField = 4;
+
+// The tool groups: each gives the pointer (a pointer resource, or the system's arrow for 0) and
+// the start of the status-line help.
+struct ToolGroup
+{
+    std::uint32_t pointer;
+    const char* prefix;
+};
+constexpr ToolGroup Place{256, "CLICK: "};
+constexpr ToolGroup Line{262, "DRAG: "};
+constexpr ToolGroup Drag{258, "DRAG: "};
+constexpr ToolGroup Arrow{0, "CLICK: "};
+
+// Every tool id by runs; an id in no run has no tool.
+struct ToolRun
+{
+    std::uint16_t first;
+    std::uint16_t last;
+    const ToolGroup* group;
+};
+constexpr ToolRun ToolRuns[] = {
+    {1700, 1715, &Place}, {1716, 1717, &Line},  {1718, 1718, &Drag},  {1719, 1720, &Place}, {1724, 1724, &Place},
+    {1725, 1726, &Line},  {1727, 1730, &Drag},  {1731, 1732, &Line},  {1733, 1733, &Place}, {1734, 1736, &Drag},
+    {1737, 1740, &Place}, {1741, 1741, &Drag},  {1742, 1742, &Line},  {1743, 1746, &Drag},  {1747, 1747, &Line},
+    {1748, 1748, &Arrow}, {1749, 1749, &Line},  {1750, 1750, &Place}, {1751, 1752, &Line},  {1753, 1753, &Drag},
+    {1754, 1756, &Place}, {1758, 1759, &Place}, {1760, 1760, &Line},  {1761, 1762, &Place}, {1763, 1763, &Drag},
+    {1765, 1765, &Drag},  {1766, 1766, &Place}, {1767, 1767, &Drag},  {1768, 1768, &Place}, {1769, 1769, &Line},
+    {1770, 1770, &Place}, {1781, 1781, &Place}, {1782, 1784, &Arrow}, {1791, 1801, &Arrow}, {1802, 1802, &Drag},
+    {1803, 1813, &Place}, {1816, 1818, &Place}, {1820, 1820, &Place}, {1821, 1821, &Drag},  {1822, 1824, &Place},
+    {1827, 1850, &Place}, {1852, 1855, &Place}, {1864, 1873, &Place}, {1874, 1874, &Drag},  {1875, 1875, &Place},
+    {1876, 1876, &Drag},  {1877, 1879, &Place},
+};
+
+const ToolGroup* GroupOf(std::uint16_t tool)
+{
+    for (const ToolRun& run : ToolRuns)
+        if (tool >= run.first && tool <= run.last)
+            return run.group;
+    return nullptr;
+}
+
+// The Hide/Show items and the bit of the paint mask each shows.
+struct HideShowCheck
+{
+    std::uint16_t id;
+    std::uint32_t bit;
+};
+constexpr HideShowCheck HideShowChecks[] = {
+    {1308, FoliageBit}, {1309, UtilitiesBit},         {1310, ToolsBit},  {1314, ShadowsBit},
+    {1315, LabelsBit},  {1316, SprinklerCoverageBit}, {1319, CameraBit}, {1318, CompassRoseBit},
+};
+constexpr std::uint16_t ViewPopup = 1300;
+constexpr std::uint16_t HideShowPopup = 1317;
+constexpr std::uint16_t OptionsPopup = 1400;
 
 // The plot of a design without a landscape, and of a new one.
 const ZELRect2 DefaultPlot(ZELVector2(0, 0), ZELVector2(100, 80));
@@ -80,7 +148,7 @@ TopView::TopView(Window* parent)
     const ZELRect2 plot = PlotBounds();
     mOffset = ZELVector2(-DefaultScale * plot.x0, DefaultScale * plot.y1);
     setacttool(SelectTool);
-    SelectionHelpText(mToolHelpText);
+    ShowSelectionHelp();
     if (TheMenuBar)
         TheMenuBar->EnableCommand(SaveCommand, false);
 
@@ -124,35 +192,126 @@ void TopView::LoadSlopePalette()
 bool TopView::Command(std::uint16_t id)
 {
     switch (id) {
-    case ZoomInCommand: ZoomIn(); return true;
-    case ZoomOutCommand: ZoomOut(); return true;
-    case ZoomToFitCommand: ZoomToFit(); return true;
+    case 1201: CutSelection(); return true;
+    case 1202: CopySelection(); return true;
+    case 1203: PasteClipboard(); return true;
+    case 1204: DeleteSelection(); return true;
+    case 1207: SelectAll(); return true;
+    case 1208: InspectSelectedObject(); return true;
+    case 1301: ZoomIn(); return true;
+    case 1302: ZoomOut(); return true;
+    case 1311: ZoomToFit(); return true;
+    case SnapCommand:
+        mSnapOn = !mSnapOn;
+        if (TheMenuBar)
+            TheMenuBar->CheckCommand(SnapCommand, mSnapOn);
+        return true;
     case ShowGridCommand:
         mGridOn = !mGridOn;
         if (TheMenuBar)
             TheMenuBar->CheckCommand(ShowGridCommand, mGridOn);
         Redraw();
+        // The grid's state is saved with the design.
         SetModified(true);
+        return true;
+    case ShowXYCommand: ToggleXYLocation(); return true;
+    case PosteriseCommand:
+        mPosteriseSlope = !mPosteriseSlope;
+        if (TheMenuBar)
+            TheMenuBar->CheckCommand(PosteriseCommand, mPosteriseSlope);
+        Redraw();
         return true;
     default: return false;
     }
 }
 
+void TopView::setacttool(std::uint16_t tool)
+{
+    // A tool is never changed under a gesture of the last one.
+    EndToolGesture();
+    const ToolGroup* group = GroupOf(tool);
+    if (group == nullptr) {
+        ErrorBox(this, WB_OK, "Can't change pointer in setacttool").Execute();
+        // No tool of that id: the mouse goes back to selecting, with its own pointer and help.
+        tool = SelectTool;
+        group = GroupOf(tool);
+    }
+    mTool = tool;
+    SetPointer(group->pointer != 0 ? Pointer::FromResource(group->pointer) : Pointer(PointerStyle::Arrow));
+    if (TheToolBook)
+        SetToolHelpText(group->prefix + TheToolBook->GetToolTip(tool));
+}
+
+void TopView::EndToolGesture()
+{
+    const bool underWay = mGesture.buttonPressed || mGesture.dragging || mGesture.movingSelection ||
+                          mGesture.resizingObject || mGesture.outlineShown;
+    if (!underWay)
+        return;
+    // The plan painted again has no outline over it.
+    if (mGesture.outlineShown)
+        Redraw();
+    if (TheStatusDisplay) {
+        for (std::uint16_t field : {LengthField, SizeField})
+            if (TheStatusDisplay->HasField(field))
+                TheStatusDisplay->RemoveField(field);
+    }
+    if (IsMouseCaptured())
+        ReleaseMouse();
+    mGesture = Gesture();
+    mAutoScrollTimer.SetTimeout(AutoScrollPeriod);
+}
+
+void TopView::SetToolHelpText(const std::string& text)
+{
+    mToolHelpText = text;
+    SetHelpText(text);
+}
+
+void TopView::ShowSelectionHelp()
+{
+    std::string text;
+    SelectionHelpText(text);
+    SetToolHelpText(text);
+}
+
 void TopView::CancelTool(bool releaseButtons)
 {
-    if (releaseButtons && TheToolBook)
+    if (releaseButtons) {
+        if (TheToolBook)
+            TheToolBook->UnpinAllButtons();
+        if (TheGroundPalette)
+            TheGroundPalette->ReleaseAll();
+    }
+    // A pinned button keeps its tool.
+    if ((TheToolBook && TheToolBook->AnyButtonPinned()) || (TheGroundPalette && TheGroundPalette->AnyButtonPinned()))
+        return;
+    setacttool(SelectTool);
+    if (TheToolBook)
         TheToolBook->ReleaseAllButtons();
-    mTool = SelectTool;
+    if (TheGroundPalette)
+        TheGroundPalette->ReleaseAll();
+    ShowSelectionHelp();
+}
+
+void TopView::SetModified(bool modified)
+{
+    if (modified == mModified)
+        return;
+    mModified = modified;
+    if (TheMenuBar)
+        TheMenuBar->EnableCommand(SaveCommand, modified);
 }
 
 bool TopView::CloseQuery()
 {
     if (!mModified)
         return true;
-    QueryBox box(this, WB_YES_NO_CANCEL | WB_DEF_YES, "Save changes before exiting?");
-    box.SetTitle(GetParent() ? GetParent()->GetText() + " - Save Changes?" : std::string(" - Save Changes?"));
+    QueryBox box(nullptr, WB_YES_NO_CANCEL | WB_DEF_YES, "Save changes before exiting?");
+    box.SetTitle((GetParent() ? GetParent()->GetText() : std::string()) + " - Save Changes?");
     switch (box.Execute()) {
     case RET_YES:
+        // The save tells its own failure; the program then stays open with the design as it is.
         if (!Command(SaveCommand))
             return false;
         break;
@@ -161,6 +320,79 @@ bool TopView::CloseQuery()
     }
     HideView();
     return true;
+}
+
+void TopView::SelectAll()
+{
+    SelectAllObjects(this);
+}
+
+void TopView::CutSelection()
+{
+    CutSelectedObjects(this);
+    SetModified(true);
+    ShowSelectionHelp();
+}
+
+void TopView::CopySelection()
+{
+    CopySelectedObjects();
+    SetModified(true);
+    ShowSelectionHelp();
+}
+
+void TopView::PasteClipboard()
+{
+    PasteObjects(this);
+    SetModified(true);
+    ShowSelectionHelp();
+}
+
+void TopView::DeleteSelection()
+{
+    if (!IsAtMostOneSelected()) {
+        if (MessBox(this, WB_OK_CANCEL | WB_DEF_OK, "Confirm Delete", "Delete the selected objects?").Execute() == RET_OK) {
+            DeleteSelectedObjects(this);
+            SetModified(true);
+        }
+    } else if (CountSelectedObjects() == 1) {
+        DeleteSelectedObjects(this);
+        SetModified(true);
+    } else {
+        InfoBox(this, "You must select an object to delete").Execute();
+    }
+    ShowSelectionHelp();
+    UpdateSelectionBar();
+}
+
+void TopView::ToggleXYLocation()
+{
+    const bool shown = TheMenuBar && TheMenuBar->IsCommandChecked(ShowXYCommand);
+    if (TheStatusDisplay) {
+        if (shown) {
+            for (std::uint16_t field : {XField, YField})
+                if (TheStatusDisplay->HasField(field))
+                    TheStatusDisplay->RemoveField(field);
+        } else {
+            TheStatusDisplay->InsertField(XField, "X: 8888 ft.", 1);
+            TheStatusDisplay->InsertField(YField, "Y: 8888 ft.", 1);
+        }
+    }
+    if (TheMenuBar)
+        TheMenuBar->CheckCommand(ShowXYCommand, !shown);
+}
+
+void UpdateViewMenuChecks()
+{
+    if (TheMenuBar == nullptr)
+        return;
+    if (TheMenuBar->HasCommand(ViewPopup) && TheMenuBar->HasCommand(HideShowPopup))
+        for (const HideShowCheck& item : HideShowChecks)
+            TheMenuBar->CheckCommand(item.id, (ThePaintMask & item.bit) != 0);
+    if (TheMenuBar->HasCommand(OptionsPopup)) {
+        const auto* view = dynamic_cast<const TopView*>(TheTopView);
+        TheMenuBar->CheckCommand(ShowGridCommand, view != nullptr && view->IsGridOn());
+    }
 }
 
 void TopView::OpenDesign(const std::string&, bool) {}

@@ -77,7 +77,8 @@ public:
     const Font& GetViewFont() const override { return mFont; }
 
     Window* PlanWindow() override { return this; }
-    void SetModified(bool modified) override { mModified = modified; }
+    // File > Save is offered exactly while the design differs from its file.
+    void SetModified(bool modified) override;
     void InvalidateRect(const Rectangle& area) override;
     // The whole window: its rectangle taken to plan coordinates and back.
     void Redraw();
@@ -94,14 +95,26 @@ public:
     ZELScalar GetSnapSpacing() const;
     void SetSnapSpacing(ZELScalar spacing);
 
-    // The tool the mouse acts with.
-    void setacttool(std::uint16_t tool) { mTool = tool; }
+    // The tool the mouse acts with, with its pointer and its help in the status line (the group's
+    // prefix and the tip of the tool's button). An id no tool has is told and gives the select tool.
+    void setacttool(std::uint16_t tool);
     std::uint16_t GetTool() const { return mTool; }
     const std::string& GetToolHelpText() const { return mToolHelpText; }
+    // Ends the mouse gesture under way, as a change of tool does: its outline goes, its readouts
+    // leave the status bar and the mouse is let go.
+    void EndToolGesture();
     bool IsGridOn() const { return mGridOn; }
     void SetGridOn(bool on) { mGridOn = on; }
     bool IsSnapOn() const { return mSnapOn; }
     void SetSnapOn(bool on) { mSnapOn = on; }
+    bool IsPosteriseSlope() const { return mPosteriseSlope; }
+
+    // The Edit commands, on the objects of the design.
+    void SelectAll();
+    void DeleteSelection();
+    void CutSelection();
+    void CopySelection();
+    void PasteClipboard();
 
     // Drawing, on the window or on the printer. While a print job runs, paint requests of the window
     // are only collected, and repainted together when it ends.
@@ -156,6 +169,9 @@ public:
     void Resize() override;
 
 private:
+    void SetToolHelpText(const std::string& text);
+    void ShowSelectionHelp();
+    void ToggleXYLocation();
     ZELRect2 PlotBounds() const;
     void LoadSlopePalette();
     void ViewMoved();
@@ -178,8 +194,13 @@ private:
     bool mModified = false;
     bool mGridOn = false;
     bool mSnapOn = false;
+    bool mPosteriseSlope = true;
     Timer mAutoScrollTimer;
     std::vector<Color> mSlopePalette;
     std::int32_t mHScrollOrigin = 0;
     std::int32_t mVScrollOrigin = 0;
 };
+
+// Sets the check marks of the Hide/Show menu from the paint mask and that of Show Grid from the plan
+// view, after a design is read.
+void UpdateViewMenuChecks();

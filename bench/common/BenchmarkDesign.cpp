@@ -1,21 +1,48 @@
 #include "BenchmarkDesign.h"
 
+#include "DesignRecords.h"
+#include "EditCommands.h"
+#include "ZELGrobj.h"
+#include "ZELObjectFactory.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <vector>
 
 namespace {
 
-// The lines of a fixture record after its root fields (from the one after NOTES to the closing ">").
-std::string KindFields(const std::string& design, const std::string& firstLine)
+// The lines of a record after its root fields, from the one after NOTES to the closing ">".
+std::string FieldsAfterNotes(const std::string& record)
 {
-    const std::size_t start = design.find(firstLine);
-    const std::size_t notes = design.find("\tNOTES:\t", start);
-    const std::size_t tail = design.find('\n', notes) + 1;
-    return design.substr(tail, design.find("\n>\n", start) + 3 - tail);
+    const std::size_t notes = record.find("\tNOTES:\t");
+    const std::size_t tail = record.find('\n', notes) + 1;
+    return record.substr(tail, record.find("\n>\n", notes) + 3 - tail);
+}
+
+// A kind's own fields as the program writes them today: of the fixture's record of that kind read
+// and written back, or of a new object of the kind when the fixture has none.
+std::string KindFields(const std::string& design, const char* name)
+{
+    const std::size_t start = design.find(std::string("\t") + name + "\n");
+    std::ostringstream written;
+    if (start != std::string::npos) {
+        std::istringstream record("0" + design.substr(start, design.find("\n>\n", start) + 3 - start));
+        if (!ReadObjectRecords(record, true))
+            std::abort();
+        WriteObjectRecords(written);
+        DeleteAllObjects();
+    } else {
+        std::unique_ptr<ZELGrobj> object(ZELObjectFactory::Create(name));
+        if (object == nullptr)
+            std::abort();
+        object->WriteRecord(written);
+    }
+    return FieldsAfterNotes(written.str());
 }
 
 struct Kind
@@ -46,12 +73,12 @@ std::string MakeDesignBody(int n, RecordOrder order)
     std::ifstream in(std::string(VERDALIS_FIXTURES_DIR) + "/design-body-of-every-base.yrd", std::ios::binary);
     const std::string design{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const Kind kinds[] = {
-        {"Plant", 34, 5, ">\n"},
-        {"Lawn", 0, 3, KindFields(design, "0\tLawn")},
-        {"Fence", 37, 3, KindFields(design, "1\tFence")},
-        {"Kennel", 40, 2, KindFields(design, "2\tKennel")},
-        {"Spa", 50, 4, ">\n"},
-        {"Note", 60, 3, ">\n"},
+        {"Plant", 34, 5, KindFields(design, "Plant")},
+        {"Lawn", 0, 3, KindFields(design, "Lawn")},
+        {"Fence", 37, 3, KindFields(design, "Fence")},
+        {"Kennel", 40, 2, KindFields(design, "Kennel")},
+        {"Spa", 50, 4, KindFields(design, "Spa")},
+        {"Note", 60, 3, KindFields(design, "Note")},
     };
     std::vector<const Kind*> deal;
     for (const Kind& k : kinds)
@@ -64,7 +91,7 @@ std::string MakeDesignBody(int n, RecordOrder order)
     };
     std::vector<Record> records;
     records.reserve(std::size_t(n));
-    char buffer[512];
+    char buffer[1024];
     for (int i = 0; i < n; ++i) {
         const Kind& kind = *deal[next(unsigned(deal.size()))];
         const float x = float(next(40000)) / 100.0f;

@@ -1,5 +1,6 @@
-// Plan drawing through the layer against the same work done with bare QPainter on a QImage: filled
-// polygons with a bitmap brush and inverted rubber-band lines. Prints the ratio layer / bare.
+// Plan drawing through the layer against the same work done with bare QPainter on a QImage, with the
+// same pens: filled polygons with a bitmap brush, and inverted dotted rubber-band lines, reported apart.
+// The two sides' pictures are checked equal pixel for pixel. Prints the ratio layer / bare of each.
 #include "Bitmap.h"
 #include "Window.h"
 
@@ -9,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -65,48 +68,113 @@ Figures& TheFigures()
     return f;
 }
 
-void Layer(benchmark::State& state)
+// The two kinds of figure the plan view draws most, apart: bitmap-filled polygons, and inverted dotted
+// rubber-band lines.
+enum class Figure
+{
+    Polygons,
+    Lines,
+};
+
+void LayerDraw(Window& w, Figure figure)
 {
     Figures& f = TheFigures();
-    Window w(nullptr);
-    w.SetOutputSizePixel(Size(Width, Height));
-    for (auto _ : state) {
+    if (figure == Figure::Polygons) {
         w.SetRasterOp(RasterOp::OverPaint);
         w.SetPen(Pen(Color(ColorName::Black)));
         w.SetFillInBrush(Brush(f.tile));
         for (const Polygon& p : f.polygons)
             w.DrawPolygon(p);
+    } else {
         w.SetRasterOp(RasterOp::Invert);
         w.SetPen(Pen(Color(), 0, PenStyle::Dot));
         for (const auto& [a, b] : f.lines)
             w.DrawLine(a, b);
-        benchmark::DoNotOptimize(w.GetPixel(Point(10, 10)));
     }
+    benchmark::DoNotOptimize(w.GetPixel(Point(10, 10)));
+}
+
+// The same figures with bare QPainter and the pens the layer makes: cosmetic, flat caps, mitred joins.
+void BareDraw(QImage& image, Figure figure)
+{
+    Figures& f = TheFigures();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (figure == Figure::Polygons) {
+        QPen pen(Qt::black, 0);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(QBrush(f.qtile));
+        for (const QPolygon& q : f.qpolygons)
+            p.drawPolygon(q, Qt::OddEvenFill);
+    } else {
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        QPen dotted(Qt::white, 0, Qt::DotLine);
+        dotted.setCapStyle(Qt::FlatCap);
+        dotted.setJoinStyle(Qt::MiterJoin);
+        p.setPen(dotted);
+        for (const auto& [a, b] : f.lines)
+            p.drawLine(QPoint(a.X(), a.Y()), QPoint(b.X(), b.Y()));
+    }
+    p.end();
+    benchmark::DoNotOptimize(image.pixel(10, 10));
+}
+
+void Layer(benchmark::State& state)
+{
+    Window w(nullptr);
+    w.SetOutputSizePixel(Size(Width, Height));
+    for (auto _ : state)
+        LayerDraw(w, Figure(state.range(0)));
 }
 
 void Bare(benchmark::State& state)
 {
-    Figures& f = TheFigures();
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.setPen(QPen(Qt::black, 0));
-        p.setBrush(QBrush(f.qtile));
-        for (const QPolygon& q : f.qpolygons)
-            p.drawPolygon(q, Qt::OddEvenFill);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen dotted(Qt::white, 0, Qt::DotLine);
-        p.setPen(dotted);
-        for (const auto& [a, b] : f.lines)
-            p.drawLine(QPoint(a.X(), a.Y()), QPoint(b.X(), b.Y()));
-        p.end();
-        benchmark::DoNotOptimize(image.pixel(10, 10));
-    }
+    for (auto _ : state)
+        BareDraw(image, Figure(state.range(0)));
 }
 
-BENCHMARK(Layer)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Layer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+double CpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Both sides draw each figure once onto white; the pictures must agree pixel for pixel, or the sides
+// do not do the same work.
+bool SamePictures(Figure figure)
+{
+    Window w(nullptr);
+    w.SetOutputSizePixel(Size(Width, Height));
+    w.SetRasterOp(RasterOp::OverPaint);
+    w.SetPen(Pen(Color(ColorName::White)));
+    w.SetFillInBrush(Brush(Color(ColorName::White)));
+    w.DrawRect(Rectangle(Point(0, 0), Size(Width, Height)));
+    LayerDraw(w, figure);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    BareDraw(image, figure);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const Color c = w.GetPixel(Point(x, y));
+            if (qRgb(c.GetRed(), c.GetGreen(), c.GetBlue()) != (image.pixel(x, y) | 0xFF000000u))
+                return false;
+        }
+    return true;
+}
 
 // Collects the mean time per iteration of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -131,8 +199,27 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.times.count("Layer") && reporter.times.count("Bare") && reporter.times["Bare"] > 0)
-        std::printf("ratio layer / bare: %.3f (bar: 1.3)\n", reporter.times["Layer"] / reporter.times["Bare"]);
+
+    // The sides alternate run by run, so that a busy spell of the machine falls on both; medians.
+    const char* names[] = {"filled polygons", "inverted dotted lines"};
+    for (Figure figure : {Figure::Polygons, Figure::Lines}) {
+        Window w(nullptr);
+        w.SetOutputSizePixel(Size(Width, Height));
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::vector<double> layer, bare;
+        for (int run = 0; run < 15; ++run) {
+            double start = CpuMilliseconds();
+            LayerDraw(w, figure);
+            layer.push_back(CpuMilliseconds() - start);
+            start = CpuMilliseconds();
+            BareDraw(image, figure);
+            bare.push_back(CpuMilliseconds() - start);
+        }
+        const double a = Median(layer), b = Median(bare);
+        std::printf("%-22s layer %8.3f ms, bare %8.3f ms, layer / bare %.3f (bar: at most 1.1); pictures %s\n",
+                    names[int(figure)], a, b, a / b, SamePictures(figure) ? "equal" : "DIFFERENT");
+    }
     benchmark::Shutdown();
     return 0;
 }

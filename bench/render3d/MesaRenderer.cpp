@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <string>
 
 using namespace r3d;
@@ -71,7 +72,8 @@ void main() { colour = texture(picture, texCoord); }
 struct Batch
 {
     GLuint texture;
-    GLint first;
+    bool twoSided; // culling is off for the batch, so that panels are seen from behind too
+    GLsizeiptr first; // in indices
     GLsizei count;
 };
 
@@ -127,7 +129,7 @@ struct MesaRenderer::State
     EGLContext context = EGL_NO_CONTEXT;
     GLuint framebuffer = 0, colour = 0, depth = 0;
     GLuint program = 0, backdropProgram = 0;
-    GLuint vertices = 0, vao = 0, quad = 0, quadVao = 0, backdrop = 0;
+    GLuint vertices = 0, elements = 0, vao = 0, quad = 0, quadVao = 0, backdrop = 0;
     std::vector<Batch> batches;
     int width = 0, height = 0;
     Vector3 light{0, -1, 0};
@@ -200,33 +202,49 @@ void MesaRenderer::MakeCurrent()
 void MesaRenderer::Upload(const Scene& scene, const Camera& camera)
 {
     MakeCurrent();
-    // Per vertex: position (world), uv, normal (world), ambient and diffuse terms: 10 floats.
-    std::map<const Texture*, std::vector<float>> byTexture;
+    // Indexed triangles, Mesa's fast path: each clump vertex once per material (and per polygon where the
+    // vertex has no normal of its own). Per vertex: position (world), uv, normal (world), ambient and
+    // diffuse terms: 10 floats. One batch per texture and sidedness.
+    struct Group
+    {
+        std::vector<float> vertices;
+        std::vector<GLuint> indices;
+    };
+    std::map<std::pair<const Texture*, bool>, Group> groups;
     struct Walker
     {
-        std::map<const Texture*, std::vector<float>>& out;
+        std::map<std::pair<const Texture*, bool>, Group>& out;
         float ambient;
         void Walk(const Clump* c, const AffineMatrix& parent)
         {
             AffineMatrix world = parent * c->Transform();
             AffineMatrix normals = world.NormalMatrix();
             const auto& polyNormals = c->PolygonNormals();
+            std::map<std::tuple<const Material*, int, int>, GLuint> made;
             for (const Clump::Triangle& t : c->Triangles()) {
                 const Clump::Polygon& p = c->GetPolygon(t.polygon);
                 const Material* m = p.material.get();
-                std::vector<float>& v = out[m ? m->GetTexture() : nullptr];
+                const bool twoSided = m && m->GetSides() == Sides::Two;
+                Group& g = out[{m ? m->GetTexture() : nullptr, twoSided}];
                 for (int index : {t.a, t.b, t.c}) {
                     const Clump::Vertex& vx = c->GetVertex(index);
-                    Vector3 pos = world.Apply(vx.position);
-                    Vector3 n = normals.ApplyDirection(vx.hasNormal ? vx.normal : polyNormals[std::size_t(t.polygon)]);
-                    v.insert(v.end(), {pos.x, pos.y, pos.z, vx.u, vx.v, n.x, n.y, n.z,
-                                       (m ? m->Ambient() : 0.5f) * ambient, m ? m->Diffuse() : 0.5f});
+                    auto key = std::make_tuple(m, index, vx.hasNormal ? -1 : t.polygon);
+                    auto [it, fresh] = made.emplace(key, GLuint(g.vertices.size() / 10));
+                    if (fresh) {
+                        Vector3 pos = world.Apply(vx.position);
+                        Vector3 n = normals.ApplyDirection(vx.hasNormal ? vx.normal
+                                                                         : polyNormals[std::size_t(t.polygon)]);
+                        g.vertices.insert(g.vertices.end(), {pos.x, pos.y, pos.z, vx.u, vx.v, n.x, n.y, n.z,
+                                                             (m ? m->Ambient() : 0.5f) * ambient,
+                                                             m ? m->Diffuse() : 0.5f});
+                    }
+                    g.indices.push_back(it->second);
                 }
             }
             for (const Clump* child : c->Children())
                 Walk(child, world);
         }
-    } walker{byTexture, scene.Ambient()};
+    } walker{groups, scene.Ambient()};
     for (const Clump* c : scene.Clumps())
         walker.Walk(c, AffineMatrix::Identity());
 
@@ -235,17 +253,26 @@ void MesaRenderer::Upload(const Scene& scene, const Camera& camera)
         s_->brightness = scene.Lights().front()->Brightness();
     }
     std::vector<float> all;
-    for (auto& [texture, v] : byTexture) {
+    std::vector<GLuint> indices;
+    for (auto& [key, g] : groups) {
+        const Texture* texture = key.first;
         GLuint name = texture ? UploadTexture(texture->Width(), texture->Height(), texture->Texels())
                               : UploadTexture(1, 1, {0xFFFFFFFFu});
-        s_->batches.push_back({name, GLint(all.size() / 10), GLsizei(v.size() / 10)});
-        all.insert(all.end(), v.begin(), v.end());
+        const GLuint base = GLuint(all.size() / 10);
+        s_->batches.push_back({name, key.second, GLsizeiptr(indices.size()), GLsizei(g.indices.size())});
+        all.insert(all.end(), g.vertices.begin(), g.vertices.end());
+        for (GLuint i : g.indices)
+            indices.push_back(base + i);
     }
     glGenVertexArrays(1, &s_->vao);
     glBindVertexArray(s_->vao);
     glGenBuffers(1, &s_->vertices);
     glBindBuffer(GL_ARRAY_BUFFER, s_->vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(float)), all.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &s_->elements);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s_->elements);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -309,7 +336,6 @@ void MesaRenderer::DrawFrame(const Camera& camera)
             m[c * 4 + k] = rows[k][c];
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glUseProgram(s_->program);
@@ -319,8 +345,13 @@ void MesaRenderer::DrawFrame(const Camera& camera)
     glUniform1f(glGetUniformLocation(s_->program, "brightness"), s_->brightness);
     glBindVertexArray(s_->vao);
     for (const Batch& batch : s_->batches) {
+        if (batch.twoSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.first * GLsizeiptr(sizeof(GLuint))));
     }
     glFinish();
 }

@@ -1,16 +1,28 @@
 // Frame times of our renderer and of Mesa's llvmpipe on the benchmark garden, at 640 x 480 (the largest
 // image the 3D view shows) and 1280 x 960, with the same number of threads, and their ratio (ours / Mesa).
+// Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
 // VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5).
 #include "BenchmarkGarden.h"
+#include "HeavyScenes.h"
 #include "MesaRenderer.h"
 
 #include "Camera.h"
+#include "Clump.h"
+#include "EditStamp.h"
+#include "ModelBuilder.h"
 #include "RenderLibrary.h"
+#include "Scene.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,11 +139,160 @@ void WriteImages(const std::string& folder)
     r3d::Camera::Destroy(camera);
 }
 
+double Milliseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A frame of the dense scene, then clicks over the image, each answered from that frame; and the same
+// clicks answered by working the scene's geometry out again, as after a change. Medians of rounds.
+void PickSummary(int threads)
+{
+    const Size size = Sizes[0];
+    r3d::Scene* scene = MakeGroundOfTriangles(200000);
+    r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+    TheGarden->Aim(*camera, size.width, size.height);
+    std::vector<double> frames, picks, fresh;
+    int triangles = 0;
+    for (int round = 0; round < 7; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        camera->Clear();
+        scene->Render(*camera);
+        frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        triangles = camera->LastRecord().triangles;
+        for (int i = 0; i < 16; ++i) {
+            const int x = (i * 97 + round * 13) % size.width, y = size.height / 3 + (i * 41) % (size.height / 2);
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(scene->Pick(*camera, x, y));
+            picks.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        }
+        for (int i = 0; i < 2; ++i) {
+            r3d::NoteEdit();
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(scene->Pick(*camera, size.width / 2, size.height / 2));
+            fresh.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        }
+    }
+    const double frame = Median(frames), pick = Median(picks), again = Median(fresh);
+    std::printf("\npicking at %dx%d, %d triangles drawn, %d threads:\n", size.width, size.height, triangles, threads);
+    std::printf("  frame %.3f ms, pick from the last frame %.4f ms, pick working the geometry out again %.3f ms\n",
+                frame, pick, again);
+    std::printf("  pick / frame: %.4f (bar: at most 0.1)\n", pick / frame);
+    r3d::Camera::Destroy(camera);
+    r3d::Scene::Destroy(scene);
+}
+
+struct HeavyCase
+{
+    const char* name;
+    r3d::Scene* (*make)();
+};
+const HeavyCase HeavyCases[] = {
+    {"60k small triangles", [] { return MakeGroundOfTriangles(60000); }},
+    {"5k two-sided plant panels", [] { return MakePlantPanels(5000); }},
+    {"200k triangles", [] { return MakeGroundOfTriangles(200000); }},
+};
+constexpr int HeavyThreads[] = {1, 2, 4};
+
+// One thread count's row of the heavy scenes, in a process of its own: Mesa takes its thread count once,
+// when it starts. The two renderers take turns frame by frame; medians of the rounds.
+void HeavyRows(int threads)
+{
+    r3d::RenderLibrary::Open();
+    r3d::RenderLibrary::SetThreadCount(threads);
+    {
+        BenchmarkGarden garden;
+        for (const HeavyCase& c : HeavyCases) {
+            r3d::Scene* scene = c.make();
+            for (Size size : Sizes) {
+                r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+                garden.Aim(*camera, size.width, size.height);
+                MesaRenderer mesa(threads, size.width, size.height);
+                if (mesa.Ready())
+                    mesa.Upload(*scene, *camera);
+                std::vector<double> ours, theirs;
+                for (int round = 0; round < 7; ++round) {
+                    auto start = std::chrono::steady_clock::now();
+                    camera->Clear();
+                    scene->Render(*camera);
+                    if (round > 0)
+                        ours.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+                    if (!mesa.Ready())
+                        continue;
+                    start = std::chrono::steady_clock::now();
+                    mesa.DrawFrame(*camera);
+                    if (round > 0)
+                        theirs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+                }
+                const double a = Median(ours), b = theirs.empty() ? 0.0 : Median(theirs);
+                std::printf("%-26s %4dx%-4d %2d threads  ours %9.3f ms  mesa %9.3f ms  ratio %5.2f\n", c.name,
+                            size.width, size.height, threads, a, b, b > 0 ? a / b : 0.0);
+                r3d::Camera::Destroy(camera);
+            }
+            r3d::Scene::Destroy(scene);
+        }
+    }
+    std::fflush(stdout);
+    r3d::RenderLibrary::Close();
+}
+
+// Our image of each heavy scene must be the same for every thread count.
+void HeavyImagesAgree()
+{
+    BenchmarkGarden garden;
+    for (const HeavyCase& c : HeavyCases) {
+        r3d::Scene* scene = c.make();
+        for (Size size : Sizes) {
+            r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+            garden.Aim(*camera, size.width, size.height);
+            std::vector<std::uint32_t> first;
+            bool same = true;
+            for (int threads : HeavyThreads) {
+                r3d::RenderLibrary::SetThreadCount(threads);
+                camera->Clear();
+                scene->Render(*camera);
+                if (first.empty())
+                    first = camera->Image().Pixels();
+                else
+                    same = same && camera->Image().Pixels() == first;
+            }
+            std::printf("%-26s %4dx%-4d our image for 1, 2 and 4 threads: %s\n", c.name, size.width, size.height,
+                        same ? "the same" : "DIFFERENT");
+            r3d::Camera::Destroy(camera);
+        }
+        r3d::Scene::Destroy(scene);
+    }
+}
+
+// Before anything of either renderer starts in this process, so that each child starts its own threads.
+void HeavySummary()
+{
+    std::printf("heavy scenes against Mesa (bar: ours / Mesa at most 0.8 in every row):\n");
+    std::fflush(stdout);
+    for (int threads : HeavyThreads) {
+        const pid_t child = fork();
+        if (child == 0) {
+            HeavyRows(threads);
+            _exit(0);
+        }
+        int status = 0;
+        if (child > 0)
+            waitpid(child, &status, 0);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int threads = Threads();
+    HeavySummary();
     r3d::RenderLibrary::Open();
     r3d::RenderLibrary::SetThreadCount(threads);
     BenchmarkGarden garden;
@@ -173,6 +334,10 @@ int main(int argc, char** argv)
             std::printf("%4dx%-5d %12.3f %12.3f %8.2f\n", s.width, s.height, ours->second, mesa->second,
                         ours->second / mesa->second);
     }
+    PickSummary(threads);
+    std::printf("\n");
+    HeavyImagesAgree();
+    r3d::RenderLibrary::SetThreadCount(threads);
     TheMesa.clear();
     benchmark::Shutdown();
     r3d::RenderLibrary::Close();

@@ -105,7 +105,7 @@ void SortPlantsByHeight()
     order.reserve(run.size());
     for (const Entry& e : run)
         order.push_back(e.object);
-    TheObjectList.RelinkRun(order);
+    TheObjectList.RelinkRun(first, order);
 }
 
 void SaveGrowthOfAll()

@@ -284,42 +284,38 @@ void ZELObjectList::Swap(const ZELGrobj* a, const ZELGrobj* b)
     LinkIn(linkB.mObject, afterA);
 }
 
-void ZELObjectList::RelinkRun(const std::vector<ZELGrobj*>& order)
+void ZELObjectList::RelinkRun(const ZELGrobj* first, const std::vector<ZELGrobj*>& order)
 {
-    if (order.empty())
+    if (order.empty() || !Contains(first))
         return;
-    // The run's first object is the one whose predecessor is outside it; every object of the run
-    // is marked by its place in the new order to find it in one pass.
-    Link* first = nullptr;
-    {
-        std::vector<const Link*> members;
-        members.reserve(order.size());
-        for (const ZELGrobj* object : order)
-            members.push_back(&LinkOf(object));
-        std::sort(members.begin(), members.end());
-        auto inRun = [&members](const Link* link) {
-            return link != nullptr && std::binary_search(members.begin(), members.end(), link);
-        };
-        for (ZELGrobj* object : order)
-            if (!inRun(LinkOf(object).mPrev)) {
-                first = &LinkOf(object);
-                break;
-            }
-    }
-    Link* before = first->mPrev;
-    Link* after = first;
+    Link* before = LinkOf(first).mPrev;
+    Link* after = &LinkOf(first);
     for (std::size_t i = 1; i < order.size(); ++i)
         after = after->mNext;
     after = after->mNext;
     Link* prev = before;
+    bool oneLayer = true;
     for (ZELGrobj* object : order) {
         Link& link = LinkOf(object);
+        oneLayer = oneLayer && link.mLayer == LinkOf(order.front()).mLayer;
         link.mPrev = prev;
         (prev == nullptr ? mFirst : prev->mNext) = &link;
         prev = &link;
     }
     prev->mNext = after;
     (after == nullptr ? mLast : after->mPrev) = prev;
+    if (!mInLayerOrder)
+        return;
+    if (oneLayer) {
+        // A run of one layer keeps its place in the order; only its ends may have changed.
+        Link& head = LinkOf(order.front());
+        LayerRun& run = mLayerRuns[head.mLayer];
+        if (before == nullptr || before->mLayer != head.mLayer)
+            run.first = &head;
+        if (after == nullptr || after->mLayer != head.mLayer)
+            run.last = prev;
+        return;
+    }
     // Every link whose neighbours changed, and the two around the run, tell their layer runs anew.
     if (before != nullptr)
         NoteLinkedIn(*before);

@@ -24,6 +24,7 @@ void Clump::Destroy(Clump* clump)
 
 Clump::~Clump()
 {
+    NoteEdit();
     for (Clump* child : children_) {
         child->parent_ = nullptr;
         delete child;
@@ -55,6 +56,7 @@ bool Clump::AddChild(Clump* child)
     child->Detach();
     child->parent_ = this;
     children_.push_back(child);
+    NoteEdit();
     return true;
 }
 
@@ -65,6 +67,7 @@ void Clump::Detach()
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    NoteEdit();
 }
 
 Clump* Clump::Root()
@@ -173,6 +176,7 @@ void Clump::SetPolygonMaterial(int i, Material* material)
 {
     if (i >= 0 && i < PolygonCount())
         polygons_[std::size_t(i)].material = material;
+    NoteEdit();
 }
 
 void Clump::SetPolygonTag(int i, int tag)

@@ -2,6 +2,7 @@
 
 #include "AffineMatrix.h"
 #include "Box3.h"
+#include "EditStamp.h"
 #include "Material.h"
 #include "Ref.h"
 #include "Vector3.h"
@@ -64,8 +65,16 @@ public:
     bool ForAllClumps(const std::function<bool(Clump*)>& fn);
 
     const AffineMatrix& Transform() const { return transform_; }
-    void SetTransform(const AffineMatrix& m) { transform_ = m; }
-    void TransformBy(const AffineMatrix& m, Combine combine) { transform_.CombineWith(m, combine); }
+    void SetTransform(const AffineMatrix& m)
+    {
+        transform_ = m;
+        NoteEdit();
+    }
+    void TransformBy(const AffineMatrix& m, Combine combine)
+    {
+        transform_.CombineWith(m, combine);
+        NoteEdit();
+    }
     void Translate(const Vector3& v, Combine combine);
     void Rotate(const Vector3& axis, float degrees, Combine combine);
     void Scale(const Vector3& factors, Combine combine);
@@ -115,7 +124,11 @@ private:
     ~Clump();
     Clump(const Clump&) = delete;
     Clump& operator=(const Clump&) = delete;
-    void GeometryChanged() { triangulated_ = false; }
+    void GeometryChanged()
+    {
+        triangulated_ = false;
+        NoteEdit();
+    }
     void AddHierarchyBox(const AffineMatrix& toFrame, Box3& box) const;
 
     friend class Scene;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditStamp.h"
 #include "Ref.h"
 #include "Rgb.h"
 #include "Texture.h"
@@ -33,9 +34,17 @@ public:
     float Diffuse() const { return diffuse_; }
     float Specular() const { return specular_; }
     // Null for none.
-    void SetTexture(Texture* t) { texture_ = t; }
+    void SetTexture(Texture* t)
+    {
+        texture_ = t;
+        NoteEdit();
+    }
     Texture* GetTexture() const { return texture_.get(); }
-    void SetSides(Sides s) { sides_ = s; }
+    void SetSides(Sides s)
+    {
+        sides_ = s;
+        NoteEdit();
+    }
     Sides GetSides() const { return sides_; }
 
     // Same settings (the texture compared by identity).

@@ -1002,10 +1002,41 @@ void Rasterizer::ClearAll(Camera& camera)
     camera.clearPending_ = false;
 }
 
+namespace {
+
+FrameScratch::KeptFrame KeepFrame(const Scene& scene, const Frame& f, int chunks)
+{
+    FrameScratch::KeptFrame k;
+    k.valid = true;
+    k.scene = &scene;
+    k.edits = EditStamp();
+    k.chunks = chunks;
+    k.width = f.width;
+    k.height = f.height;
+    k.view = f.view;
+    k.nearClip = f.nearClip;
+    k.farClip = f.farClip;
+    k.windowX = f.windowX;
+    k.windowY = f.windowY;
+    k.scaleX = f.scaleX;
+    k.scaleY = f.scaleY;
+    return k;
+}
+
+bool SameFrame(const FrameScratch::KeptFrame& a, const FrameScratch::KeptFrame& b)
+{
+    return a.valid && b.valid && a.scene == b.scene && a.edits == b.edits && a.width == b.width &&
+           a.height == b.height && a.view == b.view && a.nearClip == b.nearClip && a.farClip == b.farClip &&
+           a.windowX == b.windowX && a.windowY == b.windowY && a.scaleX == b.scaleX && a.scaleY == b.scaleY;
+}
+
+} // namespace
+
 void Rasterizer::Render(const Scene& scene, Camera& camera)
 {
     Frame f = MakeFrame(&scene, camera, camera.image_, camera.depth_);
     FrameScratch& s = *camera.scratch_;
+    s.kept.valid = false;
     f.clear = camera.clearPending_;
     camera.clearPending_ = false;
     camera.record_ = RenderRecord();
@@ -1033,6 +1064,7 @@ void Rasterizer::Render(const Scene& scene, Camera& camera)
         for (int i = nextTile++; i < tiles; i = nextTile++)
             RasterTile(f, s, chunks, s.tileOrder[std::size_t(i)]);
     });
+    s.kept = KeepFrame(scene, f, chunks);
 
     RenderRecord& rec = camera.record_;
     rec.threads = threads;
@@ -1053,15 +1085,30 @@ Clump* Rasterizer::Pick(const Scene& scene, Camera& camera, int x, int y)
         return nullptr;
     f.scissor = {x, y, x + 1, y + 1};
     FrameScratch& s = *camera.scratch_;
-    CollectItems(scene, s);
-    PrepareChunks(s, 1, f.tilesX * f.tilesY);
-    GeometryChunk(f, s, 0, 1);
-    // The nearest fragment of the one pixel, by the same rules as the image: depth, then the mask.
-    const FrameScratch::Chunk& w = s.chunks[0];
+    // The nearest fragment of the one pixel, by the same rules as the image: depth, then the mask. The
+    // triangles come in drawing order, from the last frame's list of the pixel's tile when that frame
+    // still shows the scene, else from the geometry of the scene worked out for this pixel alone.
+    std::vector<const ScreenTriangle*> candidates;
+    if (SameFrame(s.kept, KeepFrame(scene, f, s.kept.chunks))) {
+        const std::size_t tile = std::size_t((y / TileSize) * f.tilesX + x / TileSize);
+        for (int c = 0; c < s.kept.chunks; ++c) {
+            const FrameScratch::Chunk& k = s.chunks[std::size_t(c)];
+            for (std::uint32_t i : k.bins[tile])
+                candidates.push_back(&k.triangles[i]);
+        }
+    } else {
+        s.kept.valid = false;
+        CollectItems(scene, s);
+        PrepareChunks(s, 1, f.tilesX * f.tilesY);
+        GeometryChunk(f, s, 0, 1);
+        for (const ScreenTriangle& t : s.chunks[0].triangles)
+            candidates.push_back(&t);
+    }
     float best = 0.0f;
     const Clump* hit = nullptr;
     std::uint32_t pixel = 0;
-    for (const ScreenTriangle& t : w.triangles) {
+    for (const ScreenTriangle* candidate : candidates) {
+        const ScreenTriangle& t = *candidate;
         bool covers = false;
         ForEachSpan(t, Rect{x, y, x + 1, y + 1}, [&](int, int, int) { covers = true; });
         if (!covers)

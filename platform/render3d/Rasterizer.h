@@ -53,6 +53,20 @@ struct FrameScratch
     std::vector<Item> items;
     std::vector<Chunk> chunks;
     std::vector<int> tileOrder; // the busiest tiles first, so that no thread is left with a heavy tile at the end
+
+    // What the last whole frame was drawn from. While the scene is unchanged (EditStamp) and the camera
+    // looks the same way, a pick finds the pixel's triangles in that frame's tile lists instead of working
+    // out the whole geometry again.
+    struct KeptFrame
+    {
+        bool valid = false;
+        const Scene* scene = nullptr;
+        std::uint64_t edits = 0;
+        int chunks = 0;
+        int width = 0, height = 0;
+        AffineMatrix view;
+        float nearClip = 0, farClip = 0, windowX = 0, windowY = 0, scaleX = 0, scaleY = 0;
+    } kept;
 };
 
 // The software renderer behind Scene::Render, Scene::Pick and Camera::DrawEdges. Work is split over the

@@ -20,6 +20,7 @@ void Scene::Destroy(Scene* scene)
 
 Scene::~Scene()
 {
+    NoteEdit();
     for (Clump* c : clumps_) {
         c->scene_ = nullptr;
         Clump::Destroy(c);
@@ -39,6 +40,7 @@ void Scene::AddClump(Clump* clump)
     clump->Detach();
     clump->scene_ = this;
     clumps_.push_back(clump);
+    NoteEdit();
 }
 
 bool Scene::RemoveClump(Clump* clump)
@@ -48,6 +50,7 @@ bool Scene::RemoveClump(Clump* clump)
         return false;
     clumps_.erase(it);
     clump->scene_ = nullptr;
+    NoteEdit();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Texture.h"
 
 #include "ChunkStream.h"
+#include "EditStamp.h"
 #include "Raster.h"
 #include "RenderLibrary.h"
 #include "Ref.h"
@@ -145,6 +146,7 @@ void Texture::Destroy(Texture* texture)
     auto& loaded = Loaded();
     loaded.erase(std::remove(loaded.begin(), loaded.end(), texture), loaded.end());
     texture->loaded_ = false;
+    NoteEdit();
     if (TheInvalid() == texture)
         TheInvalid() = nullptr;
     texture->Release();
@@ -182,6 +184,7 @@ void Texture::MakeMask(std::vector<std::uint32_t>& texels)
 
 void Texture::SetMask(const Texture& mask)
 {
+    NoteEdit();
     for (int y = 0; y < height_; ++y) {
         int my = int(std::int64_t(y) * mask.height_ / height_);
         for (int x = 0; x < width_; ++x) {

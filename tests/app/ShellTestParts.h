@@ -160,6 +160,9 @@ public:
     void ShowPage(std::uint16_t pageId) override { Log("book:ShowPage " + std::to_string(pageId)); }
     Size MaxButtonSize() const override { return Size(41, 37); }
     void ReleaseAllButtons() override { Log("book:ReleaseAll"); }
+    void UnpinAllButtons() override {}
+    bool AnyButtonPinned() const override { return false; }
+    std::string GetToolTip(std::uint16_t) const override { return {}; }
 
     std::set<DebugFlag> flags;
 };
@@ -183,6 +186,8 @@ public:
     Window& GetWindow() override { return *this; }
     void SelectFirstTool() override { Log("ground:SelectFirstTool"); }
     void ShowGroundQuality() override { Log("ground:ShowGroundQuality"); }
+    void ReleaseAll() override {}
+    bool AnyButtonPinned() const override { return false; }
 };
 
 class FakePanel : public FakeWindowPart, public View3DPanelPart

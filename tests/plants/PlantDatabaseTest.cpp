@@ -1,14 +1,25 @@
-// Opening the plant database: its first line must be the program's version line.
+// Opening the plant database: its header, the record lines of the main file and the add-ons, the
+// index map and the replacement of missing plants.
 #include "GuiScript.h"
 #include "MessBox.h"
+#include "PlantDbWriter.h"
+#include "PlantColumns.h"
+#include "PlantFileText.h"
+#include "ScopedEnv.h"
 #include "ScratchFolder.h"
 #include "ZELPlantDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
+
+// One record line of 41 columns.
+const std::string OneRecord = "1\tAcer\trubrum\t\tRed Maple\t6\t4\t40\t30\t3\t20\t0\t1\t3\t1\t496\t1\t1\t4\t3\t1\t4096\t32"
+                              "\t0\t0\t0\t1\tEastern North America\t0\t0\t8\tacer_rubrum\ttbo__w_\ttbo__s_\ttbo__m_"
+                              "\ttbo__f_\ttbo__bw\t0\tacer_rubrum\t\t0\n";
 
 TEST(PlantDatabase, HeaderLineDecidesWhetherTheFileIsLoaded)
 {
@@ -24,16 +35,17 @@ TEST(PlantDatabase, HeaderLineDecidesWhetherTheFileIsLoaded)
         {"missing", nullptr, 0, false, "Couldn't open database.  Is the CD inserted?"},
         {"empty", "", 0, false, "Reading of database aborted due to error in header"},
         {"right", "Verdalis 2.0\n0\nheader\n", 0, true, nullptr},
-        {"right with CR LF", "Verdalis 2.0\r\n0\r\n", 0, true, nullptr},
-        {"old, loaded anyway", "Verdalis 1.0\n0\n", RET_OK, true, "Attempt to load obsolete (or corrupt) database.\nProceed anyway?"},
+        {"right with CR LF", "Verdalis 2.0\r\n0\r\nheader\r\n", 0, true, nullptr},
+        {"old, loaded anyway", "Verdalis 1.0\n0\nheader\n", RET_OK, true, "Attempt to load obsolete (or corrupt) database.\nProceed anyway?"},
         {"old, declined", "Verdalis 2.0 beta\n0\n", RET_CANCEL, false,
          "Attempt to load obsolete (or corrupt) database.\nProceed anyway?"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
         const std::string path = folder / "plants.db";
+        // A database that opens needs a record: an empty one is refused.
         if (c.text)
-            ScratchFolder::WriteText(path, c.text);
+            ScratchFolder::WriteText(path, c.text + (c.opens ? OneRecord : std::string()));
         GuiScript::Reset();
         if (c.message)
             GuiScript::AnswerMessageBox(c.answer);
@@ -51,12 +63,307 @@ TEST(PlantDatabase, HeaderLineDecidesWhetherTheFileIsLoaded)
     GuiScript::Reset();
 }
 
-TEST(PlantDatabase, TheInstallTreesDatabaseOpens)
+std::string FixturePath(const std::string& name)
 {
-    GuiScript::Reset();
-    ZELPlantDatabase database;
-    EXPECT_TRUE(database.Open(std::string(VERDALIS_TREE_DIR) + "/binCD/plants.db"));
-    EXPECT_TRUE(GuiScript::MessageBoxes().empty());
+    return std::string(VERDALIS_FIXTURES_DIR) + "/plantdb/" + name;
+}
+
+// A settings file of the test's own, holding the add-on group when given.
+class PlantDatabaseFiles : public ::testing::Test
+{
+protected:
+    PlantDatabaseFiles() : ini_("VERDALIS_INI", scratch / "ZEL.INI") {}
+    void SetUp() override
+    {
+        GuiScript::Reset();
+        GuiScript::SetUnscriptedHandler([](const std::string&) {});
+        TheCustomDatabaseFlag = false;
+    }
+    void TearDown() override
+    {
+        GuiScript::Reset();
+        GuiScript::SetUnscriptedHandler(nullptr);
+        TheCustomDatabaseFlag = false;
+    }
+    // Registers the add-on folders of the fixtures, in order.
+    void RegisterAddOns(const std::vector<std::string>& folders)
+    {
+        std::string text = "[VERDAL ADDON DB]\nDBCOUNT=" + std::to_string(folders.size()) + "\n";
+        for (std::size_t i = 0; i < folders.size(); ++i)
+            text += "ADDON" + std::to_string(i + 1) + "=" + FixturePath("add-ons/" + folders[i]) + "\n";
+        ScratchFolder::WriteText(scratch / "ZEL.INI", text);
+    }
+    static std::size_t Messages() { return GuiScript::MessageBoxes().size(); }
+    static std::string Common(const ZELPlantDatabase& db, int record)
+    {
+        return std::string(db.GetRecord(unsigned(record))->commonName.value_or("(absent)"));
+    }
+
+    ScratchFolder scratch;
+    ZELPlantDatabase db;
+
+private:
+    ScopedEnv ini_;
+};
+
+// fails if the first column is not read as a real truncated toward zero, a column that is not a
+// number does not read as 0, or the flowers column is not stored inverted
+TEST_F(PlantDatabaseFiles, IndexFormsAndTheInvertedFlag)
+{
+    ASSERT_TRUE(db.Open(FixturePath("index-forms.db")));
+    EXPECT_EQ(Messages(), 0u);
+    EXPECT_FALSE(TheCustomDatabaseFlag);
+    EXPECT_EQ(db.FirstIndex(), 0);
+    EXPECT_EQ(db.MaxIndex(), 175);
+    struct Case
+    {
+        int plantIndex;
+        const char* common;
+        std::uint32_t noFlowers;
+    };
+    const Case cases[] = {
+        {12, "Maple, Red; Scarlet Maple", 0}, {7, "Oak, Red", 1},   {100, "Littleleaf Linden", 0},
+        {5, "River Birch", 0},               {174, "Generic Round Shaped Tree", 0}, {0, "Maidenhair Tree", 0},
+    };
+    ASSERT_EQ(db.RecordCount(), 6);
+    for (int r = 0; r < 6; ++r) {
+        const Case& c = cases[r];
+        EXPECT_EQ(db.GetRecord(unsigned(r))->plantIndex, c.plantIndex) << c.common;
+        EXPECT_EQ(db.MappedRecord(c.plantIndex), r) << c.common;
+        EXPECT_EQ(Common(db, r), c.common);
+        EXPECT_EQ(db.GetRecord(unsigned(r))->noFlowers, c.noFlowers) << c.common;
+    }
+    const ZELPlantRecord& maple = *db.GetRecord(0);
+    EXPECT_FALSE(maple.variety.has_value()) << "an empty column is an absent text, not an empty one";
+    EXPECT_EQ(maple.matureHeight, 40.0f);
+    EXPECT_EQ(maple.matureWidth, 30.0f);
+    EXPECT_EQ(maple.zones, 496u);
+    EXPECT_EQ(maple.textureCode5, "tbo__bw");
+    EXPECT_EQ(maple.folder, "");
+    EXPECT_EQ(*db.GetRecord(4)->nativeRange, " ");
+    EXPECT_EQ(db.MappedRecord(8), -1);
+    EXPECT_EQ(db.MappedRecord(-1), -1);
+    EXPECT_EQ(db.MappedRecord(100000), -1);
+}
+
+// fails if a line that lacks its last column does not take it from the next line, shifting the
+// records after it, as the format reads columns regardless of lines
+TEST_F(PlantDatabaseFiles, FortyColumnLineTakesItsLastColumnFromTheNextLine)
+{
+    ASSERT_TRUE(db.Open(FixturePath("forty-column-line.db")));
+    ASSERT_EQ(db.RecordCount(), 2);
+    EXPECT_EQ(db.GetRecord(0)->plantIndex, 10);
+    EXPECT_EQ(db.GetRecord(0)->model3DMark, 11.0f);
+    // The next record starts at the second line's genus, which reads as plant index 0.
+    const ZELPlantRecord& shifted = *db.GetRecord(1);
+    EXPECT_EQ(shifted.plantIndex, 0);
+    EXPECT_EQ(shifted.genus, "alba");
+    EXPECT_FALSE(shifted.species.has_value());
+    EXPECT_EQ(shifted.variety, "White Oak");
+    EXPECT_EQ(shifted.commonName, "6");
+    EXPECT_EQ(shifted.model3DMark, 12.0f);
+    EXPECT_EQ(Messages(), 0u);
+}
+
+// fails if an add-on's record replaces the main file's of the same index, a file without a number on
+// its second line gives records or stops the others, or custom indices below zero are not mapped
+TEST_F(PlantDatabaseFiles, AddOnsCustomIndicesAndRepeatedIndices)
+{
+    RegisterAddOns({"repeats", "bad-second-line", "no-records", "custom"});
+    ASSERT_TRUE(db.Open(FixturePath("add-ons/plants.db")));
+    EXPECT_EQ(Messages(), 0u);
+    EXPECT_TRUE(TheCustomDatabaseFlag);
+    EXPECT_EQ(db.FirstIndex(), -4);
+    // The scan for the highest index reads every file, the one whose records are refused too.
+    EXPECT_EQ(db.MaxIndex(), 401);
+    struct Case
+    {
+        int plantIndex;
+        const char* common;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {12, "Maple, Red; Scarlet Maple", ""}, {174, "Generic Round Shaped Tree", ""}, {20, "White Oak", ""},
+        {300, "Eastern Redbud", "repeats/"},   {-2, "My Red-leaf Rose", "custom/"},     {-3, "My Sage", "custom/"},
+        {-4, "My Hosta", "custom/"},
+    };
+    ASSERT_EQ(db.RecordCount(), 7);
+    for (int r = 0; r < 7; ++r) {
+        const Case& c = cases[r];
+        EXPECT_EQ(db.GetRecord(unsigned(r))->plantIndex, c.plantIndex) << c.common;
+        EXPECT_EQ(db.RecordOfPlantIndex(c.plantIndex), r) << c.common;
+        EXPECT_EQ(Common(db, r), c.common);
+        const std::string folder = *c.folder ? FixturePath("add-ons/") + c.folder : "";
+        EXPECT_EQ(std::string(db.GetRecord(unsigned(r))->folder), folder) << c.common;
+    }
+    EXPECT_EQ(db.GetRecord(5)->customMark, 1.0f);
+    EXPECT_EQ(db.MappedRecord(400), -1) << "the file with a bad second line gives no records";
+    EXPECT_EQ(Messages(), 0u);
+}
+
+// fails if an add-on group with only its count does not count as registered add-ons
+TEST_F(PlantDatabaseFiles, AddOnGroupWithOnlyItsCountSetsTheFlag)
+{
+    RegisterAddOns({});
+    ASSERT_TRUE(db.Open(FixturePath("add-ons/plants.db")));
+    EXPECT_TRUE(TheCustomDatabaseFlag);
+    EXPECT_EQ(db.RecordCount(), 3);
+    EXPECT_EQ(db.FirstIndex(), 0);
+}
+
+// fails if a damaged line stops the loading, takes a neighbour with it, or is skipped in silence
+TEST_F(PlantDatabaseFiles, DamagedLinesAreSkippedWithOneMessageNamingThem)
+{
+    ASSERT_TRUE(db.Open(FixturePath("damaged-lines.db")));
+    ASSERT_EQ(db.RecordCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(db.GetRecord(unsigned(r))->plantIndex, std::vector<int>({1, 3, 4})[std::size_t(r)]);
+    ASSERT_EQ(Messages(), 1u);
+    EXPECT_EQ(GuiScript::MessageBoxes()[0].kind, "ErrorBox");
+    EXPECT_EQ(GuiScript::MessageBoxes()[0].text, "Damaged records in the plant database " +
+                                                     FixturePath("damaged-lines.db") + " were left out: lines 5, 7, 8.");
+}
+
+// fails if a database without records is taken as loaded, or a failed reload loses the tables
+TEST_F(PlantDatabaseFiles, EmptyDatabaseIsRefusedAndAFailedReloadKeepsTheTables)
+{
+    ZELPlantDatabase empty;
+    EXPECT_FALSE(empty.Open(FixturePath("header-only.db")));
+    EXPECT_FALSE(empty.IsOpen());
+    EXPECT_EQ(Messages(), 0u);
+
+    ScratchFolder folder;
+    const std::string path = folder / "plants.db";
+    ScratchFolder::WriteText(path, ScratchFolder::ReadText(FixturePath("index-forms.db")));
+    ASSERT_TRUE(db.Open(path));
+    ScratchFolder::WriteText(path, ScratchFolder::ReadText(FixturePath("header-only.db")));
+    EXPECT_FALSE(db.Reload());
+    EXPECT_EQ(db.RecordCount(), 6);
+    EXPECT_EQ(db.RecordOfPlantIndex(174), 4);
+    std::remove(path.c_str());
+    GuiScript::AnswerMessageBox(RET_OK);
+    EXPECT_FALSE(db.Reload());
+    EXPECT_EQ(db.RecordCount(), 6);
+    EXPECT_EQ(db.MaxIndex(), 175);
+}
+
+// fails if a design's unknown plants are not all replaced, or the message comes more than once a
+// run (a reload included), or a database without the replacement gives a record it does not have
+TEST_F(PlantDatabaseFiles, UnknownIndicesOfADesignGiveTheReplacementOnceTold)
+{
+    ASSERT_TRUE(db.Open(FixturePath("index-forms.db")));
+    EXPECT_EQ(db.RecordOfPlantIndex(4242), 4);
+    EXPECT_EQ(db.RecordOfPlantIndex(-9), 4);
+    ASSERT_TRUE(db.Reload());
+    EXPECT_EQ(db.RecordOfPlantIndex(999), 4);
+    ASSERT_EQ(Messages(), 1u);
+    const GuiScript::MessageBoxRecord& box = GuiScript::MessageBoxes()[0];
+    EXPECT_EQ(box.title, "Missing plant with index 4242");
+    EXPECT_EQ(box.text, "The data for a plant in this file\nis missing, possibly from a missing\n"
+                        "add-on database, or a user-added\nplant record.\n\n"
+                        "This missing plant (and any others) will\nbe replaced with generic round trees.");
+
+    ZELPlantDatabase withoutReplacement;
+    ASSERT_TRUE(withoutReplacement.Open(FixturePath("forty-column-line.db")));
+    EXPECT_EQ(withoutReplacement.RecordOfPlantIndex(174), 0);
+}
+
+// fails if a column form reads a number the file does not hold
+TEST(PlantColumns, NumberForms)
+{
+    struct Case
+    {
+        const char* text;
+        float real;
+        std::uint32_t bits;
+        bool isIndex;
+        std::int32_t index;
+    };
+    const Case cases[] = {
+        {"12.9", 12.9f, 12, true, 12},    {"-3.5", -3.5f, 0u - 3u, true, -3}, {"  7", 7, 7, true, 7},
+        {"+5", 5, 5, true, 5},            {"1e2", 100, 1, true, 100},         {".5", 0.5f, 0, true, 0},
+        {"Acer", 0, 0, true, 0},          {"", 0, 0, true, 0},                {"inf", 0, 0, true, 0},
+        {"nan", 0, 0, true, 0},           {"0x10", 0, 0, true, 0},            {"496abc", 496, 496, true, 496},
+        {"99999999999", 99999999999.0f, 0xffffffffu, false, 0},            {"1e40", 0, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlantRealValue(c.text), c.real) << c.text;
+        EXPECT_EQ(PlantBitsValue(c.text), c.bits) << c.text;
+        std::int32_t index = -77;
+        EXPECT_EQ(PlantIndexValue(c.text, index), c.isIndex) << c.text;
+        if (c.isIndex) {
+            EXPECT_EQ(index, c.index) << c.text;
+        }
+    }
+}
+
+// The builder's entry for a loaded record, with the columns the builder writes the same for every
+// plant.
+std::string Text(const PlantText& text)
+{
+    return std::string(text.value_or(""));
+}
+
+PlantEntry EntryOf(const ZELPlantRecord& r)
+{
+    PlantEntry p;
+    p.index = r.plantIndex;
+    p.genus = Text(r.genus);
+    p.species = Text(r.species);
+    p.variety = Text(r.variety);
+    p.commonName = Text(r.commonName);
+    p.defaultHeight = r.defaultHeight;
+    p.defaultWidth = r.defaultWidth;
+    p.matureHeight = r.matureHeight;
+    p.matureWidth = r.matureWidth;
+    p.defaultAge = r.defaultAge;
+    p.matureAge = r.matureAge;
+    p.spacing = r.spacing;
+    p.kind = r.kind;
+    p.sun = r.sun;
+    p.foliage = r.foliage;
+    p.zones = r.zones;
+    p.soil = r.soil;
+    p.hasFlowers = r.noFlowers == 0;
+    p.flowerColours = r.flowerColours;
+    p.bloomSeason = r.bloomSeason;
+    p.use = r.use;
+    p.shape = r.shape;
+    p.features = r.features;
+    p.gardenType = r.gardenType;
+    p.landscapeColour = r.landscapeColour;
+    p.nativeRange = r.nativeRange == " " ? "" : Text(r.nativeRange);
+    p.photoCode = Text(r.photoCode);
+    p.textureCodes = {Text(r.textureCode1), Text(r.textureCode2), Text(r.textureCode3),
+                      Text(r.textureCode4), Text(r.textureCode5)};
+    p.pronunciation = Text(r.pronunciation);
+    p.disclaimer = Text(r.disclaimer);
+    return p;
+}
+
+// fails if any record of the install tree's database is not loaded, or any column of it is read
+// into another field or changed on the way: each record must write back to its own line
+TEST_F(PlantDatabaseFiles, InstallTreesDatabaseLoadsEveryRecordAsTheBuilderWroteIt)
+{
+    const std::string path = std::string(VERDALIS_TREE_DIR) + "/binCD/plants.db";
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(Messages(), 0u);
+    std::istringstream file(ScratchFolder::ReadText(path));
+    std::string line;
+    for (int i = 0; i < 3; ++i)
+        std::getline(file, line);
+    int record = 0;
+    while (std::getline(file, line)) {
+        ASSERT_LT(record, db.RecordCount());
+        const ZELPlantRecord& r = *db.GetRecord(unsigned(record));
+        EXPECT_EQ(PlantDbWriter::RecordLine(EntryOf(r), int(r.plantNotesLine), int(r.genusNotesLine)), line);
+        EXPECT_EQ(r.column21Bits, 1u);
+        EXPECT_EQ(db.MappedRecord(r.plantIndex), record);
+        ++record;
+    }
+    EXPECT_EQ(record, db.RecordCount());
+    EXPECT_GT(record, 500);
+    EXPECT_EQ(Common(db, db.RecordOfPlantIndex(ZELPlantDatabase::ReplacementPlantIndex)), "Generic Round Shaped Tree");
 }
 
 } // namespace

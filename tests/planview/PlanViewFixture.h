@@ -26,14 +26,6 @@
 
 namespace plantest {
 
-// The main window's view switch.
-class FixedViewMode : public ZELViewMode
-{
-public:
-    int GetViewMode() const override { return mode; }
-    int mode = PlanView;
-};
-
 class PlanViewFixture : public testing::Test
 {
 protected:
@@ -100,7 +92,7 @@ protected:
     Application app;
     ZELLandscape landscape;
     modeltest::RecordingSounds sounds;
-    FixedViewMode viewMode;
+    modeltest::FixedViewMode viewMode;
     Window frame{nullptr};
 };
 

@@ -6,6 +6,8 @@
 #include "PictureArt.h"
 #include "PictureWriter.h"
 #include "PointerArt.h"
+#include "SurfaceArt.h"
+#include "SurfaceLookRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -221,6 +223,28 @@ int main(int argc, char** argv)
         out.Check(ok, base + ".hot");
         out.Preview(pointer.image.scaled(128, 128), base + ".bmp");
     }
+
+    // The 3D view's surface textures, one for every texture and mask the surface looks name, and its
+    // backdrop. A look whose texture is not drawn here fails the build by its tag.
+    for (const SurfaceLookRow& row : SurfaceLookRows) {
+        for (const char* tag : {row.texture, row.mask}) {
+            if (tag == nullptr)
+                continue;
+            const QString name = QString::fromLatin1(tag);
+            const QImage texture = tag == row.mask ? SurfaceArt::Mask(name) : SurfaceArt::Texture(name);
+            if (texture.isNull()) {
+                std::fprintf(stderr, "picturegen: no texture is drawn for the surface look tag \"%s\"\n", tag);
+                out.failed = true;
+                continue;
+            }
+            const QString path = "bin/textures/" + name + ".bmp";
+            out.Check(PictureWriter::WriteBmp24(texture, out.Path(path)), path);
+            out.Preview(texture, path);
+        }
+    }
+    const QImage backdrop = SurfaceArt::Panorama(2400, 256);
+    out.Check(PictureWriter::WriteBmp24(backdrop, out.Path("binCD/backdrop/backdrop.bmp")), "binCD/backdrop/backdrop.bmp");
+    out.Preview(backdrop, "binCD/backdrop/backdrop.bmp");
 
     std::vector<QImage> icons = {IconAt(16), IconAt(32), IconAt(48), IconAt(256)};
     out.Check(PictureWriter::WriteIcon(icons, out.Path("artwork/verdal.ico")), "artwork/verdal.ico");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,33 @@ bool WriteFile(const std::filesystem::path& path, const std::string& content, st
     return true;
 }
 
+// The texts of a plant that the program reads with a length limit, with their source column names.
+bool FitsTheProgram(const PlantEntry& p, std::vector<PlantSourceIssue>& issues) {
+    const std::pair<const std::string*, const char*> columns[] = {
+        {&p.genus, "Genus"},           {&p.species, "Species"},       {&p.variety, "Variety"},
+        {&p.commonName, "Common Name"}, {&p.nativeRange, "Native Range"}, {&p.disclaimer, "Disclaimer"},
+        {&p.photoCode, "Photo Code"},   {&p.pronunciation, "Pronunciation"}, {&p.textureCodes[0], "Texture Codes"},
+        {&p.textureCodes[1], "Texture Codes"}, {&p.textureCodes[2], "Texture Codes"},
+        {&p.textureCodes[3], "Texture Codes"}, {&p.textureCodes[4], "Texture Codes"},
+    };
+    bool fits = true;
+    for (const auto& [text, name] : columns) {
+        if (text->size() > PlantDbWriter::MaxTextColumn) {
+            issues.push_back({p.file, p.line, 0, name,
+                              "longer than the " + std::to_string(PlantDbWriter::MaxTextColumn) +
+                                  " characters the program reads"});
+            fits = false;
+        }
+    }
+    if (p.note.size() > PlantDbWriter::MaxNoteLine) {
+        issues.push_back({p.file, p.line, 0, "Note",
+                          "longer than the " + std::to_string(PlantDbWriter::MaxNoteLine) +
+                              " characters the program reads"});
+        fits = false;
+    }
+    return fits;
+}
+
 }  // namespace
 
 bool PlantDbWriter::ComesBefore(const PlantEntry& a, const PlantEntry& b) {
@@ -83,6 +111,18 @@ std::string PlantDbWriter::RecordLine(const PlantEntry& p, int plantNotesLine, i
 
 bool PlantDbWriter::Write(std::vector<PlantEntry> plants, const std::vector<GenusNote>& genusNotes,
                           const std::string& folder, std::vector<PlantSourceIssue>& issues) {
+    bool fits = true;
+    for (const PlantEntry& p : plants)
+        fits = FitsTheProgram(p, issues) && fits;
+    for (const GenusNote& n : genusNotes) {
+        if (n.note.size() > MaxNoteLine) {
+            issues.push_back({n.file, n.line, 0, "Note", "longer than the " +
+                                                      std::to_string(MaxNoteLine) + " characters the program reads"});
+            fits = false;
+        }
+    }
+    if (!fits)
+        return false;
     std::stable_sort(plants.begin(), plants.end(), ComesBefore);
 
     // Only genera that some plant uses get a line; the notes are in the order of the genus names.

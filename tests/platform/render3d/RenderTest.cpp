@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace r3d;
 
 namespace {
@@ -253,6 +256,44 @@ TEST_F(RenderTest, PickFindsTheClumpUnderThePixel)
     EXPECT_EQ(scene->Pick(*camera, W / 2, 2), nullptr); // the sky
     EXPECT_EQ(scene->Pick(*camera, -1, 10), nullptr);
     EXPECT_EQ(scene->Pick(*camera, W, 10), nullptr);
+}
+
+// fails if a pick answered from the last frame differs from one that works the geometry out anew, or if a
+// change made after the frame (a clump moved or destroyed) is not seen by the next pick
+TEST_F(RenderTest, PickFromTheLastFrameFollowsEveryChange)
+{
+    Clump* ground = Ground(40, 0, {0.3f, 0.6f, 0.25f});
+    scene->AddClump(ground);
+    Clump* box = Box({4, 4, 4}, 2, Texture::Invalid());
+    box->Translate({-6, 2, 0}, Combine::Replace);
+    scene->AddClump(box);
+    Clump* panel = Panel(8, 8, Disc("tree"));
+    panel->Rotate({0, 1, 0}, 180, Combine::Replace);
+    panel->Translate({6, 4, 0}, Combine::After);
+    scene->AddClump(panel);
+    Draw();
+    std::vector<const Clump*> fromFrame, anew;
+    for (int y = 0; y < H; y += 3)
+        for (int x = 0; x < W; x += 3)
+            fromFrame.push_back(scene->Pick(*camera, x, y));
+    for (int y = 0; y < H; y += 3)
+        for (int x = 0; x < W; x += 3) {
+            NoteEdit(); // as after any change: the pick works the geometry out again
+            anew.push_back(scene->Pick(*camera, x, y));
+        }
+    EXPECT_EQ(fromFrame, anew);
+    EXPECT_NE(std::count(fromFrame.begin(), fromFrame.end(), panel), 0);
+
+    Draw();
+    float x, y;
+    ASSERT_TRUE(camera->Project({-6, 2, -2}, x, y));
+    box->Translate({0, 0, -30}, Combine::After); // out of sight, with no new frame
+    EXPECT_EQ(scene->Pick(*camera, int(x), int(y)), ground);
+    Draw();
+    ASSERT_TRUE(camera->Project({6, 1, 0}, x, y)); // low on the panel, with the ground behind it
+    ASSERT_EQ(scene->Pick(*camera, int(x), int(y)), panel);
+    Clump::Destroy(panel);
+    EXPECT_EQ(scene->Pick(*camera, int(x), int(y)), ground);
 }
 
 // A busy scene: rows of boxes and panels over a ground of many triangles, for thread and size checks.

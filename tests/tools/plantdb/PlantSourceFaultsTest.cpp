@@ -1,4 +1,5 @@
 #include "PlantDbBuilder.h"
+#include "PlantDbWriter.h"
 #include "PlantSourceIssue.h"
 #include "PlantTestFiles.h"
 
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -352,4 +355,36 @@ TEST_F(PlantSourceFaults, AMissingMustHavePlantFailsTheBuild) {
         << issues[0].Text();
     EXPECT_EQ(issues[1].line, 5);
     EXPECT_NE(issues[1].message.find("Vinca major is missing"), std::string::npos) << issues[1].Text();
+}
+
+// fails if the builder writes a text the program would refuse its record for, or a note line the
+// program would split, shifting every later note
+TEST(PlantDbWriterLimits, TextsLongerThanTheProgramReadsAreRefused) {
+    struct Case {
+        const char* name;
+        std::size_t disclaimer;
+        std::size_t note;
+        bool written;
+    };
+    const Case cases[] = {
+        {"at the limits", PlantDbWriter::MaxTextColumn, PlantDbWriter::MaxNoteLine, true},
+        {"column too long", PlantDbWriter::MaxTextColumn + 1, 10, false},
+        {"note too long", 10, PlantDbWriter::MaxNoteLine + 1, false},
+    };
+    for (const Case& c : cases) {
+        PlantEntry plant;
+        plant.file = "trees.tsv";
+        plant.line = 7;
+        plant.index = 1000;
+        plant.genus = "Acer";
+        plant.disclaimer.assign(c.disclaimer, 'x');
+        plant.note.assign(c.note, 'y');
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("verdalis-writer-limits-" + std::to_string(::getpid()));
+        std::vector<PlantSourceIssue> issues;
+        EXPECT_EQ(PlantDbWriter::Write({plant}, {}, folder.string(), issues), c.written) << c.name;
+        EXPECT_EQ(issues.empty(), c.written) << c.name;
+        EXPECT_EQ(std::filesystem::exists(folder / "plants.db"), c.written) << c.name;
+        std::filesystem::remove_all(folder);
+    }
 }

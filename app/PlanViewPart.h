@@ -20,8 +20,10 @@ public:
     virtual void CancelTool(bool releaseButtons) = 0;
     // True when the window may close: asks to save a modified design.
     virtual bool CloseQuery() = 0;
-    virtual void OpenDesign(const std::string& path, bool askSave) = 0;
-    virtual void OpenLastDesign() = 0;
+    // True when the file was read without error.
+    virtual bool OpenDesign(const std::string& path, bool askSave) = 0;
+    // The design last opened or saved, else the sample.
+    virtual bool OpenLastDesign() = 0;
     // The whole plot in the window.
     virtual void ZoomToFit() = 0;
     virtual bool IsModified() const = 0;

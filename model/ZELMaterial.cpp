@@ -112,6 +112,15 @@ void DeleteAllMaterials()
     }
 }
 
+void ResetMaterialChanges()
+{
+    for (ZELMaterial* material : MaterialRegistry)
+        if (material != nullptr) {
+            material->SetPrice(material->GetOurPrice());
+            material->SetNotes(std::string());
+        }
+}
+
 bool WriteAllMaterials(std::ostream& out)
 {
     for (ZELMaterial* material : MaterialRegistry)

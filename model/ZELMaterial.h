@@ -48,5 +48,8 @@ ZELMaterial* FindMaterial(int id);
 // Makes the 135 materials of the catalogue, then reports every slot left empty.
 void BuildMaterialCatalogue();
 void DeleteAllMaterials();
+// Every material back to the catalogue's price and without notes: the prices the user gives belong
+// to the design, so a new or opened one starts from the catalogue.
+void ResetMaterialChanges();
 // The records of the materials the user changed, in id order; false at the first that fails.
 bool WriteAllMaterials(std::ostream& out);

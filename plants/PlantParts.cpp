@@ -13,6 +13,10 @@ void RegisterPlantParts()
     ThePlantRecords = &ThePlantDatabase;
     ProgramParts& parts = TheProgramParts;
     parts.openPlantDatabase = [](const std::string& path) { return ThePlantDatabase.Open(path); };
+    parts.setDefaultPlant = [](int record, bool selectTool) {
+        if (record >= 0)
+            ThePlantDatabase.SetDefaultPlant(unsigned(record), selectTool);
+    };
     parts.recordOfPlantIndex = [](int plantIndex) { return ThePlantDatabase.RecordOfPlantIndex(plantIndex); };
     parts.runFindPlantsDialog = [](Window& parent, int kindMask, int& record) -> short {
         FindPlantsDialog dialog(&parent, &record, unsigned(kindMask), false);

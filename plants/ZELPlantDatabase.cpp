@@ -7,6 +7,8 @@
 #include "MessBox.h"
 #include "PlantColumns.h"
 #include "PlantFileText.h"
+#include "PlantNameMatch.h"
+#include "PlantNames.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
 
@@ -298,7 +300,201 @@ int ZELPlantDatabase::RecordOfPlantIndex(int plantIndex)
     return replacement >= 0 ? replacement : 0;
 }
 
-void ZELPlantDatabase::InitGenericPlants() {}
+const std::array<const char*, ZELPlantDatabase::DefaultPlantCount>& ZELPlantDatabase::GenericPlantNames()
+{
+    static const std::array<const char*, DefaultPlantCount> names = {
+        "Generic Broad Spreading Shaped Tree",  "Generic Columnar Shaped Tree",
+        "Generic Irregular Shaped Tree",        "Generic Oval Shaped Tree",
+        "Generic Pyramidal Shaped Tree",        "Generic Round Shaped Tree",
+        "Generic Vase Shaped Tree",             "Generic Weeping Shaped Tree",
+        "Generic Palm Shaped Tree",             "Generic Arching Spreading Shaped Shrub",
+        "Generic Horizontal Spreading Shaped Shrub", "Generic Mounded Shaped Shrub",
+        "Generic Narrow Pyramidal Shaped Shrub", "Generic Prostrate Shaped Shrub",
+        "Generic Round Shaped Shrub",           "Generic Trailing Shaped Shrub",
+        "Generic Upright Vase Shaped Shrub",    "Generic Palm Shaped Shrub",
+        "Generic Vine",                         "Generic Ground Cover",
+        "Generic Hedge",                        "Generic Cactus",
+        "Generic Annual",                       "Generic Biennial",
+        "Generic Bulb",                         "Generic Fern",
+        "Generic Herb",                         "Generic Ornamental Grass",
+        "Generic Perennial",                    "Generic Rose",
+        "Generic Vegetable",
+    };
+    return names;
+}
+
+const std::array<std::uint16_t, ZELPlantDatabase::DefaultPlantCount>& ZELPlantDatabase::DefaultPlantTools()
+{
+    static const std::array<std::uint16_t, DefaultPlantCount> tools = {
+        1701, 1700, 1702, 1703, 1704, 1705, 1706, 1707, 1719, 1708, 1709, 1710, 1711, 1712, 1713, 1714,
+        1715, 1720, 1716, 1718, 1717, 1724, 1803, 1804, 1805, 1806, 1807, 1808, 1809, 1810, 1811,
+    };
+    return tools;
+}
+
+ZELPlantRecord* ZELPlantDatabase::EmptyCriteria(ZELPlantRecord* criteria) const
+{
+    *criteria = ZELPlantRecord();
+    criteria->plantIndex = -1;
+    return criteria;
+}
+
+bool ZELPlantDatabase::MatchesCriteria(const ZELPlantRecord& r, const ZELPlantRecord& c, std::string_view upperName)
+{
+    const auto text = [](const PlantText& t) { return t.value_or(std::string_view()); };
+    if (!upperName.empty() &&
+        FindPlantName(upperName, text(r.genus), text(r.variety), text(r.species), text(r.commonName)) ==
+            PlantNameField::None)
+        return false;
+    // Both zeros of a real criterion count as none.
+    const auto within = [](float value, float low, float high) {
+        return (low == 0.0f || low <= value) && (high == 0.0f || value <= high);
+    };
+    if (!within(r.matureHeight, c.defaultHeight, c.matureHeight) || !within(r.matureWidth, c.defaultWidth, c.matureWidth))
+        return false;
+    const auto equal = [](float value, float wanted) { return wanted == 0.0f || value == wanted; };
+    if (!equal(r.defaultAge, c.defaultAge) || !equal(r.matureAge, c.matureAge) || !equal(r.spacing, c.spacing))
+        return false;
+    const auto shares = [](std::uint32_t value, std::uint32_t wanted) { return wanted == 0 || (value & wanted) != 0; };
+    if (!shares(r.kind, c.kind) || !shares(r.sun, c.sun) || !shares(r.foliage, c.foliage))
+        return false;
+    // Whole numbers of the marks; a mark no int holds counts as none.
+    const auto whole = [](float mark) {
+        return mark > -2147483648.0f && mark < 2147483648.0f ? std::uint32_t(std::int32_t(mark)) : 0u;
+    };
+    if (!shares(whole(r.customMark), whole(c.customMark)))
+        return false;
+    return shares(r.zones, c.zones) && shares(r.soil, c.soil) && shares(r.noFlowers, c.noFlowers) &&
+           shares(r.flowerColours, c.flowerColours) && shares(r.bloomSeason, c.bloomSeason) &&
+           shares(r.column21Bits, c.column21Bits) && shares(r.use, c.use) && shares(r.shape, c.shape) &&
+           shares(r.features, c.features) && shares(r.column25Bits, c.column25Bits) &&
+           shares(r.column29Bits, c.column29Bits) && shares(r.gardenType, c.gardenType) &&
+           shares(r.landscapeColour, c.landscapeColour);
+}
+
+ZELPlantIndexList* ZELPlantDatabase::Search(ZELPlantIndexList* result, const ZELPlantRecord* criteria) const
+{
+    const std::string upperName = criteria->genus ? UpperPlantName(*criteria->genus) : std::string();
+    std::vector<std::uint32_t> found;
+    for (std::size_t r = 0; r < mRecords.size(); ++r)
+        if (MatchesCriteria(mRecords[r], *criteria, upperName))
+            found.push_back(std::uint32_t(r));
+    ZELPlantIndexList list(std::uint32_t(found.size()));
+    std::copy(found.begin(), found.end(), list.begin());
+    *result = std::move(list);
+    return result;
+}
+
+std::vector<int> ZELPlantDatabase::MainRecordsNaming(const std::string& upperName) const
+{
+    ZELPlantRecord criteria;
+    EmptyCriteria(&criteria);
+    std::vector<int> found;
+    // Only the main database's records, which come first: a plant of an add-on or the user's own
+    // whose name holds a generic name must not take the tool's default away.
+    for (std::size_t r = 0; r < mRecords.size() && mRecords[r].folder.empty(); ++r)
+        if (MatchesCriteria(mRecords[r], criteria, upperName))
+            found.push_back(int(r));
+    return found;
+}
+
+int ZELPlantDatabase::GenericRecordAmong(const std::string& name, const std::vector<int>& candidates) const
+{
+    const std::string upperName = UpperPlantName(name);
+    ZELPlantRecord criteria;
+    EmptyCriteria(&criteria);
+    int found = -1;
+    int matches = 0;
+    for (int r : candidates)
+        if (MatchesCriteria(mRecords[std::size_t(r)], criteria, upperName) && matches++ == 0)
+            found = r;
+    if (matches == 0) {
+        ErrorBox(TheMainWindow, WB_OK, "Couldn't find generic record named: " + upperName).Execute();
+        return 0;
+    }
+    if (matches > 1) {
+        ErrorBox(TheMainWindow, WB_OK, "Non-unique generic record named: " + upperName).Execute();
+        return 0;
+    }
+    return found;
+}
+
+int ZELPlantDatabase::FindGenericRecord(const std::string& name) const
+{
+    return GenericRecordAmong(name, MainRecordsNaming(UpperPlantName(name)));
+}
+
+void ZELPlantDatabase::InitGenericPlants()
+{
+    // Every generic name holds this word, so the records that do are the only ones to look at for
+    // each of the 31 names.
+    const std::vector<int> candidates = MainRecordsNaming("GENERIC ");
+    // This order only decides the order of the messages.
+    static constexpr int order[DefaultPlantCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  21, 22, 23, 24, 25, 26, 27,
+                                                     28, 29, 30, 17, 9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20};
+    for (int position : order)
+        mDefaultPlants[std::size_t(position)] = GenericRecordAmong(GenericPlantNames()[std::size_t(position)], candidates);
+    constexpr int hedge = 20;
+    constexpr int vine = 18;
+    if (mRecords[std::size_t(mDefaultPlants[hedge])].spacing < 0.001f)
+        ErrorBox(TheMainWindow, WB_OK, "Default hedge plant has invalid spacing").Execute();
+    if (mRecords[std::size_t(mDefaultPlants[vine])].spacing < 0.001f)
+        ErrorBox(TheMainWindow, WB_OK, "Default vine plant has invalid spacing").Execute();
+}
+
+void ZELPlantDatabase::SetDefaultPlant(unsigned record, bool selectTool)
+{
+    if (record >= mRecords.size())
+        return;
+    const ZELPlantRecord& r = mRecords[record];
+    struct Choice
+    {
+        std::uint32_t kind;
+        std::uint32_t value; // of the shape, or of the garden type; 0: any
+        int position;
+    };
+    // Trees and shrubs by shape, garden plants by garden type, the other kinds whatever their shape.
+    static constexpr Choice choices[] = {
+        {1, 0x1, 0},     {1, 0x2, 1},     {1, 0x4, 2},     {1, 0x8, 3},     {1, 0x10, 4},    {1, 0x20, 5},
+        {1, 0x40, 6},    {1, 0x80, 7},    {1, 0x4000, 8},  {2, 0x100, 9},   {2, 0x200, 10},  {2, 0x800, 11},
+        {2, 0x10, 12},   {2, 0x1000, 13}, {2, 0x20, 14},   {2, 0x2000, 15}, {2, 0x40, 16},   {2, 0x4000, 17},
+        {4, 0, 19},      {8, 0, 18},      {16, 0, 21},     {32, 0x1, 22},   {32, 0x2, 23},   {32, 0x4, 28},
+        {32, 0x8, 24},   {32, 0x10, 29},  {32, 0x20, 30},  {32, 0x40, 26},  {32, 0x80, 25},  {32, 0x100, 27},
+    };
+    for (const Choice& c : choices) {
+        if (c.kind != r.kind)
+            continue;
+        const std::uint32_t value = c.kind == 32 ? r.gardenType : r.shape;
+        if (c.value != 0 && c.value != value)
+            continue;
+        mDefaultPlants[std::size_t(c.position)] = int(record);
+        if (selectTool && mSelectTool)
+            mSelectTool(DefaultPlantTools()[std::size_t(c.position)]);
+        return;
+    }
+}
+
+std::string ZELPlantDatabase::FullName(unsigned record, bool reorder) const
+{
+    return RecordFullName(mRecords[record], reorder);
+}
+
+std::string ZELPlantDatabase::DisplayName(unsigned record) const
+{
+    return RecordDisplayName(mRecords[record]);
+}
+
+std::string ZELPlantDatabase::BotanicalName(unsigned record) const
+{
+    return RecordBotanicalName(mRecords[record]);
+}
+
+std::string ZELPlantDatabase::NotesText(unsigned record) const
+{
+    // The main database's notes lie beside its file.
+    const std::string& main = mPath;
+    return RecordNotesText(mRecords[record], main.substr(0, main.find_last_of('/') + 1));
+}
 
 std::uint32_t ZELPlantDatabase::FlowerColours(int record) const
 {

@@ -4,7 +4,11 @@
 #include "ZELPlantRecord.h"
 #include "ZELPlantRecords.h"
 
+#include "ZELPlantIndexList.h"
+
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,9 +64,40 @@ public:
     int MaxIndex() const { return mMaxIndex; }
     const std::vector<std::string>& Folders() const { return mFolders; }
 
-    // The default plants of the planting tools; filled after every load.
+    // A criteria record that every record matches: all fields zero and texts absent, the plant
+    // index -1.
+    virtual ZELPlantRecord* EmptyCriteria(ZELPlantRecord* criteria) const;
+    // The record numbers of every record that matches the criteria, in table order.
+    virtual ZELPlantIndexList* Search(ZELPlantIndexList* result, const ZELPlantRecord* criteria) const;
+    // The test of one record: a name contained in one of its names (upperName, the criteria's name
+    // upper-cased, empty for none), sizes within the bounds, equal ages and spacing, and a shared
+    // bit for every bit criterion; zero criteria do not restrict.
+    static bool MatchesCriteria(const ZELPlantRecord& record, const ZELPlantRecord& criteria,
+                                std::string_view upperName);
+
+    // The default plants of the planting tools, from the generic records of the main database;
+    // filled after every load.
     virtual void InitGenericPlants();
     int DefaultPlant(int position) const { return mDefaultPlants[std::size_t(position)]; }
+    // The one record of the main database whose names contain the generic name; 0, after a message,
+    // when none or several do.
+    int FindGenericRecord(const std::string& name) const;
+    // Makes the record the default plant of the tool of its kind and shape or garden type, and when
+    // asked selects that tool; a record that fits no tool changes nothing.
+    virtual void SetDefaultPlant(unsigned record, bool selectTool);
+    // Selecting a planting tool needs the tool book's SelectTool, which the shell's tool book seam
+    // does not offer yet: until it does, the tool id is handed to this hook, when one is set.
+    void SetToolSelector(std::function<void(std::uint16_t toolId)> selector) { mSelectTool = std::move(selector); }
+
+    // The generic names of the planting tools' default plants, by position, and their tool ids.
+    static const std::array<const char*, DefaultPlantCount>& GenericPlantNames();
+    static const std::array<std::uint16_t, DefaultPlantCount>& DefaultPlantTools();
+
+    // The name forms and notes of a record (see PlantNames.h).
+    virtual std::string FullName(unsigned record, bool reorder) const;
+    virtual std::string DisplayName(unsigned record) const;
+    virtual std::string BotanicalName(unsigned record) const;
+    virtual std::string NotesText(unsigned record) const;
 
     std::uint32_t FlowerColours(int record) const override;
     // Plants have no plan symbols until the symbol cache reaches this library.
@@ -83,11 +118,16 @@ private:
     // damaged list of each file.
     static void ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
                             std::vector<std::vector<int>>& damaged);
+    // The main database's records whose names contain the upper-cased name.
+    std::vector<int> MainRecordsNaming(const std::string& upperName) const;
+    // The one record among the candidates whose names contain the generic name; 0 after a message.
+    int GenericRecordAmong(const std::string& name, const std::vector<int>& candidates) const;
     static void ShowDamagedLines(const std::vector<std::string>& paths, const std::vector<std::vector<int>>& damaged);
 
     std::string mPath;
     bool mOpen = false;
     std::array<int, DefaultPlantCount> mDefaultPlants{};
+    std::function<void(std::uint16_t toolId)> mSelectTool;
     bool mMissingShown = false;
     int mFirstIndex = 0;
     int mMaxIndex = 0;

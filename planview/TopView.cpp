@@ -191,6 +191,8 @@ void TopView::LoadSlopePalette()
 
 bool TopView::Command(std::uint16_t id)
 {
+    if (IsFileCommand(id))
+        return FileCommand(id);
     switch (id) {
     case 1201: CutSelection(); return true;
     case 1202: CopySelection(); return true;
@@ -394,10 +396,6 @@ void UpdateViewMenuChecks()
         TheMenuBar->CheckCommand(ShowGridCommand, view != nullptr && view->IsGridOn());
     }
 }
-
-void TopView::OpenDesign(const std::string&, bool) {}
-
-void TopView::OpenLastDesign() {}
 
 ZELRect2 TopView::PlotBounds() const
 {

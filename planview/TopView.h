@@ -11,6 +11,7 @@
 #include "ZELVector2.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,8 @@ public:
     bool Command(std::uint16_t id) override;
     void CancelTool(bool releaseButtons) override;
     bool CloseQuery() override;
-    void OpenDesign(const std::string& path, bool askSave) override;
-    void OpenLastDesign() override;
+    bool OpenDesign(const std::string& path, bool askSave) override;
+    bool OpenLastDesign() override;
     bool IsModified() const override { return mModified; }
     void ShowView() override;
     void HideView() override;
@@ -168,6 +169,29 @@ public:
     void Move() override;
     void Resize() override;
 
+    // The design file and its commands (TopViewFiles.cpp). Each true when it did what it was asked.
+    static constexpr const char* UntitledName = "Untitled";
+    // New, Open..., Save, Save As..., Revert to Saved and Open Sample File..., with the result of
+    // the command; false for any other id.
+    static bool IsFileCommand(std::uint16_t id);
+    bool FileCommand(std::uint16_t id);
+    // The header line, the key block, the landscape and the objects: true when the whole file was read.
+    bool ReadDesign(std::istream& in);
+    // The header line, the key block, the landscape, the objects and the changed materials.
+    bool WriteDesign(std::ostream& out);
+    // An empty 100 by 80 ft plot named "Untitled", not modified.
+    void ClearDesign();
+    bool NewDesign();
+    bool OpenDesignDialog();
+    bool OpenSampleDialog();
+    bool SaveDesign();
+    bool SaveDesignAs();
+    bool RevertDesign();
+    // The main window's title: the program's name, " - " and the name.
+    void SetTitle(const std::string& name);
+    void UpdateTitle();
+    std::string GetFileName() const { return mFileName; }
+
 private:
     void SetToolHelpText(const std::string& text);
     void ShowSelectionHelp();
@@ -177,6 +201,17 @@ private:
     void ViewMoved();
     void VerticalScrolled();
     void HorizontalScrolled();
+    // The save-changes question of New and Open: false when the command is not to go on.
+    bool AskToSaveChanges();
+    void ShowSaveError();
+    // The compass rose and the camera that every design has, added when it has none; the rose
+    // points north, or along the landscape's north.
+    void AddMissingRoseAndCamera(bool alongTheNorth);
+
+    std::string mFileName = UntitledName;
+    // The file a design was read from only in part: saving over it asks first.
+    std::string mPartlyReadFile;
+
     void PlaceScrollBars();
 
     Font mFont;

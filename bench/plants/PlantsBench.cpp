@@ -1,8 +1,11 @@
 // Loads the install tree's plants.db, and a database ten times larger made from it, through the
 // plant database as the program opens it, and reads the same files' lines with std::getline alone.
 // Prints loading against bare line reading, and the larger database's load against the real one's.
+// Then searches the larger database with every criterion set, against a bare scan that upper-cases
+// each record's four names and looks for the same name in them.
 // Times are the process's CPU time, which other work on a shared machine does not stretch.
 #include "GuiScript.h"
+#include "PlantNameMatch.h"
 #include "ZELPlantDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -97,6 +100,66 @@ double ReadLines(const std::string& path)
     return CpuSeconds() - start;
 }
 
+// Every criterion, each wide enough that most records pass it, so that the search tests them all.
+ZELPlantRecord EveryCriterion(const std::string& name)
+{
+    ZELPlantRecord c;
+    c.plantIndex = -1;
+    c.genus = name;
+    c.defaultHeight = 0.1f;
+    c.matureHeight = 500;
+    c.defaultWidth = 0.1f;
+    c.matureWidth = 500;
+    c.kind = 0x3f;
+    c.sun = 7;
+    c.foliage = 3;
+    c.zones = 0x7ff;
+    c.bloomSeason = 0xfff;
+    c.flowerColours = 0x7ff;
+    c.noFlowers = 1;
+    c.column21Bits = 0xffffffff;
+    c.use = 0x1ffff;
+    c.shape = 0xffff;
+    c.features = 0x7f;
+    c.landscapeColour = 0xf;
+    c.soil = 0x1f;
+    c.gardenType = 0x3ff;
+    c.column25Bits = 0xffffffff;
+    c.column29Bits = 0xffffffff;
+    c.customMark = 0;
+    return c;
+}
+
+const std::string SearchedName = "a";
+
+double SearchAll(const ZELPlantDatabase& database)
+{
+    const ZELPlantRecord criteria = EveryCriterion(SearchedName);
+    const double start = CpuSeconds();
+    ZELPlantIndexList found;
+    database.Search(&found, &criteria);
+    benchmark::DoNotOptimize(found.Count());
+    return CpuSeconds() - start;
+}
+
+// What a search cannot do with less: each record's names upper-cased and searched for the name.
+double BareNameScan(const ZELPlantDatabase& database)
+{
+    const std::string wanted = UpperPlantName(SearchedName);
+    const double start = CpuSeconds();
+    std::size_t found = 0;
+    for (int r = 0; r < database.RecordCount(); ++r) {
+        const ZELPlantRecord& record = *database.GetRecord(unsigned(r));
+        for (const PlantText* name : {&record.genus, &record.variety, &record.species, &record.commonName})
+            if (name->has_value() && UpperPlantName(**name).find(wanted) != std::string::npos) {
+                ++found;
+                break;
+            }
+    }
+    benchmark::DoNotOptimize(found);
+    return CpuSeconds() - start;
+}
+
 void BM_Load(benchmark::State& state)
 {
     const DatabaseFile file(int(state.range(0)));
@@ -144,6 +207,16 @@ int main(int argc, char** argv)
     std::printf("load / getline alone: %.2f for plants.db, %.2f ten times larger (bar: at most 3)\n",
                 load[0] / lines[0], load[1] / lines[1]);
     std::printf("load ten times larger / load of plants.db: %.2f (bar: at most 11)\n", load[1] / load[0]);
+
+    double search = 1e9;
+    double scan = 1e9;
+    for (int run = 0; run < 15; ++run) {
+        search = std::min(search, SearchAll(databases[1]));
+        scan = std::min(scan, BareNameScan(databases[1]));
+    }
+    std::printf("%d records: search of every criterion %.2f ms, bare name scan %.2f ms\n",
+                databases[1].RecordCount(), search * 1e3, scan * 1e3);
+    std::printf("search / bare name scan: %.2f (bar: at most 3)\n", search / scan);
     if (GuiScript::MessageBoxes().size() != 0)
         std::printf("note: %zu messages were shown while loading\n", GuiScript::MessageBoxes().size());
     benchmark::Shutdown();

@@ -59,6 +59,14 @@ public:
         mChars.Finish();
     }
     void CheckLast(const char* keyword) { Check(keyword); }
+    // The values of a field whose keyword token UncheckedField has taken already.
+    template <typename... Values>
+    void ReadValues(Values&... values)
+    {
+        mChars.Resume();
+        (Read(values), ...);
+        mChars.Finish();
+    }
     // A run of numbers inside a field; each one not read is left as it was.
     void ReadList(float* values, std::uint32_t count);
     // Takes the lines up to the one that starts with ">", which closes the record, as getline

@@ -3,11 +3,13 @@
 #include "BrushBitmap.h"
 #include "ResourceMessages.h"
 #include "Shadings.h"
+#include "SymbolMetafile.h"
 
 void FreeDrawResources()
 {
     // The shadings hold copies of the brushes, so they go first.
     FreeShadings();
     FreeBrushBitmaps();
+    FreeSymbolMetafiles();
     DiscardResourceMessages();
 }

@@ -74,11 +74,16 @@ public:
         Log("top:CloseQuery");
         return closeAnswer;
     }
-    void OpenDesign(const std::string& path, bool askSave) override
+    bool OpenDesign(const std::string& path, bool askSave) override
     {
         Log("top:OpenDesign " + path + (askSave ? " asking" : ""));
+        return true;
     }
-    void OpenLastDesign() override { Log("top:OpenLastDesign"); }
+    bool OpenLastDesign() override
+    {
+        Log("top:OpenLastDesign");
+        return true;
+    }
     void ZoomToFit() override { Log("top:ZoomToFit"); }
     bool IsModified() const override { return modified; }
     void ShowView() override

@@ -235,4 +235,19 @@ TEST_F(ObjectKinds, CompassRoseAndCameraAreTheDesignsOwn)
     EXPECT_EQ(TheCamera, nullptr);
 }
 
+// fails if the sample design the program opens at its first start does not read whole
+TEST_F(ObjectKinds, SampleDesignReadsWhole)
+{
+    std::ifstream in(std::string(VERDALIS_TREE_DIR) + "/binCD/Samples/sample.yr1", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(text.rfind("Verdalis 2.0\n<\n", 0), 0u);
+    // The landscape record follows the key block, which the plan view reads.
+    const std::size_t body = text.find("\n>\n") + 3;
+    ASSERT_TRUE(Open(text.substr(body)));
+    EXPECT_EQ(Messages(), 0u);
+    ASSERT_NE(TheCompassRose, nullptr);
+    ASSERT_NE(TheCamera, nullptr);
+    EXPECT_GE(TheObjectList.Count(), 8u);
+}
+
 } // namespace

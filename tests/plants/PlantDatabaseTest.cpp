@@ -5,6 +5,7 @@
 #include "PlantDbWriter.h"
 #include "PlantColumns.h"
 #include "PlantFileText.h"
+#include "PlantSetValidator.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
 #include "ZELPlantDatabase.h"
@@ -40,6 +41,7 @@ TEST(PlantDatabase, HeaderLineDecidesWhetherTheFileIsLoaded)
         {"old, declined", "Verdalis 2.0 beta\n0\n", RET_CANCEL, false,
          "Attempt to load obsolete (or corrupt) database.\nProceed anyway?"},
     };
+    GuiScript::SetUnscriptedHandler([](const std::string&) {});
     for (const Case& c : cases) {
         ScratchFolder folder;
         const std::string path = folder / "plants.db";
@@ -52,15 +54,20 @@ TEST(PlantDatabase, HeaderLineDecidesWhetherTheFileIsLoaded)
         ZELPlantDatabase database;
         EXPECT_EQ(database.Open(path), c.opens) << c.name;
         EXPECT_EQ(database.IsOpen(), c.opens) << c.name;
+        // A loaded file goes on to the generic records, which this one lacks: their messages come after.
+        const auto& boxes = GuiScript::MessageBoxes();
         if (c.message) {
-            ASSERT_EQ(GuiScript::MessageBoxes().size(), 1u) << c.name;
-            EXPECT_EQ(GuiScript::MessageBoxes()[0].kind, "ErrorBox") << c.name;
-            EXPECT_EQ(GuiScript::MessageBoxes()[0].text, c.message) << c.name;
+            ASSERT_GE(boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes.size() > 1, c.opens) << c.name;
+            EXPECT_EQ(boxes[0].kind, "ErrorBox") << c.name;
+            EXPECT_EQ(boxes[0].text, c.message) << c.name;
         } else {
-            EXPECT_TRUE(GuiScript::MessageBoxes().empty()) << c.name;
+            ASSERT_FALSE(boxes.empty()) << c.name;
+            EXPECT_EQ(boxes[0].text.rfind("Couldn't find generic record named: ", 0), 0u) << c.name;
         }
     }
     GuiScript::Reset();
+    GuiScript::SetUnscriptedHandler(nullptr);
 }
 
 std::string FixturePath(const std::string& name)
@@ -93,7 +100,17 @@ protected:
             text += "ADDON" + std::to_string(i + 1) + "=" + FixturePath("add-ons/" + folders[i]) + "\n";
         ScratchFolder::WriteText(scratch / "ZEL.INI", text);
     }
-    static std::size_t Messages() { return GuiScript::MessageBoxes().size(); }
+    // The messages of a load, but those of the generic records, which the small fixtures lack.
+    static std::vector<GuiScript::MessageBoxRecord> LoadMessages()
+    {
+        std::vector<GuiScript::MessageBoxRecord> messages;
+        for (const GuiScript::MessageBoxRecord& m : GuiScript::MessageBoxes())
+            if (m.text.rfind("Couldn't find generic record named: ", 0) != 0 &&
+                m.text.rfind("Default hedge plant", 0) != 0 && m.text.rfind("Default vine plant", 0) != 0)
+                messages.push_back(m);
+        return messages;
+    }
+    static std::size_t Messages() { return LoadMessages().size(); }
     static std::string Common(const ZELPlantDatabase& db, int record)
     {
         return std::string(db.GetRecord(unsigned(record))->commonName.value_or("(absent)"));
@@ -219,8 +236,8 @@ TEST_F(PlantDatabaseFiles, DamagedLinesAreSkippedWithOneMessageNamingThem)
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(db.GetRecord(unsigned(r))->plantIndex, std::vector<int>({1, 3, 4})[std::size_t(r)]);
     ASSERT_EQ(Messages(), 1u);
-    EXPECT_EQ(GuiScript::MessageBoxes()[0].kind, "ErrorBox");
-    EXPECT_EQ(GuiScript::MessageBoxes()[0].text, "Damaged records in the plant database " +
+    EXPECT_EQ(LoadMessages()[0].kind, "ErrorBox");
+    EXPECT_EQ(LoadMessages()[0].text, "Damaged records in the plant database " +
                                                      FixturePath("damaged-lines.db") + " were left out: lines 5, 7, 8.");
 }
 
@@ -257,7 +274,7 @@ TEST_F(PlantDatabaseFiles, UnknownIndicesOfADesignGiveTheReplacementOnceTold)
     ASSERT_TRUE(db.Reload());
     EXPECT_EQ(db.RecordOfPlantIndex(999), 4);
     ASSERT_EQ(Messages(), 1u);
-    const GuiScript::MessageBoxRecord& box = GuiScript::MessageBoxes()[0];
+    const GuiScript::MessageBoxRecord box = LoadMessages()[0];
     EXPECT_EQ(box.title, "Missing plant with index 4242");
     EXPECT_EQ(box.text, "The data for a plant in this file\nis missing, possibly from a missing\n"
                         "add-on database, or a user-added\nplant record.\n\n"
@@ -364,6 +381,56 @@ TEST_F(PlantDatabaseFiles, InstallTreesDatabaseLoadsEveryRecordAsTheBuilderWrote
     EXPECT_EQ(record, db.RecordCount());
     EXPECT_GT(record, 500);
     EXPECT_EQ(Common(db, db.RecordOfPlantIndex(ZELPlantDatabase::ReplacementPlantIndex)), "Generic Round Shaped Tree");
+}
+
+// fails if the program finds a generic record other than the one the builder's check names, or
+// the real database shows any message at all while loading
+TEST_F(PlantDatabaseFiles, EveryGenericRecordIsTheOneTheBuildersCheckNames)
+{
+    ASSERT_TRUE(db.Open(std::string(VERDALIS_TREE_DIR) + "/binCD/plants.db"));
+    EXPECT_TRUE(GuiScript::MessageBoxes().empty());
+    const auto& names = ZELPlantDatabase::GenericPlantNames();
+    ASSERT_EQ(std::vector<std::string>(names.begin(), names.end()), PlantSetValidator::GenericNames());
+    for (int position = 0; position < ZELPlantDatabase::DefaultPlantCount; ++position) {
+        const std::string name = names[std::size_t(position)];
+        std::vector<int> named;
+        for (int r = 0; r < db.RecordCount(); ++r)
+            if (PlantSetValidator::NameFinds(EntryOf(*db.GetRecord(unsigned(r))), name))
+                named.push_back(r);
+        ASSERT_EQ(named.size(), 1u) << name;
+        EXPECT_EQ(db.FindGenericRecord(name), named[0]) << name;
+        EXPECT_EQ(db.DefaultPlant(position), named[0]) << name;
+    }
+    EXPECT_GE(db.GetRecord(unsigned(db.DefaultPlant(20)))->spacing, 0.001f);
+    EXPECT_TRUE(GuiScript::MessageBoxes().empty());
+}
+
+// fails if a generic name that a second record holds is not told, or an add-on's plant whose name
+// holds a generic name takes the tool's default
+TEST_F(PlantDatabaseFiles, GenericNamesAreUniqueInTheMainDatabaseOnly)
+{
+    ScratchFolder folder;
+    const std::string main = ScratchFolder::ReadText(FixturePath("index-forms.db"));
+    ScratchFolder::WriteText(folder / "plants.db", main + "300\tAcer\t\t\tMy Generic Round Shaped Tree" +
+                                                       OneRecord.substr(OneRecord.find("\t6\t")));
+    ScratchFolder::WriteText(folder / "addon/newplant.db", "Nursery\n1\nplants\n300" +
+                                                               OneRecord.substr(OneRecord.find('\t')));
+    ASSERT_TRUE(db.Open(folder / "plants.db"));
+    EXPECT_EQ(db.DefaultPlant(5), 0);
+    std::size_t nonUnique = 0;
+    for (const GuiScript::MessageBoxRecord& m : GuiScript::MessageBoxes())
+        nonUnique += m.text == "Non-unique generic record named: GENERIC ROUND SHAPED TREE";
+    EXPECT_EQ(nonUnique, 1u);
+
+    GuiScript::Reset();
+    ScratchFolder::WriteText(scratch / "ZEL.INI", "[VERDAL ADDON DB]\nDBCOUNT=1\nADDON1=" + folder.Path() + "addon\n");
+    ScratchFolder::WriteText(folder / "addon/newplant.db", "Nursery\n1\nplants\n301\tAcer\t\t\tMy Generic Round Shaped Tree" +
+                                                               OneRecord.substr(OneRecord.find("\t6\t")));
+    ScratchFolder::WriteText(folder / "plants.db", main);
+    ASSERT_TRUE(db.Open(folder / "plants.db"));
+    EXPECT_EQ(db.DefaultPlant(5), db.MappedRecord(174));
+    for (const GuiScript::MessageBoxRecord& m : GuiScript::MessageBoxes())
+        EXPECT_EQ(m.text.find("GENERIC ROUND SHAPED TREE"), std::string::npos) << m.text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PlantSetValidator.h"
 
+#include "PlantNameMatch.h"
 #include "PlantTextureStems.h"
 #include "PlantWords.h"
 
@@ -7,14 +8,6 @@
 #include <set>
 
 namespace {
-
-std::string Upper(const std::string& s) {
-    std::string u = s;
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
 
 PlantSourceIssue At(const PlantEntry& p, int column, const char* columnName, const std::string& message) {
     return {p.file, p.line, column, columnName, message};
@@ -125,13 +118,19 @@ const std::vector<std::string>& PlantSetValidator::GenericNames() {
 }
 
 int PlantSetValidator::ColumnFinding(const PlantEntry& plant, const std::string& name) {
-    const std::string wanted = Upper(name);
-    // The program's order of trying the fields.
-    const std::pair<const std::string*, int> fields[] = {
-        {&plant.genus, 2}, {&plant.variety, 4}, {&plant.species, 3}, {&plant.commonName, kCommonNameColumn}};
-    for (const auto& [field, column] : fields)
-        if (!field->empty() && Upper(*field).find(wanted) != std::string::npos)
-            return column;
+    // The program's own matching, so the builder checks exactly what the program will find.
+    switch (FindPlantName(UpperPlantName(name), plant.genus, plant.variety, plant.species, plant.commonName)) {
+    case PlantNameField::Genus:
+        return 2;
+    case PlantNameField::Species:
+        return 3;
+    case PlantNameField::Variety:
+        return 4;
+    case PlantNameField::CommonName:
+        return kCommonNameColumn;
+    case PlantNameField::None:
+        break;
+    }
     return 0;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The field of a plant record in which a searched name was found, tried in this order.
+enum class PlantNameField
+{
+    None,
+    Genus,
+    Variety,
+    Species,
+    CommonName,
+};
+
+// The name as the search compares it: the letters a to z upper-cased, every other character kept.
+std::string UpperPlantName(std::string_view name);
+
+// Where an upper-cased name is part of one of a plant's names, each upper-cased: the genus, the
+// variety, the species and the common name, in that order; an empty field matches nothing. An empty
+// name matches nothing either (the search does not ask then).
+PlantNameField FindPlantName(std::string_view upperName, std::string_view genus, std::string_view variety,
+                             std::string_view species, std::string_view commonName);

@@ -253,8 +253,21 @@ std::string BookPage::Text() const
     return text;
 }
 
+bool BookPage::IsOutsideLink(const std::string& link)
+{
+    const std::size_t colon = link.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::string scheme = link.substr(0, colon);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
 std::string BookPage::KeyOfLink(const std::string& href)
 {
+    if (IsOutsideLink(href))
+        return href;
     std::string key = href.substr(0, href.find('#'));
     const std::size_t slash = key.find_last_of('/');
     if (slash != std::string::npos)

@@ -15,7 +15,7 @@ public:
     {
         std::string text; // Windows-1252
         bool bold = false;
-        std::string link; // the page key a link leads to, empty for none
+        std::string link; // the page key a link leads to (or an outside address), empty for none
     };
 
     enum class BlockKind
@@ -47,8 +47,11 @@ public:
     // Every block's text, one line each.
     std::string Text() const;
 
-    // The page key a link's target names: "fences.html" and "fences.html#posts" give "fences".
+    // The page key a link's target names: "fences.html" and "fences.html#posts" give "fences". A
+    // link that leads outside the program (http, https, mailto) is kept whole, to be sent to the
+    // desktop's browser: IsOutsideLink tells it from a key.
     static std::string KeyOfLink(const std::string& href);
+    static bool IsOutsideLink(const std::string& link);
 
 private:
     std::string mTitle;

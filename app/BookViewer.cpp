@@ -2,6 +2,7 @@
 
 #include "FileBytes.h"
 #include "FilePaths.h"
+#include "Help.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ constexpr const char* BackMacro = "Back()";
 constexpr const char* IndexKey = "index";
 const Size ViewerSize(580, 640);
 constexpr std::int32_t ButtonBarHeight = 36;
+// A guide page is a few kilobytes: one of many megabytes is damaged and is not read.
+constexpr std::uint64_t PageSizeLimit = std::uint64_t{16} << 20;
 
 std::string BookFolder(const std::string& bookFile)
 {
@@ -32,7 +35,12 @@ BookViewer::BookViewer(Window* owner, const std::string& bookFile)
     mBackButton.SetText("~Previous Topic");
     mContentsButton.SetClickHdl([this](Button&) { ShowPage(ContentsKey); });
     mBackButton.SetClickHdl([this](Button&) { GoBack(); });
-    mPageView.SetLinkHdl([this](const std::string& key) { ShowPage(key); });
+    mPageView.SetLinkHdl([this](const std::string& key) {
+        if (BookPage::IsOutsideLink(key))
+            Help::OpenOutsideLink(key);
+        else
+            ShowPage(key);
+    });
     mContentsButton.Show();
     mBackButton.Show();
     mPageView.Show();
@@ -80,11 +88,14 @@ bool BookViewer::Execute(const std::string& command)
 
 bool BookViewer::Load(const std::string& key)
 {
+    // A key from a page's link or from a JumpID names a page of this book's folder and nothing else.
+    if (!FilePaths::IsPlainName(key))
+        return false;
     const std::optional<std::string> path = FilePaths::Find(mFolder + key + ".html");
     if (!path)
         return false;
     std::string html;
-    if (!FileBytes::Read(*path, html))
+    if (!FileBytes::Read(*path, html, PageSizeLimit))
         return false;
     mShownKey = key;
     mPageView.SetPage(BookPage::Parse(html));

@@ -1,7 +1,6 @@
 #include "Folders.h"
 
 #include "FilePaths.h"
-#include "IniFile.h"
 #include "PaletteMode.h"
 #include "Settings.h"
 #include "SystemServices.h"
@@ -148,9 +147,7 @@ std::string AddOnPath()
         return {};
     if (!TheKeptAddOnPath.empty())
         return TheKeptAddOnPath;
-    IniFile ini;
-    ini.Load(IniFile::DefaultPath());
-    const int count = ini.KeyCount(AddOnPathSettingsGroup);
+    const int count = SettingsKeyCount(AddOnPathSettingsGroup);
     if (count == 0) {
         TheKeptAddOnPath = "-1";
         return {};
@@ -159,7 +156,7 @@ std::string AddOnPath()
     for (int i = 1; i <= count; ++i) {
         if (i > 1)
             path += ';';
-        path += ini.Read(AddOnPathSettingsGroup, "addonpath" + std::to_string(i));
+        path += ReadSetting(AddOnPathSettingsGroup, "addonpath" + std::to_string(i));
     }
     TheKeptAddOnPath = path;
     return path;
@@ -171,4 +168,5 @@ void ResetFolderCaches()
         kept.clear();
     TheKeptAddOnPath.clear();
     ResetSearchPaths();
+    ResetSettingsCache();
 }

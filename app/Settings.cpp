@@ -4,24 +4,117 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <sys/stat.h>
 
 namespace {
 
-IniFile LoadSettings()
+// The settings file as last read, kept until the file on the disk changes: a reader of a setting
+// asks the file system whether the file is still the one read, never reads it whole again.
+struct FileIdentity
 {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileIdentity Of(const std::string& path)
+    {
+        FileIdentity id;
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0)
+            return id;
+        id.exists = true;
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+        id.size = st.st_size;
+        id.modified = st.st_mtim;
+        id.changed = st.st_ctim;
+        return id;
+    }
+    bool operator==(const FileIdentity& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+struct KeptSettings
+{
+    std::string path;
     IniFile ini;
-    ini.Load(IniFile::DefaultPath());
-    return ini;
+    FileIdentity identity;
+    bool loaded = false;
+    // Trusted only when the file was older than the clock's step when read: a change made in the
+    // same step as the reading could leave the same time and size behind.
+    bool trusted = false;
+    // The file exists but could not be read: it is never written over, and the program runs on
+    // the defaults and on what this run changes.
+    bool unreadable = false;
+};
+
+KeptSettings TheKeptSettings;
+std::function<void(const std::string&)> TheWarningHandler;
+std::string ThePendingWarning;
+std::string TheWarnedPath; // the user is told once per file and run
+
+bool IsSettled(const FileIdentity& id)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return !id.exists || now.tv_sec - id.modified.tv_sec >= 2;
 }
 
-bool SaveSettings(const IniFile& ini)
+void Warn(const std::string& path, const std::string& why)
 {
+    if (TheWarnedPath == path)
+        return;
+    TheWarnedPath = path;
+    const std::string text = "The settings file " + path + " cannot be read (" + why +
+                             ").\nThe program runs on its default settings and leaves that file as it is; "
+                             "settings changed now last until the program ends.";
+    if (TheWarningHandler)
+        TheWarningHandler(text);
+    else
+        ThePendingWarning = text;
+}
+
+KeptSettings& Settings()
+{
+    KeptSettings& kept = TheKeptSettings;
+    const std::string path = IniFile::DefaultPath();
+    if (kept.loaded && kept.path == path && (kept.trusted || kept.unreadable)) {
+        const FileIdentity now = FileIdentity::Of(path);
+        if (now == kept.identity)
+            return kept;
+    }
+    const FileIdentity before = FileIdentity::Of(path);
+    std::string why;
+    kept.path = path;
+    kept.unreadable = !kept.ini.Load(path, &why);
+    kept.identity = before;
+    kept.trusted = IsSettled(before);
+    kept.loaded = true;
+    if (kept.unreadable)
+        Warn(path, why);
+    return kept;
+}
+
+bool SaveSettings(KeptSettings& kept)
+{
+    if (kept.unreadable)
+        return false;
     std::string error;
-    if (ini.Save(&error))
-        return true;
-    if (std::getenv("VERDALIS_DEBUG"))
+    const bool saved = kept.ini.Save(&error);
+    if (!saved && std::getenv("VERDALIS_DEBUG"))
         std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());
-    return false;
+    // What was just written is what is kept, so the next read need not read it back.
+    kept.identity = FileIdentity::Of(kept.path);
+    kept.trusted = saved;
+    return saved;
 }
 
 bool HasText(const char* key)
@@ -33,24 +126,43 @@ bool HasText(const char* key)
 
 std::string ReadSetting(const std::string& group, const std::string& key, const std::string& fallback)
 {
-    return LoadSettings().Read(group, key, fallback);
+    // A key holding an empty text is the same as no key: the reader's default holds for both.
+    std::string value = Settings().ini.Read(group, key);
+    return value.empty() ? fallback : value;
 }
 
 int SettingsKeyCount(const std::string& group)
 {
-    return LoadSettings().KeyCount(group);
+    return Settings().ini.KeyCount(group);
 }
 
 bool WriteSetting(const std::string& group, const std::string& key, const std::string& value)
 {
-    IniFile ini = LoadSettings();
-    return ini.Write(group, key, value) && SaveSettings(ini);
+    KeptSettings& kept = Settings();
+    return kept.ini.Write(group, key, value) && SaveSettings(kept);
 }
 
 bool DeleteSetting(const std::string& group, const std::string& key)
 {
-    IniFile ini = LoadSettings();
-    return ini.Delete(group, key) && SaveSettings(ini);
+    KeptSettings& kept = Settings();
+    return kept.ini.Delete(group, key) && SaveSettings(kept);
+}
+
+void SetSettingsWarningHandler(std::function<void(const std::string&)> handler)
+{
+    TheWarningHandler = std::move(handler);
+    if (TheWarningHandler && !ThePendingWarning.empty()) {
+        const std::string text = std::move(ThePendingWarning);
+        ThePendingWarning.clear();
+        TheWarningHandler(text);
+    }
+}
+
+void ResetSettingsCache()
+{
+    TheKeptSettings = KeptSettings();
+    ThePendingWarning.clear();
+    TheWarnedPath.clear();
 }
 
 bool UsePrintBitmap3D()

@@ -10,7 +10,7 @@
 #include "SoundService.h"
 #include "SystemMemory.h"
 
-#include <sys/stat.h>
+#include <optional>
 
 #include <fstream>
 
@@ -21,12 +21,6 @@ namespace {
 RendererMemoryHooks TheRendererMemoryHooks;
 std::string ThePronunciationSearchPath;
 std::string ThePhotoSearchPath;
-
-bool IsFile(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // Sounds and pronunciations differ only in where the file is looked for.
 void PlayLocated(const char* name, bool loop, std::string (*locate)(const std::string&))
@@ -77,20 +71,29 @@ bool IsConservingMemory()
     return TheMinModelsFlag && TheMinPlantsFlag && TheMinGroundFlag;
 }
 
-std::string PronunciationPath(const std::string& name)
+namespace {
+
+// A pronunciation's name comes from the plant database: it is found in the pronunciation and add-on
+// folders only, never as a path of its own, in the current folder or along $PATH.
+std::optional<std::string> FindPronunciation(const std::string& name)
 {
     if (ThePronunciationSearchPath.empty())
         ThePronunciationSearchPath = GetBinCDDir() + "PRONOUNC;" + AddOnPath();
-    if (!name.empty() && IsFile(name))
-        return FilePaths::Absolute(name);
-    return FilePaths::Search(name, ThePronunciationSearchPath, true).value_or(name);
+    return FilePaths::Search(name, ThePronunciationSearchPath);
+}
+
+} // namespace
+
+std::string PronunciationPath(const std::string& name)
+{
+    return FindPronunciation(name).value_or(name);
 }
 
 bool PhotoFileExists(const std::string& name)
 {
     if (ThePhotoSearchPath.empty())
         ThePhotoSearchPath = GetLargePhotosDir() + ";" + AddOnPath();
-    return FilePaths::Search(name, ThePhotoSearchPath, false).has_value();
+    return FilePaths::Search(name, ThePhotoSearchPath).has_value();
 }
 
 void ResetSearchPaths()
@@ -123,6 +126,9 @@ void PlaySoundFile(const std::string& name, bool loop)
 
 void PlayPronunciation(const char* name, bool loop)
 {
+    // One that is not found plays nothing: its bare name would be opened in the current folder.
+    if (name && !FindPronunciation(name))
+        return;
     PlayLocated(name, loop, PronunciationPath);
 }
 

@@ -24,6 +24,7 @@
 #include "SystemServices.h"
 #include "Timer.h"
 #include "UnitText.h"
+#include "WarningBox.h"
 #include "WelcomeDialog.h"
 #include "ZELLandscape.h"
 #include "ZELMaterial.h"
@@ -166,6 +167,9 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     TheTopView->ZoomToFit();
     TheMainWindow->Show();
     TheMainWindow->Update();
+    // A settings file that could not be read is reported once, over the main window.
+    SetSettingsWarningHandler(
+        [](const std::string& text) { WarningBox(TheMainWindow, WB_OK | WB_DEF_OK, text).Execute(); });
     WarnAboutFewColours(ScreenColourCount);
 
     ::PlaySoundFile("eagle.wav");
@@ -212,6 +216,7 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
 
     // What Main's own objects leave behind in the layer and the model goes with them.
     SetSystemMessageHook(nullptr);
+    SetSettingsWarningHandler(nullptr);
     SetHelp(nullptr);
     SetAppMenu(nullptr);
     SetTheLandscape(nullptr);

@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "ErrorBox.h"
+#include "FileBytes.h"
 #include "FilePaths.h"
 #include "MainWindow.h"
 #include "MessBox.h"
@@ -39,25 +40,14 @@ constexpr const char* MissingPlantText = "The data for a plant in this file\n"
                                          "This missing plant (and any others) will\n"
                                          "be replaced with generic round trees.";
 
-// The whole file, or nothing when it cannot be opened or read.
+// A plant database is a few megabytes: one of hundreds is damaged, not plants, and is not read.
+constexpr std::uint64_t DatabaseSizeLimit = std::uint64_t{64} << 20;
+
+// The whole file, or nothing when it cannot be opened or read or is larger than a database can be.
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(FilePaths::Resolve(path), std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::string text;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0 && in) {
-        text.resize(std::size_t(size));
-        in.read(text.data(), size);
-        text.resize(std::size_t(in.gcount()));
-    }
-    // Whatever the size said, the rest of a file that is still growing, or one of no size.
-    in.clear();
-    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
+    if (!FileBytes::Read(FilePaths::Resolve(path), text, DatabaseSizeLimit))
         return std::nullopt;
     return text;
 }

@@ -1,11 +1,13 @@
 #include "Help.h"
 
 #include "FilePaths.h"
+#include "GuiScript.h"
 #include "Point.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -13,12 +15,37 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// The help window's browser loads only what its owner allows: a page's pictures and style sheets
+// come from the help's own folder or not at all.
+class PageBrowser : public QTextBrowser
+{
+public:
+    std::function<bool(const QUrl&)> allowed;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!allowed || !allowed(url))
+            return QVariant();
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+std::vector<std::string> TheOutsideLinks;
+
+} // namespace
+
 struct Help::Viewer
 {
     QWidget window;
-    QTextBrowser* browser = nullptr;
+    PageBrowser* browser = nullptr;
 
-    Viewer()
+    explicit Viewer(Help& help)
     {
         window.setWindowTitle(QStringLiteral("Verdalis Help"));
         window.resize(640, 520);
@@ -32,8 +59,13 @@ struct Help::Viewer
         buttons->addWidget(forward);
         buttons->addStretch(1);
         layout->addLayout(buttons);
-        browser = new QTextBrowser;
-        browser->setOpenExternalLinks(true);
+        browser = new PageBrowser;
+        browser->setOpenLinks(false);
+        browser->allowed = [&help](const QUrl& url) {
+            return url.isLocalFile() && help.IsOwnFile(native::PathFromQt(url.toLocalFile()));
+        };
+        QObject::connect(browser, &QTextBrowser::anchorClicked, browser,
+                         [&help](const QUrl& url) { help.FollowLink(native::FromQt(url.toString())); });
         layout->addWidget(browser, 1);
         QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
         QObject::connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
@@ -41,7 +73,8 @@ struct Help::Viewer
         QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
         QObject::connect(contents, &QPushButton::clicked, browser, [this] {
             const QUrl index = browser->source().resolved(QUrl(QStringLiteral("index.html")));
-            browser->setSource(index);
+            if (browser->allowed(index))
+                browser->setSource(index);
         });
         back->setEnabled(false);
         forward->setEnabled(false);
@@ -52,7 +85,7 @@ Help::Help(const std::string& helpFile) : mHelpFile(helpFile) {}
 
 Help::~Help() = default;
 
-std::string Help::PageFor(uint32_t helpId) const
+std::string Help::Folder() const
 {
     // "<dir>/<name>.hlp" is the folder "<dir>/<name>/".
     std::string folder = mHelpFile;
@@ -60,7 +93,86 @@ std::string Help::PageFor(uint32_t helpId) const
     const std::size_t dot = folder.find_last_of('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
         folder.erase(dot);
-    folder = FilePaths::WithTrailingSeparator(folder);
+    return FilePaths::WithTrailingSeparator(FilePaths::Resolve(folder));
+}
+
+bool Help::IsOwnFile(const std::string& path) const
+{
+    return IsInside(Folder(), path);
+}
+
+bool Help::IsInside(const std::string& folderPath, const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::canonical(folderPath, ec);
+    if (ec)
+        return false;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
+    if (ec)
+        return false;
+    const std::string inside = folder.string() + "/";
+    return file.string().compare(0, inside.size(), inside) == 0;
+}
+
+bool Help::IsOutsideLink(const std::string& url)
+{
+    const QUrl parsed(native::ToQt(url));
+    const QString scheme = parsed.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+void Help::OpenOutsideLink(const std::string& url)
+{
+    if (!IsOutsideLink(url))
+        return;
+    TheOutsideLinks.push_back(url);
+    if (!GuiScript::IsTestMode())
+        QDesktopServices::openUrl(QUrl(native::ToQt(url)));
+}
+
+const std::vector<std::string>& Help::OutsideLinksOpened()
+{
+    return TheOutsideLinks;
+}
+
+bool Help::FollowLink(const std::string& href)
+{
+    if (IsOutsideLink(href)) {
+        OpenOutsideLink(href);
+        return false;
+    }
+    if (!mViewer)
+        return false;
+    const QUrl from = mViewer->browser->source();
+    const std::string path = OwnFileOfLink(Folder(), native::PathFromQt(from.toLocalFile()), href);
+    if (path.empty()) {
+        native::Debug("Help link refused: " + href);
+        return false;
+    }
+    QUrl url = QUrl::fromLocalFile(native::PathToQt(path));
+    url.setFragment(from.resolved(QUrl(native::ToQt(href))).fragment());
+    mViewer->browser->setSource(url);
+    mShownPage = path;
+    return true;
+}
+
+std::string Help::OwnFileOfLink(const std::string& folder, const std::string& fromPage, const std::string& href)
+{
+    if (IsOutsideLink(href))
+        return {};
+    const QUrl url = QUrl::fromLocalFile(native::PathToQt(fromPage)).resolved(QUrl(native::ToQt(href)));
+    if (!url.isLocalFile() || !url.host().isEmpty())
+        return {};
+    const std::string path = native::PathFromQt(url.toLocalFile());
+    std::error_code ec;
+    if (path.empty() || !IsInside(folder, path) || !std::filesystem::is_regular_file(path, ec))
+        return {};
+    return path;
+}
+
+std::string Help::PageFor(uint32_t helpId) const
+{
+    const std::string folder = Folder();
     if (helpId != 0)
         if (auto page = FilePaths::Find(folder + std::to_string(helpId) + ".html"))
             return *page;
@@ -78,7 +190,7 @@ bool Help::Start(uint32_t helpId)
     }
     native::EnsureToolkit();
     if (!mViewer)
-        mViewer = std::make_unique<Viewer>();
+        mViewer = std::make_unique<Viewer>(*this);
     mViewer->browser->setSource(QUrl::fromLocalFile(native::PathToQt(page)));
     mViewer->window.show();
     mViewer->window.raise();

@@ -1,5 +1,6 @@
 #include "Printer.h"
 
+#include "AtomicFileWriter.h"
 #include "FileDialog.h"
 #include "GuiScript.h"
 #include "Window.h"
@@ -8,7 +9,6 @@
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
-#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,6 +17,8 @@ struct Printer::PrinterImpl
 {
     std::unique_ptr<QPrinter> printer;
     std::string printFile;
+    // The PDF file being printed: the old file stays whole until the job completes.
+    std::unique_ptr<AtomicFileWriter> output;
     bool pdf = true;
     bool active = false; // a job runs: the painter may draw
 };
@@ -151,18 +153,22 @@ bool Printer::StartJob(const std::string& jobName)
                 return false;
             file = dialog.GetPath();
         }
-        // Checked first: the painter would only warn that it could not begin.
-        QFile probe(native::PathToQt(file));
-        if (!probe.open(QIODevice::WriteOnly))
+        // Made first: the painter would only warn that it could not begin.
+        auto output = std::make_unique<AtomicFileWriter>(file);
+        const std::string unfinished = output->PathToWrite();
+        if (unfinished.empty()) {
+            native::Debug("Cannot print to " + file + ": " + output->Error());
             return false;
-        probe.close();
-        p.setOutputFileName(native::PathToQt(file));
+        }
+        p.setOutputFileName(native::PathToQt(unfinished));
+        mPrinter->output = std::move(output);
     }
     p.setDocName(native::ToQt(jobName));
     mPrinter->active = true;
     // Begun here so that a file or printer that cannot be opened fails the job at its start.
     if (!GetImpl().Begin()) {
         mPrinter->active = false;
+        mPrinter->output.reset();
         return false;
     }
     mJobActive = true;
@@ -203,13 +209,20 @@ bool Printer::EndJob()
         return false;
     mPageOpen = false;
     OutputDevice::Impl& impl = GetImpl();
-    const bool ok = !impl.painter.isActive() || impl.painter.end();
+    bool ok = !impl.painter.isActive() || impl.painter.end();
     impl.End();
+    ok = ok && mPrinter->printer->printerState() != QPrinter::Error;
+    if (std::unique_ptr<AtomicFileWriter> output = std::move(mPrinter->output)) {
+        if (ok && !output->Commit()) {
+            native::Debug(output->Error());
+            ok = false;
+        }
+    }
     mPrinter->active = false;
     mJobActive = false;
     if (mEndHdl)
         native::Guard([&] { mEndHdl(*this); });
-    return ok && mPrinter->printer->printerState() != QPrinter::Error;
+    return ok;
 }
 
 void Printer::AbortJob()
@@ -218,6 +231,7 @@ void Printer::AbortJob()
         return;
     mPrinter->printer->abort();
     GetImpl().End();
+    mPrinter->output.reset();
     mPrinter->active = false;
     mJobActive = false;
     mPageOpen = false;

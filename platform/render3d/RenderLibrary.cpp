@@ -67,7 +67,7 @@ const std::vector<std::string>& RenderLibrary::SearchPath()
 
 std::string RenderLibrary::FindFile(const std::string& name, const std::vector<std::string>& extensions)
 {
-    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+    if (!FilePaths::IsPlainName(name))
         return {};
     std::error_code ec;
     for (const std::string& folder : State().searchPath)

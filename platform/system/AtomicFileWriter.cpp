@@ -3,16 +3,22 @@
 #include "TemporaryFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
+#include <random>
 #include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 // A stream buffer over the temporary file's descriptor. A failed write latches, so the writer can
-// refuse to commit a file that lost bytes on the way.
+// refuse to commit a file that lost bytes on the way; once closed it takes nothing, so nothing can
+// reach a file that later reuses the descriptor's number.
 class AtomicFileWriter::Buffer : public std::streambuf
 {
 public:
@@ -32,10 +38,18 @@ public:
         return WriteAll(p, left);
     }
 
+    void Close()
+    {
+        fd_ = -1;
+        if (!errorNumber_)
+            errorNumber_ = EBADF;
+        setp(nullptr, nullptr);
+    }
+
 protected:
     int_type overflow(int_type ch) override
     {
-        if (!Drain())
+        if (fd_ < 0 || !Drain())
             return traits_type::eof();
         if (!traits_type::eq_int_type(ch, traits_type::eof())) {
             *pptr() = traits_type::to_char_type(ch);
@@ -44,12 +58,12 @@ protected:
         return traits_type::not_eof(ch);
     }
 
-    int sync() override { return Drain() ? 0 : -1; }
+    int sync() override { return fd_ >= 0 && Drain() ? 0 : -1; }
 
 private:
     bool WriteAll(const char* p, std::size_t left)
     {
-        if (errorNumber_)
+        if (errorNumber_ || fd_ < 0)
             return false;
         while (left > 0) {
             ssize_t n = ::write(fd_, p, left);
@@ -72,33 +86,141 @@ private:
 
 namespace {
 
-// The file that the path finally names, so that saving through a link replaces what it points to
-// instead of the link.
-std::string FinalTarget(const std::string& path)
+bool TheUnnamedTemporariesAllowed = true;
+constexpr const char* TemporarySuffix = ".tmp";
+constexpr std::size_t UniqueLength = 12; // hex digits between the prefix and the suffix
+
+// Past a file-size limit the system would kill the program with SIGXFSZ before the write could fail
+// and be reported; ignored, the write fails with EFBIG and the old file stays.
+void IgnoreFileSizeSignal()
 {
-    std::error_code ec;
-    if (std::filesystem::is_symlink(path, ec)) {
-        auto resolved = std::filesystem::canonical(path, ec);
-        if (!ec)
-            return resolved.string();
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that the path finally names, following links one by one so that a link to a file not yet
+// made names that file too. Empty, with errorNumber set, for a loop of links.
+std::string FollowLinks(std::string path, int& errorNumber)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> text(PATH_MAX + 1);
+        const ssize_t n = ::readlink(path.c_str(), text.data(), text.size() - 1);
+        if (n <= 0)
+            return path;
+        std::string next(text.data(), static_cast<std::size_t>(n));
+        if (next.front() != '/')
+            next = FolderOf(path) + "/" + next;
+        path = std::move(next);
     }
-    return path;
+    errorNumber = ELOOP;
+    return {};
+}
+
+bool IsHex(std::string_view s)
+{
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+// Removes the named temporary files of earlier writes of this target that no one will rename: an
+// interrupted save's only trace.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::time_t oldest = std::time(nullptr) - AtomicFileWriter::StaleTemporarySeconds;
+    const std::string_view suffix = TemporarySuffix;
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + UniqueLength + suffix.size() || name.substr(0, prefix.size()) != prefix ||
+            name.substr(name.size() - suffix.size()) != suffix || !IsHex(name.substr(prefix.size(), UniqueLength)))
+            continue;
+        const std::string path = folder + "/" + std::string(name);
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < oldest)
+            stale.push_back(path);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale)
+        ::unlink(path.c_str());
+}
+
+std::string UniquePart()
+{
+    static std::mt19937_64 generator{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    char unique[24];
+    std::snprintf(unique, sizeof unique, "%012llx",
+                  static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
+    return unique;
 }
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(FinalTarget(path))
+void AtomicFileWriter::SetUnnamedTemporariesAllowed(bool allowed)
 {
-    std::filesystem::path target(target_);
-    std::string folder = target.parent_path().string();
-    temporary_ = TemporaryFile::CreateIn(folder, "." + target.filename().string() + ".", ".tmp", &fd_);
-    if (temporary_.empty()) {
-        Fail("Could not create a temporary file beside " + target_, errno);
+    TheUnnamedTemporariesAllowed = allowed;
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
+{
+    IgnoreFileSizeSignal();
+    int errorNumber = 0;
+    target_ = FollowLinks(path, errorNumber);
+    if (target_.empty()) {
+        target_ = path;
+        Fail("Could not follow the links of " + path, errorNumber);
         return;
     }
-    // The new file keeps the permissions of the one it replaces.
+    Open();
+}
+
+void AtomicFileWriter::Open()
+{
     struct stat old;
-    if (::stat(target_.c_str(), &old) == 0)
+    const bool exists = ::stat(target_.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        Fail(target_ + " is not a regular file and is not replaced", 0);
+        return;
+    }
+    folder_ = FolderOf(target_);
+    prefix_ = "." + NameOf(target_) + ".";
+    RemoveStaleTemporaries(folder_, prefix_);
+    if (TheUnnamedTemporariesAllowed) {
+        fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        unnamed_ = fd_ >= 0;
+    }
+    if (fd_ < 0) {
+        temporary_ = TemporaryFile::CreateIn(folder_, prefix_, TemporarySuffix, &fd_);
+        if (temporary_.empty()) {
+            fd_ = -1;
+            Fail("Could not create a temporary file beside " + target_, errno);
+            return;
+        }
+    }
+    // The new file keeps the permissions of the one it replaces.
+    if (exists)
         ::fchmod(fd_, old.st_mode & 07777);
     buffer_ = std::make_unique<Buffer>(fd_);
     stream_ = std::make_unique<std::ostream>(buffer_.get());
@@ -111,7 +233,7 @@ AtomicFileWriter::~AtomicFileWriter()
 
 bool AtomicFileWriter::IsGood() const
 {
-    return fd_ >= 0 && buffer_ && error_.empty() && !buffer_->Failed() && stream_->good();
+    return !done_ && fd_ >= 0 && buffer_ && error_.empty() && !buffer_->Failed() && stream_->good();
 }
 
 std::ostream& AtomicFileWriter::Stream()
@@ -125,8 +247,17 @@ std::ostream& AtomicFileWriter::Stream()
 
 bool AtomicFileWriter::Write(std::string_view bytes)
 {
+    if (!IsGood())
+        return false;
     Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return IsGood();
+}
+
+std::string AtomicFileWriter::PathToWrite() const
+{
+    if (!IsGood())
+        return {};
+    return unnamed_ ? "/proc/self/fd/" + std::to_string(fd_) : temporary_;
 }
 
 void AtomicFileWriter::Fail(const std::string& what, int errorNumber)
@@ -137,6 +268,10 @@ void AtomicFileWriter::Fail(const std::string& what, int errorNumber)
 
 void AtomicFileWriter::Discard()
 {
+    if (buffer_)
+        buffer_->Close();
+    if (stream_)
+        stream_->setstate(std::ios::badbit);
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -145,12 +280,36 @@ void AtomicFileWriter::Discard()
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    done_ = true;
+}
+
+// Gives the unnamed file a name beside the target, for the rename. Linking by descriptor needs a
+// privilege most users lack; the descriptor's entry under /proc does the same for everyone.
+bool AtomicFileWriter::LinkUnnamed()
+{
+    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = folder_ + "/" + prefix_ + UniquePart() + TemporarySuffix;
+        int linked = ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        if (linked != 0 && errno != EEXIST)
+            linked = ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (linked == 0) {
+            temporary_ = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Fail("Could not create a temporary file beside " + target_, errno);
+    return false;
 }
 
 bool AtomicFileWriter::Commit()
 {
-    if (fd_ < 0) {
-        Fail("The file " + target_ + " was not opened for writing", 0);
+    if (done_ || fd_ < 0) {
+        Fail(done_ && error_.empty() ? "The file " + target_ + " was already written"
+                                     : "The file " + target_ + " was not opened for writing",
+             0);
         return false;
     }
     stream_->flush();
@@ -164,6 +323,11 @@ bool AtomicFileWriter::Commit()
         Discard();
         return false;
     }
+    if (unnamed_ && !LinkUnnamed()) {
+        Discard();
+        return false;
+    }
+    buffer_->Close();
     int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) {
@@ -177,9 +341,10 @@ bool AtomicFileWriter::Commit()
         return false;
     }
     temporary_.clear();
+    done_ = true;
+    stream_->setstate(std::ios::badbit);
     // Sync the folder too, so the rename itself survives a crash.
-    std::string folder = std::filesystem::path(target_).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -7,8 +7,13 @@
 
 // Writes a file so that a failed or interrupted write never destroys the previous one: everything goes
 // to a temporary file in the same folder, which is flushed to the disk and only then renamed over the
-// old file. A writer that is destroyed without a successful Commit removes its temporary file and
-// leaves the old file as it was.
+// old file. A writer that is destroyed without a successful Commit leaves the old file as it was.
+//
+// The temporary file has no name until Commit where the file system allows (an unnamed file dies with
+// the program, so a killed save leaves nothing behind); elsewhere it is named beside the target, and
+// such names left by an earlier, interrupted run are removed when the target is next written. A link
+// is followed: the file it points to is replaced and the link stays. A target that exists and is not
+// a regular file (a folder, a device, a pipe) is refused.
 class AtomicFileWriter
 {
 public:
@@ -17,12 +22,18 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // False when the temporary file could not be made, or a write has failed since.
+    // False when the temporary file could not be made, a write has failed since, or the writer has
+    // committed: a writer takes nothing after Commit or after a failure.
     bool IsGood() const;
 
     // The file's contents are written here (binary: no end-of-line translation).
     std::ostream& Stream();
     bool Write(std::string_view bytes);
+
+    // For a library that can only write to a file it opens by name (the PDF printer): a path that
+    // opens the unfinished file. Whatever is written there is what Commit puts in place; the writer's
+    // own stream is then left unused. Empty when the writer is not good.
+    std::string PathToWrite() const;
 
     // Flushes, syncs and renames the temporary file over the target. False, with Error() set, when
     // anything failed; the old file is then untouched. A writer commits once.
@@ -30,19 +41,33 @@ public:
 
     // What went wrong, with the system's reason, for the caller's message.
     const std::string& Error() const { return error_; }
+    // The file that Commit replaces: the path given, or the file a link there points to.
+    const std::string& Target() const { return target_; }
 
     // The whole file in one call.
     static bool WriteFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+    // Named temporary files only, as on a file system without unnamed ones (tests).
+    static void SetUnnamedTemporariesAllowed(bool allowed);
+    // How old a named temporary file beside the target must be before a later write removes it as
+    // left over: younger ones may belong to another program saving at this moment.
+    static constexpr int StaleTemporarySeconds = 60;
+
 private:
     class Buffer;
 
+    void Open();
     void Fail(const std::string& what, int errorNumber);
     void Discard();
+    bool LinkUnnamed();
 
     std::string target_;
-    std::string temporary_;
+    std::string folder_;
+    std::string prefix_;
+    std::string temporary_; // the named temporary file, once there is one
+    bool unnamed_ = false;
     int fd_ = -1;
+    bool done_ = false;
     std::unique_ptr<Buffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
     std::string error_;

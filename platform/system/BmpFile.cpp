@@ -140,8 +140,9 @@ bool BmpFile::Decode(const std::uint8_t* data, std::size_t size, RasterImage& im
 bool BmpFile::Read(const std::string& path, RasterImage& image, std::string& error)
 {
     std::string bytes;
-    if (!FileBytes::Read(path, bytes))
-        return Refuse(error, "Could not read the file");
+    std::string why;
+    if (!FileBytes::Read(path, bytes, FileLimit, &why))
+        return Refuse(error, ("Could not read the picture: " + why).c_str());
     return Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), image, error);
 }
 

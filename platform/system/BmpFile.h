@@ -14,6 +14,8 @@ public:
     // Pictures past these bounds are refused rather than allocated.
     static constexpr int MaxDimension = 32768;
     static constexpr std::int64_t MaxPixels = std::int64_t{1} << 28;
+    // A picture file larger than this is damaged, not data: it is refused before it is read.
+    static constexpr std::uint64_t FileLimit = std::uint64_t{128} << 20;
 
     static bool Decode(const std::uint8_t* data, std::size_t size, RasterImage& image, std::string& error);
     static bool Read(const std::string& path, RasterImage& image, std::string& error);

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Reads a whole file into memory. The one place that does so: it refuses folders and other files that
-// are not regular (a model naming ".." as its texture must not abort the program), and never throws.
+// are not regular (a model naming ".." as its texture must not abort the program), files larger than
+// the reader's limit (a damaged or hostile file must not exhaust memory), and never throws.
 class FileBytes
 {
 public:
-    static bool Read(const std::string& path, std::string& bytes);
+    // Larger than any data file of the program: a reader without a limit of its own still has this.
+    static constexpr std::uint64_t DefaultLimit = std::uint64_t(512) << 20;
+
+    // False, with the reason in error when given, when the file cannot be read or is larger than
+    // limit bytes; bytes is then unchanged.
+    static bool Read(const std::string& path, std::string& bytes, std::uint64_t limit = DefaultLimit,
+                     std::string* error = nullptr);
 };

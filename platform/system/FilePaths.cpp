@@ -122,18 +122,17 @@ std::string FilePaths::Resolve(const std::string& path)
     return Find(path).value_or(path);
 }
 
-std::optional<std::string> FilePaths::Search(const std::string& name, const std::string& folders,
-                                             bool thenSystemPath)
+bool FilePaths::IsPlainName(std::string_view name)
 {
-    if (name.empty())
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::string> FilePaths::Search(const std::string& name, const std::string& folders)
+{
+    if (!IsPlainName(name))
         return std::nullopt;
-    std::vector<std::string> places = Split(folders, ';');
-    if (thenSystemPath) {
-        const char* systemPath = std::getenv("PATH");
-        for (std::string& folder : Split(systemPath ? systemPath : "", ':'))
-            places.push_back(std::move(folder));
-    }
-    for (const std::string& folder : places) {
+    for (const std::string& folder : Split(folders, ';')) {
         // An empty entry would mean the current folder, which nobody asked to search.
         if (folder.empty())
             continue;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Folders and file lookup. Data file names keep the case they were given, and the folders of a tree
 // copied from elsewhere may not, so every lookup of a data file tries the exact path first and then
@@ -25,10 +26,15 @@ public:
     // Find, or the path unchanged when nothing is found.
     static std::string Resolve(const std::string& path);
 
-    // Looks for a file of the name in each of the ";"-separated folders in order and then, when
-    // thenSystemPath is set, along the folders of $PATH. Gives the absolute path of the first found.
-    static std::optional<std::string> Search(const std::string& name, const std::string& folders,
-                                             bool thenSystemPath);
+    // Whether a name taken from a data file (a texture, a model, a pronunciation, a photo, a page)
+    // can only name a file inside the folder it is looked up in: not empty, not "." or "..", and
+    // without "/", "\\" or NUL, so no folder part can lead out. The one rule for every such name.
+    static bool IsPlainName(std::string_view name);
+
+    // Looks for a file of a plain name in each of the ";"-separated folders in order, never in the
+    // current folder or along $PATH. Gives the absolute path of the first found; nothing for a name
+    // that is not plain.
+    static std::optional<std::string> Search(const std::string& name, const std::string& folders);
 
     static std::string Absolute(const std::string& path);
 };

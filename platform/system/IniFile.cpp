@@ -116,15 +116,18 @@ void IniFile::Parse(std::string_view text)
     }
 }
 
-bool IniFile::Load(const std::string& path)
+bool IniFile::Load(const std::string& path, std::string* error)
 {
     path_ = path;
     lines_.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    if (!std::filesystem::exists(path, ec)) {
+        if (ec && error)
+            *error = ec.message();
         return !ec;
+    }
     std::string text;
-    if (!FileBytes::Read(path, text))
+    if (!FileBytes::Read(path, text, SizeLimit, error))
         return false;
     Parse(text);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,13 @@ public:
     // $XDG_CONFIG_HOME/verdalis/ZEL.INI, else ~/.config/verdalis/ZEL.INI.
     static std::string DefaultPath();
 
-    // Reads the file; a missing file is an empty one. False only when an existing file cannot be
-    // read, and the contents are then empty.
-    bool Load(const std::string& path);
+    // A settings file larger than this is damaged, not settings: it is not read.
+    static constexpr std::uint64_t SizeLimit = std::uint64_t{4} << 20;
+
+    // Reads the file; a missing file is an empty one. False, with the reason in error when given,
+    // only when an existing file cannot be read (or is larger than SizeLimit), and the contents are
+    // then empty.
+    bool Load(const std::string& path, std::string* error = nullptr);
     void Parse(std::string_view text);
     // The file's text, lines ended by LF.
     std::string Text() const;

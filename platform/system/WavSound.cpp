@@ -75,8 +75,9 @@ bool WavSound::Decode(const std::uint8_t* data, std::size_t size, WavSound& soun
 bool WavSound::Load(const std::string& path, WavSound& sound, std::string& error)
 {
     std::string bytes;
-    if (!FileBytes::Read(path, bytes))
-        return Refuse(error, "Could not read the sound file");
+    std::string why;
+    if (!FileBytes::Read(path, bytes, FileLimit, &why))
+        return Refuse(error, ("Could not read the sound file: " + why).c_str());
     return Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), sound, error);
 }
 

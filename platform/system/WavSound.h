@@ -20,6 +20,9 @@ struct WavSound
 
     // Reads a RIFF WAVE file of integer PCM. A file cut short inside its data gives the samples that
     // are there; anything else damaged or not PCM is refused with a reason.
+    // A sound file larger than this is damaged, not data: it is refused before it is read.
+    static constexpr std::uint64_t FileLimit = std::uint64_t{64} << 20;
+
     static bool Decode(const std::uint8_t* data, std::size_t size, WavSound& sound, std::string& error);
     static bool Load(const std::string& path, WavSound& sound, std::string& error);
     // The WAV file of the sound.

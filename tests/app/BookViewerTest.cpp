@@ -2,7 +2,9 @@
 #include "AppGlobals.h"
 #include "BookPage.h"
 #include "BookViewer.h"
+#include "Help.h"
 #include "HelpViewerLink.h"
+#include "ScratchFolder.h"
 #include "ShellFixture.h"
 #include "VirtualDevice.h"
 
@@ -165,3 +167,40 @@ TEST(BookPageReading, BrokenPagesGiveWhatCanBeRead)
 }
 
 } // namespace
+
+// fails if a JumpID key or a page's link leads the guide to a page outside its own folder, or if an
+// outside link is loaded inside the viewer instead of the desktop's browser
+TEST_F(Book, TheGuideShowsOnlyItsOwnPagesAndSendsOutsideLinksToTheBrowser)
+{
+    ScratchFolder scratch;
+    ScratchFolder::WriteText(scratch / "guide/index.html", "<html><head><title>Index</title></head><body><p>I</p></body></html>");
+    ScratchFolder::WriteText(scratch / "guide/start.html",
+                             "<html><head><title>Start</title></head><body><p>See the "
+                             "<a href=\"https://example.org/soil\">soil survey</a> and "
+                             "<a href=\"../secret.html\">the secret</a>.</p></body></html>");
+    ScratchFolder::WriteText(scratch / "guide/sub/inner.html", "<html><head><title>Secret</title></head></html>");
+    ScratchFolder::WriteText(scratch / "secret.html", "<html><head><title>Secret</title></head></html>");
+    BookViewer viewer(TheMainWindow, scratch / "guide.mvb");
+    ASSERT_TRUE(viewer.ShowPage("start"));
+    for (const std::string& key : {std::string("../secret"), std::string("..\\secret"), scratch / "secret",
+                                   std::string("sub/inner"), std::string("..")}) {
+        viewer.Execute("Command=guide.mvb!JumpID(`guide.mvb', `" + key + "')");
+        EXPECT_NE(viewer.GetPage().Title(), "Secret") << key;
+        viewer.ShowPage("start");
+    }
+    viewer.Update();
+    BookPageView& page = viewer.GetPageView();
+    const std::size_t opened = Help::OutsideLinksOpened().size();
+    const Rectangle outside = page.LinkRect("https://example.org/soil");
+    ASSERT_FALSE(outside.IsEmpty());
+    GuiScript::SendMouse(page, GuiScript::MouseAction::Press, outside.Center());
+    GuiScript::SendMouse(page, GuiScript::MouseAction::Release, outside.Center());
+    EXPECT_EQ(viewer.GetShownKey(), "start");
+    ASSERT_EQ(Help::OutsideLinksOpened().size(), opened + 1);
+    EXPECT_EQ(Help::OutsideLinksOpened().back(), "https://example.org/soil");
+    const Rectangle secret = page.LinkRect("secret");
+    ASSERT_FALSE(secret.IsEmpty());
+    GuiScript::SendMouse(page, GuiScript::MouseAction::Press, secret.Center());
+    GuiScript::SendMouse(page, GuiScript::MouseAction::Release, secret.Center());
+    EXPECT_NE(viewer.GetPage().Title(), "Secret");
+}

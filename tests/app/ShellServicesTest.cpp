@@ -56,7 +56,9 @@ TEST_F(ShellServicesTest, SoundOffNeitherPlaysNorStops)
     EXPECT_TRUE(sink.events.empty());
 }
 
-TEST_F(ShellServicesTest, PronunciationsAreSearchedAlongCdAddOnsThenPath)
+// fails if a name from the plant database is taken as a path of its own, looked for in the current
+// folder or along $PATH, or leads out of its folder
+TEST_F(ShellServicesTest, PronunciationsAreFoundInTheCdAndAddOnFoldersOnly)
 {
     ScratchFolder::WriteText(Program() + "binCD/PRONOUNC/acer.wav", "a");
     ScratchFolder::WriteText(scratch / "addon/betula.wav", "b");
@@ -66,9 +68,18 @@ TEST_F(ShellServicesTest, PronunciationsAreSearchedAlongCdAddOnsThenPath)
     ScopedEnv path("PATH", scratch / "bin-on-path");
     EXPECT_EQ(PronunciationPath("acer.wav"), Program() + "binCD/PRONOUNC/acer.wav");
     EXPECT_EQ(PronunciationPath("betula.wav"), scratch / "addon/betula.wav");
-    EXPECT_EQ(PronunciationPath("cornus.wav"), scratch / "bin-on-path/cornus.wav");
-    EXPECT_EQ(PronunciationPath(scratch / "literal.wav"), scratch / "literal.wav");
     EXPECT_EQ(PronunciationPath("nowhere.wav"), "nowhere.wav");
+    ScratchFolder::WriteText(Program() + "binCD/secret.wav", "e");
+    ScratchFolder::WriteText(Program() + "binCD/PRONOUNC/sub/acer.wav", "f");
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(scratch.Path());
+    for (const std::string& name :
+         {std::string("cornus.wav"), scratch / "literal.wav", std::string("literal.wav"), std::string("../secret.wav"),
+          std::string("..\\secret.wav"), std::string("sub/acer.wav"), std::string(".."), Program() + "binCD/secret.wav"}) {
+        EXPECT_EQ(PronunciationPath(name), name) << "not found: " << name;
+        PlayPronunciation(name.c_str());
+    }
+    std::filesystem::current_path(here);
     PlayPronunciation("betula.wav");
     PlayPronunciation(nullptr);
     const std::vector<RecordingSoundSink::Event> expected = {{scratch / "addon/betula.wav", false}, {"", false}};
@@ -86,6 +97,10 @@ TEST_F(ShellServicesTest, PhotosAreFoundInTheLargePhotoFolderAndAddOnsOnly)
     EXPECT_TRUE(PhotoFileExists("BETULA.BMP"));
     EXPECT_FALSE(PhotoFileExists("cornus.bmp"));
     EXPECT_FALSE(PhotoFileExists(""));
+    ScratchFolder::WriteText(Program() + "binCD/photos/secret.bmp", "d");
+    for (const std::string& name : {std::string("../secret.bmp"), Program() + "binCD/photos/secret.bmp",
+                                    std::string("..\\secret.bmp"), std::string("..")})
+        EXPECT_FALSE(PhotoFileExists(name)) << name;
 }
 
 TEST_F(ShellServicesTest, MemoryServices)

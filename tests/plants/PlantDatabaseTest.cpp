@@ -14,6 +14,11 @@
 
 #include <sstream>
 #include <string>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <sys/resource.h>
+#include <filesystem>
+#include <cstdio>
 
 namespace {
 
@@ -382,6 +387,48 @@ TEST_F(PlantDatabaseFiles, InstallTreesDatabaseLoadsEveryRecordAsTheBuilderWrote
     EXPECT_GT(record, 500);
     EXPECT_EQ(Common(db, db.RecordOfPlantIndex(ZELPlantDatabase::ReplacementPlantIndex)), "Generic Round Shaped Tree");
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VERDALIS_UNDER_ASAN 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(VERDALIS_UNDER_ASAN)
+// fails if the header line is read whole into memory: a damaged file of one endless line must not
+// take the memory its size asks for. Run in a child whose memory is capped.
+TEST(PlantDatabase, AnEndlessHeaderLineIsReadInBoundedMemory)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "plants.db";
+    ScratchFolder::WriteText(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{160} << 20); // one line of NUL bytes, no end
+    const pid_t child = ::fork();
+    if (child == 0) {
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{64} << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        GuiScript::Reset();
+        GuiScript::AnswerMessageBox(RET_CANCEL);
+        ZELPlantDatabase database;
+        try {
+            const bool opened = database.Open(path);
+            std::_Exit(!opened && GuiScript::MessageBoxes().size() == 1 ? 0 : 1);
+        } catch (...) {
+            std::_Exit(2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 // fails if the program finds a generic record other than the one the builder's check names, or
 // the real database shows any message at all while loading

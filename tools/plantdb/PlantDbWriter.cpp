@@ -1,9 +1,10 @@
 #include "PlantDbWriter.h"
 
+#include "AtomicFileWriter.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <utility>
 
@@ -25,24 +26,11 @@ std::string Real(float value) {
 
 std::string Bits(std::uint32_t value) { return std::to_string(value); }
 
-// Writes the whole file beside its final name and renames it over, so that a failed build never
-// leaves a cut-off database in the tree.
+// Through the one atomic writer, so that a failed build never leaves a cut-off database in the tree.
 bool WriteFile(const std::filesystem::path& path, const std::string& content, std::vector<PlantSourceIssue>& issues) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            issues.push_back({path.string(), 0, 0, "", "cannot be written"});
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        issues.push_back({path.string(), 0, 0, "", "cannot be written: " + error.message()});
+    std::string error;
+    if (!AtomicFileWriter::WriteFile(path.string(), content, &error)) {
+        issues.push_back({path.string(), 0, 0, "", "cannot be written: " + error});
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "PlantSourceTable.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -33,11 +34,22 @@ bool PlantSourceTable::Read(const std::string& path, std::vector<PlantSourceIssu
     header_.clear();
     rows_.clear();
     headerLine_ = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
         issues.push_back({path, 0, 0, "", "cannot be read"});
         return false;
     }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path, issues);
+}
+
+bool PlantSourceTable::Parse(const std::string& text, const std::string& path, std::vector<PlantSourceIssue>& issues) {
+    path_ = path;
+    header_.clear();
+    rows_.clear();
+    headerLine_ = 0;
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

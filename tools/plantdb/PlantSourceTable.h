@@ -17,6 +17,8 @@ public:
     // Reads the file; false (with an issue) when it cannot be read or has no header row. A row whose
     // cell count differs from the header's is reported and left out.
     bool Read(const std::string& path, std::vector<PlantSourceIssue>& issues);
+    // The same for a file's text already in memory; path names it in the issues.
+    bool Parse(const std::string& text, const std::string& path, std::vector<PlantSourceIssue>& issues);
 
     const std::string& Path() const { return path_; }
     const std::vector<std::string>& Header() const { return header_; }

@@ -44,3 +44,29 @@ TEST(Help, BalloonShowsTheWindowsHelpText)
     w.RequestHelp(HelpEvent(Point(10, 10), HelpMode::Balloon));
     EXPECT_EQ(Help::GetBalloonText(), "CLICK: Select an object");
 }
+
+// fails if the help window follows a link out of the help's own folder or loads an outside page
+TEST(Help, LinksStayInTheHelpAndOutsideLinksGoToTheBrowser)
+{
+    const std::string dir = testing::TempDir() + "/gui-help-links";
+    std::filesystem::create_directories(dir + "/verdal2");
+    std::ofstream(dir + "/verdal2/index.html") << "<html><body><a href=\"924.html\">Plan</a></body></html>";
+    std::ofstream(dir + "/verdal2/924.html") << "<html><body><h1>The plan view</h1></body></html>";
+    std::ofstream(dir + "/secret.html") << "<html><body>secret</body></html>";
+    Help help(dir + "/verdal2.hlp");
+    ASSERT_TRUE(help.Start(0));
+    const std::string index = help.GetShownPage();
+    for (const std::string& href : {std::string("../secret.html"), "file://" + dir + "/secret.html",
+                                    dir + "/secret.html", std::string("file:///etc/hostname"), std::string("ftp://x/y")}) {
+        EXPECT_FALSE(help.FollowLink(href)) << href;
+        EXPECT_EQ(help.GetShownPage(), index) << href;
+    }
+    const std::size_t opened = Help::OutsideLinksOpened().size();
+    EXPECT_FALSE(help.FollowLink("https://example.org/help"));
+    EXPECT_EQ(help.GetShownPage(), index);
+    ASSERT_EQ(Help::OutsideLinksOpened().size(), opened + 1);
+    EXPECT_EQ(Help::OutsideLinksOpened().back(), "https://example.org/help");
+    EXPECT_TRUE(help.FollowLink("924.html"));
+    EXPECT_NE(help.GetShownPage().find("verdal2/924.html"), std::string::npos);
+    help.CloseViewer();
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -96,4 +97,75 @@ TEST(Printer, SetupDialogIsScripted)
     EXPECT_GT(p.GetOutputSizePixel().Width(), portrait.Width());
     GuiScript::AnswerPrinterSetup(false);
     EXPECT_FALSE(p.Setup(nullptr));
+}
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void PrintOnePage(Printer& p, const char* text)
+{
+    ASSERT_TRUE(p.StartPage());
+    p.SetFont(Font(FontFamily::Swiss, Size(0, 9)));
+    p.DrawText(Point(40, 40), text);
+    p.EndPage();
+}
+
+} // namespace
+
+// fails if the PDF file is cut or emptied before the job completes
+TEST(Printer, ACancelledOrUnfinishedPrintLeavesThePreviousFileWhole)
+{
+    const std::string folder = testing::TempDir() + "/gui-print-replace";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string pdf = folder + "/plan.pdf";
+    std::ofstream(pdf, std::ios::binary) << "the previous printout";
+    {
+        Printer p;
+        p.SetPrintFile(pdf);
+        ASSERT_TRUE(p.StartJob("Plan"));
+        PrintOnePage(p, "Cancelled page");
+        EXPECT_EQ(FileText(pdf), "the previous printout") << "nothing reaches the file while printing";
+        p.AbortJob();
+        EXPECT_EQ(FileText(pdf), "the previous printout");
+    }
+    {
+        Printer p; // the program ends with a job still running
+        p.SetPrintFile(pdf);
+        ASSERT_TRUE(p.StartJob("Plan"));
+        PrintOnePage(p, "Unfinished page");
+    }
+    EXPECT_EQ(FileText(pdf), "the previous printout");
+    {
+        Printer p;
+        p.SetPrintFile(pdf);
+        ASSERT_TRUE(p.StartJob("Plan"));
+        PrintOnePage(p, "Finished page");
+        ASSERT_TRUE(p.EndJob());
+    }
+    EXPECT_NE(PdfText(pdf).find("Finished page"), std::string::npos);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, 2) << "the printout and its text, no temporary file";
+}
+
+// fails if printing to a pipe or a folder is attempted instead of refused
+TEST(Printer, APrintFileThatIsNotARegularFileFailsTheJob)
+{
+    const std::string folder = testing::TempDir() + "/gui-print-folder";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/plan.pdf");
+    Printer p;
+    p.SetPrintFile(folder + "/plan.pdf");
+    EXPECT_FALSE(p.StartJob("Plan"));
+    EXPECT_FALSE(p.IsJobActive());
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/plan.pdf"));
 }

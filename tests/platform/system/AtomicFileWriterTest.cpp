@@ -3,10 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -102,4 +112,220 @@ TEST(AtomicFileWriterTest, AMissingFolderIsReportedNotCrashed)
     writer.Stream() << "ignored";
     EXPECT_FALSE(writer.Commit());
     EXPECT_NE(writer.Error().find("No such file"), std::string::npos) << writer.Error();
+}
+
+namespace {
+
+// Runs the body in a child process and gives its wait status: for writes interrupted the way a killed
+// program interrupts them, and for limits that must not touch the test program itself.
+template <typename Body> int InChild(Body body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int code = body();
+        std::_Exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+std::vector<std::string> EntryNames(const ScratchFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Age(const std::string& path, int seconds)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+class NamedTemporariesOnly
+{
+public:
+    NamedTemporariesOnly() { AtomicFileWriter::SetUnnamedTemporariesAllowed(false); }
+    ~NamedTemporariesOnly() { AtomicFileWriter::SetUnnamedTemporariesAllowed(true); }
+};
+
+} // namespace
+
+// fails if a link to a file not yet made is itself replaced by a plain file
+TEST(AtomicFileWriterTest, ALinkToAFileNotYetMadeStaysALinkAndItsTargetIsWritten)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder / "real");
+    std::filesystem::create_symlink("real/settings.ini", folder / "link.ini");
+    ASSERT_TRUE(AtomicFileWriter::WriteFile(folder / "link.ini", "units=metric\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ini"));
+    EXPECT_EQ(ScratchFolder::ReadText(folder / "real/settings.ini"), "units=metric\n");
+}
+
+// fails if the writer renames over a pipe, a folder or a device, directly or through a link
+TEST(AtomicFileWriterTest, ATargetThatIsNotARegularFileIsRefusedAndKept)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const std::string&)> make;
+        std::filesystem::file_type type;
+    };
+    const std::vector<Case> cases = {
+        {"pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         std::filesystem::file_type::fifo},
+        {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+        {"device", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         std::filesystem::file_type::character},
+    };
+    for (const Case& c : cases) {
+        for (bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (throughLink ? " through a link" : ""));
+            ScratchFolder folder;
+            const std::string special = folder / "special";
+            if (!c.make(special)) {
+                ASSERT_STREQ(c.what, "device") << "could not make the " << c.what;
+                continue; // devices need the privilege to make them
+            }
+            const std::string path = throughLink ? folder / "link" : special;
+            if (throughLink)
+                std::filesystem::create_symlink(special, path);
+            std::string error;
+            EXPECT_FALSE(AtomicFileWriter::WriteFile(path, "data", &error));
+            EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+            EXPECT_EQ(std::filesystem::symlink_status(special).type(), c.type);
+            EXPECT_EQ(std::filesystem::is_symlink(path), throughLink);
+            EXPECT_EQ(folder.EntryCount(), throughLink ? 2 : 1);
+        }
+    }
+}
+
+// fails if a save killed half-way leaves its temporary file behind
+TEST(AtomicFileWriterTest, AKilledSaveLeavesNoTemporaryFileBehind)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "design.yrd";
+    ASSERT_TRUE(AtomicFileWriter::WriteFile(path, "old"));
+    const int status = InChild([&] {
+        AtomicFileWriter writer(path);
+        writer.Write(std::string(1 << 20, 'x'));
+        writer.Stream().flush();
+        std::_Exit(0); // gone without commit or destructor, as a killed program
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(EntryNames(folder), std::vector<std::string>{"design.yrd"});
+    EXPECT_EQ(ScratchFolder::ReadText(path), "old");
+}
+
+// fails if the temporaries that an interrupted save left are never cleared, or if a fresh one that
+// another program may still be writing is taken away
+TEST(AtomicFileWriterTest, WhereTemporariesHaveNamesTheLeftOversAreRemovedAtTheNextWrite)
+{
+    NamedTemporariesOnly named;
+    ScratchFolder folder;
+    const std::string path = folder / "ZEL.INI";
+    ASSERT_TRUE(AtomicFileWriter::WriteFile(path, "old"));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(WIFEXITED(InChild([&] {
+            AtomicFileWriter writer(path);
+            writer.Write("interrupted");
+            writer.Stream().flush();
+            std::_Exit(0);
+            return 0;
+        })));
+    std::vector<std::string> names = EntryNames(folder);
+    ASSERT_EQ(names.size(), 3u);
+    Age(folder / names[0], 2 * AtomicFileWriter::StaleTemporarySeconds); // left by a run long gone
+    ScratchFolder::WriteText(folder / ".ZEL.INI.backup", "not ours"); // no writer's name
+    ASSERT_TRUE(AtomicFileWriter::WriteFile(path, "new"));
+    std::vector<std::string> expected = {".ZEL.INI.backup", names[1], "ZEL.INI"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(EntryNames(folder), expected);
+    EXPECT_EQ(ScratchFolder::ReadText(path), "new");
+}
+
+// fails if the program is killed by the file-size signal instead of reporting the failed write
+TEST(AtomicFileWriterTest, PastTheFileSizeLimitTheWriteFailsWithItsMessageAndTheProgramRunsOn)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "design.yrd";
+    ASSERT_TRUE(AtomicFileWriter::WriteFile(path, "the previous design\n"));
+    const int status = InChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        if (AtomicFileWriter::WriteFile(path, std::string(200 * 1024, 'x'), &error))
+            return 1;
+        return error.find("File too large") != std::string::npos ? 0 : 2;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ScratchFolder::ReadText(path), "the previous design\n");
+    EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+// fails if the stream still writes to its old descriptor, which another file may have by now
+TEST(AtomicFileWriterTest, NothingIsWrittenAfterCommitOrAfterAFailure)
+{
+    ScratchFolder folder;
+    for (bool failFirst : {false, true}) {
+        SCOPED_TRACE(failFirst ? "after a failed commit" : "after commit");
+        const std::string path = failFirst ? folder / "missing/file" : folder / "file";
+        const std::string other = folder / (failFirst ? "other2" : "other1");
+        AtomicFileWriter writer(path);
+        writer.Stream() << "content";
+        EXPECT_EQ(writer.Commit(), !failFirst);
+        const int unrelated = ::open(other.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(unrelated, 0);
+        writer.Stream() << std::string(100 * 1024, 'x');
+        writer.Stream().flush();
+        EXPECT_FALSE(writer.Write("more"));
+        EXPECT_FALSE(writer.IsGood());
+        EXPECT_FALSE(writer.Commit());
+        ::close(unrelated);
+        EXPECT_EQ(std::filesystem::file_size(other), 0u);
+        if (!failFirst) {
+            EXPECT_EQ(ScratchFolder::ReadText(path), "content");
+        }
+    }
+}
+
+// a library that opens its output by name (the PDF printer) writes the unfinished file the same way
+TEST(AtomicFileWriterTest, WhatIsWrittenByNameIsWhatCommitPutsInPlace)
+{
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
+        AtomicFileWriter::SetUnnamedTemporariesAllowed(unnamed);
+        ScratchFolder folder;
+        const std::string path = folder / "plan.pdf";
+        ASSERT_TRUE(AtomicFileWriter::WriteFile(path, "old"));
+        for (bool commit : {false, true}) {
+            {
+            AtomicFileWriter writer(path);
+            const std::string byName = writer.PathToWrite();
+            ASSERT_FALSE(byName.empty());
+            std::FILE* out = std::fopen(byName.c_str(), "wb");
+            ASSERT_NE(out, nullptr);
+            std::fputs("%PDF-1.4 new", out);
+            std::fclose(out);
+            if (commit) {
+                ASSERT_TRUE(writer.Commit()) << writer.Error();
+            }
+            }
+            EXPECT_EQ(ScratchFolder::ReadText(path), commit ? "%PDF-1.4 new" : "old");
+        }
+        EXPECT_EQ(folder.EntryCount(), 1);
+    }
+    AtomicFileWriter::SetUnnamedTemporariesAllowed(true);
 }

@@ -58,7 +58,8 @@ TEST(FilePathsTest, FindTriesTheExactPathThenEachPartWithoutCase)
     EXPECT_EQ(FilePaths::Resolve(base + "artwork/missing.bmp"), base + "artwork/missing.bmp");
 }
 
-TEST(FilePathsTest, SearchGoesThroughTheFoldersInOrderThenPath)
+// fails if a name from a data file is looked for along $PATH or leads out of its folders
+TEST(FilePathsTest, SearchGoesThroughTheFoldersInOrderAndNowhereElse)
 {
     ScratchFolder folder;
     ScratchFolder::WriteText(folder / "cd/PRONOUNC/acer.wav", "first");
@@ -69,12 +70,14 @@ TEST(FilePathsTest, SearchGoesThroughTheFoldersInOrderThenPath)
     const std::string base = folder.Path();
     const std::string folders = base + "cd/PRONOUNC;;" + base + "addon/";
     ScopedEnv path("PATH", "/nonexistent:" + base + "system");
-    EXPECT_EQ(FilePaths::Search("ACER.wav", folders, true), base + "cd/PRONOUNC/acer.wav");
-    EXPECT_EQ(FilePaths::Search("betula.wav", folders, true), base + "addon/betula.wav");
-    EXPECT_EQ(FilePaths::Search("cornus.wav", folders, true), base + "system/cornus.wav");
-    EXPECT_FALSE(FilePaths::Search("cornus.wav", folders, false));
-    EXPECT_FALSE(FilePaths::Search("folder.wav", folders, true)); // a folder is not a file
-    EXPECT_FALSE(FilePaths::Search("", folders, true));
+    EXPECT_EQ(FilePaths::Search("ACER.wav", folders), base + "cd/PRONOUNC/acer.wav");
+    EXPECT_EQ(FilePaths::Search("betula.wav", folders), base + "addon/betula.wav");
+    EXPECT_FALSE(FilePaths::Search("cornus.wav", folders)) << "never along $PATH";
+    EXPECT_FALSE(FilePaths::Search("folder.wav", folders)); // a folder is not a file
+    EXPECT_FALSE(FilePaths::Search("", folders));
+    for (const char* outside : {"../system/cornus.wav", "..\\system\\cornus.wav", "PRONOUNC/acer.wav", "..", "."})
+        EXPECT_FALSE(FilePaths::Search(outside, base + "cd;" + base + "addon")) << outside;
+    EXPECT_FALSE(FilePaths::Search(base + "system/cornus.wav", folders)) << "an absolute name";
 }
 
 TEST(TemporaryFileTest, NamesAreUniqueAndTheirFilesExist)

@@ -1,0 +1,1 @@
+verdalis_fuzzer(plant_source_table SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlantSourceTableFuzzTarget.cpp DEPS verdalis_plantdb)

@@ -39,6 +39,11 @@ namespace {
 // The design-file commands, which the plan view carries out whatever view is shown.
 constexpr std::uint16_t FileCommands[] = {1101, 1102, 1103, 1104, 1107, 1109, 1110};
 constexpr std::uint16_t NewCommand = 1101;
+// The program's own icon, also the desktop entry's.
+constexpr std::uint32_t ProgramIcon = 1000;
+// The smallest drawing area in which the palettes, the views and the status bar all stand whole: the
+// smallest screen the program was made for, less its menu bar.
+const Size MinimumSize(640, 440);
 
 // The Hide/Show items and the bit of the mask each switches.
 struct HideShowItem
@@ -160,6 +165,8 @@ void Menus(const std::function<void(AppMenuBar&)>& change)
 MainWindow::MainWindow() : MainWindowBase(nullptr), mTopStrip(this), mSizeTip(Size(200, 20), Color(ColorName::Black))
 {
     SetBackground(BackgroundColour);
+    SetIcon(ProgramIcon);
+    SetMinOutputSizePixel(MinimumSize);
     // The sky strip is made first, so that the palettes that stand on it stay above it.
     mViewPalette = MakePart(TheProgramParts.makeViewPalette, *this);
     mFeaturePalette = MakePart(TheProgramParts.makeFeaturePalette, *this);

@@ -60,6 +60,8 @@ ShoppingListWindow::ShoppingListWindow(Window* parent, ZELGrobj* object)
     mScrollBar.SetScrollHdl([this](ScrollBar& bar) { mListBox.ScrollTo(bar.GetThumbPos()); });
     mScrollBar.Show();
 
+    // The list may be made larger to see more of it, never smaller than its layout.
+    SetMinOutputSizePixel(GetOutputSizePixel());
     Resize();
 
     if (object != nullptr)

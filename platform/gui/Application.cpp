@@ -455,7 +455,14 @@ bool Application::IsWait() const
 
 void Application::SetBalloonMode(bool on)
 {
-    Layer().balloonMode = on;
+    LayerState& s = Layer();
+    const bool was = s.balloonMode;
+    s.balloonMode = on;
+    // The pointer has come to rest: the balloon opens where it is, without waiting for it to move.
+    if (on && !was)
+        native::ShowBalloonAtPointer();
+    else if (!on)
+        native::HideBalloon();
 }
 
 bool Application::IsBalloonMode() const

@@ -7,8 +7,14 @@
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <memory>
 
 namespace {
 
@@ -75,6 +81,63 @@ MessBox::MessBox(Kind kind, Window* parent, WinBits style, const std::string& ti
 
 MessBox::~MessBox() = default;
 
+namespace {
+
+QFont TitleFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return font;
+}
+
+std::unique_ptr<QMessageBox> BuildBox(int kindIndex, Window* owner, WinBits style, const std::string& titleText,
+                                      const std::string& text)
+{
+    native::EnsureToolkit();
+    const KindInfo& kind = Kinds[kindIndex];
+    const ButtonInfo* buttons = &ButtonSets[0];
+    for (const ButtonInfo& b : ButtonSets)
+        if (style & b.style)
+            buttons = &b;
+    short defaultResult = buttons->results[0];
+    for (const DefaultInfo& d : Defaults)
+        if (style & d.style)
+            defaultResult = d.result;
+
+    Window* parent = owner ? owner : (Application::Get() ? Application::Get()->GetAppWindow() : nullptr);
+    const QString title = native::ToQt(titleText.empty() ? std::string("Verdalis") : titleText);
+    auto box = std::make_unique<QMessageBox>(kind.icon, title, native::ToQt(text), QMessageBox::NoButton,
+                                             parent ? native::TopLevelWidget(*parent) : nullptr);
+    for (short r : buttons->results)
+        if (r >= 0) {
+            QPushButton* b = box->addButton(QtButton(r));
+            if (r == defaultResult)
+                box->setDefaultButton(b);
+        }
+    // The box is at least as wide as its whole title in the window manager's title font, beside the
+    // frame's own buttons, so that the title is never cut short in the middle.
+    const int wide = QFontMetrics(TitleFont()).horizontalAdvance(title) + MessBox::TitleFrameRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box;
+}
+
+} // namespace
+
+Size MessBox::GetLayoutSize() const
+{
+    std::unique_ptr<QMessageBox> box = BuildBox(static_cast<int>(mKind), mParent, mStyle, mTitle, mText);
+    box->adjustSize();
+    return Size(box->sizeHint().width(), box->sizeHint().height());
+}
+
+int32_t MessBox::GetTitleWidth() const
+{
+    native::EnsureToolkit();
+    return QFontMetrics(TitleFont()).horizontalAdvance(native::ToQt(mTitle.empty() ? std::string("Verdalis") : mTitle));
+}
+
 short MessBox::Execute()
 {
     const KindInfo& kind = Kinds[static_cast<int>(mKind)];
@@ -91,25 +154,12 @@ short MessBox::Execute()
         return answer;
     }
 
-    native::EnsureToolkit();
     const ButtonInfo* buttons = &ButtonSets[0];
     for (const ButtonInfo& b : ButtonSets)
         if (mStyle & b.style)
             buttons = &b;
-    short defaultResult = buttons->results[0];
-    for (const DefaultInfo& d : Defaults)
-        if (mStyle & d.style)
-            defaultResult = d.result;
-
-    Window* parent = mParent ? mParent : (Application::Get() ? Application::Get()->GetAppWindow() : nullptr);
-    QMessageBox box(kind.icon, native::ToQt(mTitle.empty() ? std::string("Verdalis") : mTitle),
-                    native::ToQt(mText), QMessageBox::NoButton, parent ? native::TopLevelWidget(*parent) : nullptr);
-    for (short r : buttons->results)
-        if (r >= 0) {
-            QPushButton* b = box.addButton(QtButton(r));
-            if (r == defaultResult)
-                box.setDefaultButton(b);
-        }
+    std::unique_ptr<QMessageBox> made = BuildBox(static_cast<int>(mKind), mParent, mStyle, mTitle, mText);
+    QMessageBox& box = *made;
     short answer = RET_CANCEL;
     {
         native::DispatchScope scope;

@@ -1,6 +1,8 @@
 #pragma once
+#include "Size.h"
 #include "WinBits.h"
 
+#include <cstdint>
 #include <string>
 
 class Window;
@@ -24,6 +26,13 @@ public:
     virtual ~MessBox();
 
     short Execute();
+
+    // Room the window manager's frame takes beside a title: its icon and its buttons.
+    static constexpr int32_t TitleFrameRoom = 140;
+    // The size the box takes on the screen, in pixels; never narrower than its title needs.
+    Size GetLayoutSize() const;
+    // The title's width in the window manager's title font.
+    int32_t GetTitleWidth() const;
 
     const std::string& GetMessText() const { return mText; }
     void SetMessText(const std::string& text) { mText = text; }

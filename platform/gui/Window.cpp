@@ -45,6 +45,7 @@ public:
         this->setFocusPolicy(Qt::StrongFocus);
     }
     void Detach() { mImpl = nullptr; }
+    Window* Owner() const { return mImpl ? mImpl->owner : nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -187,6 +188,7 @@ class ControlForwarder : public QObject
 public:
     explicit ControlForwarder(Window::Impl* impl, QObject* parent) : QObject(parent), mImpl(impl) {}
     void Detach() { mImpl = nullptr; }
+    Window* Owner() const { return mImpl ? mImpl->owner : nullptr; }
 
 protected:
     bool eventFilter(QObject* target, QEvent* e) override
@@ -207,6 +209,10 @@ protected:
         case QEvent::MouseMove: mImpl->OnMouse(static_cast<QMouseEvent*>(e), native::MouseMoveEvent); break;
         case QEvent::FocusIn: mImpl->OnFocus(true); break;
         case QEvent::FocusOut: mImpl->OnFocus(false); break;
+        case QEvent::Leave:
+            if (target == mImpl->widget.data())
+                native::HideBalloon();
+            break;
         case QEvent::ToolTip:
         case QEvent::WhatsThis: return mImpl->OnOtherEvent(e);
         default: break;
@@ -370,13 +376,45 @@ KeyCode KeyCodeFromQt(int key, Qt::KeyboardModifiers mods)
     return KeyCode(code, ModifierFromQt(mods));
 }
 
-void ShowBalloon(const Point& screenPos, const std::string& text)
+void ShowBalloon(const Point& screenPos, const std::string& text, QWidget* over)
 {
     TheLastBalloon = text;
     if (text.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(ToQt(screenPos), ToQt(text));
+        // Tied to the window it explains: the toolkit takes it away when the pointer leaves it.
+        QToolTip::showText(ToQt(screenPos), ToQt(text), over, over ? over->rect() : QRect());
+}
+
+void HideBalloon()
+{
+    if (TheLastBalloon.empty())
+        return;
+    TheLastBalloon.clear();
+    QToolTip::hideText();
+}
+
+Window* WindowOfWidget(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* s = dynamic_cast<Surface<QWidget>*>(w))
+            return s->Owner();
+        if (auto* d = dynamic_cast<DialogSurface*>(w))
+            return d->Owner();
+        if (auto* f = w->findChild<ControlForwarder*>(QString(), Qt::FindDirectChildrenOnly))
+            return f->Owner();
+    }
+    return nullptr;
+}
+
+void ShowBalloonAtPointer()
+{
+    const QPoint at = QCursor::pos();
+    Window* w = WindowOfWidget(QApplication::widgetAt(at));
+    if (!w)
+        return;
+    native::DispatchScope scope;
+    native::Guard([&] { w->RequestHelp(HelpEvent(FromQt(at), HelpMode::Balloon)); });
 }
 
 const std::string& LastBalloonText()
@@ -562,6 +600,8 @@ void Window::Impl::OnEnterLeave(bool enter)
 {
     if (!owner || !widget)
         return;
+    if (!enter)
+        native::HideBalloon();
     const Point pos = native::FromQt(widget->mapFromGlobal(QCursor::pos()));
     Window* w = owner;
     native::DispatchScope scope;
@@ -665,7 +705,9 @@ void Window::Construct(Kind kind)
     }
     case Kind::ModalDialog:
     case Kind::ModelessDialog: {
-        auto* s = new DialogSurface(&impl, top, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        // A dialog to the window manager: a title and a close box, never minimise or maximise.
+        auto* s = new DialogSurface(&impl, top,
+                                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         // A modal dialog blocks the window it was opened over, as dialogs do on the desktop the program
         // came from; the guide and help viewers stay usable beside it, so its How-To topics can be read.
         if (kind == Kind::ModalDialog)
@@ -736,7 +778,7 @@ void Window::LoseFocus() {}
 void Window::RequestHelp(const HelpEvent& event)
 {
     if (event.GetMode() == HelpMode::Balloon) {
-        native::ShowBalloon(event.GetMousePosPixel(), mHelpText);
+        native::ShowBalloon(event.GetMousePosPixel(), mHelpText, mWindowImpl->widget);
         return;
     }
     // F1: the help topic of the nearest window that has one.
@@ -867,7 +909,41 @@ void Window::SetOutputSizePixel(const Size& s)
     QWidget* w = mWindowImpl->widget;
     if (!f || !w)
         return;
+    const bool dialog = mWindowImpl->kind == Kind::ModalDialog || mWindowImpl->kind == Kind::ModelessDialog;
+    if (dialog && !mWindowImpl->minOutput)
+        w->setFixedSize(std::max(0, s.Width()), std::max(0, s.Height()));
     SetSizePixel(Size(s.Width(), s.Height() + (f == w ? 0 : MenuBarHeight(f))));
+}
+
+void Window::SetMinOutputSizePixel(const Size& s)
+{
+    const QSize size(std::max(0, s.Width()), std::max(0, s.Height()));
+    mWindowImpl->minOutput = size;
+    if (QWidget* w = mWindowImpl->widget) {
+        w->setMinimumSize(size);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (w->width() < size.width() || w->height() < size.height())
+            SetOutputSizePixel(Size(std::max(w->width(), size.width()), std::max(w->height(), size.height())));
+    }
+}
+
+Size Window::GetMinOutputSizePixel() const
+{
+    QWidget* w = mWindowImpl->widget;
+    return w ? native::FromQt(w->minimumSize()) : Size();
+}
+
+bool Window::HasMinMaxButtons() const
+{
+    const QWidget* f = mWindowImpl->frame;
+    if (!f || !f->isWindow())
+        return false;
+    const Qt::WindowFlags flags = f->windowFlags();
+    // Without the customising hint the window system decorates by the window's type: dialogs then get
+    // no such buttons, frame windows all of them.
+    if (!(flags & Qt::CustomizeWindowHint))
+        return f->windowType() == Qt::Window;
+    return (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) != 0;
 }
 
 Size Window::GetOutputSizePixel() const

@@ -72,6 +72,14 @@ public:
     void SetPosSizePixel(const Point& p, const Size& s);
     // The area the program draws on (without frame and menu bar).
     void SetOutputSizePixel(const Size& s);
+    // The smallest drawing area a frame window or dialog may be sized to by the user, so that what
+    // it holds is never cut. A dialog is its layout's size until it is given one: then the user may
+    // make it larger.
+    void SetMinOutputSizePixel(const Size& s);
+    Size GetMinOutputSizePixel() const;
+    // Whether the window manager is asked to offer minimising and maximising: frame windows only,
+    // never dialogs.
+    bool HasMinMaxButtons() const;
     Size GetOutputSizePixel() const override;
 
     virtual void SetText(const std::string& text);

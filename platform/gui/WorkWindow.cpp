@@ -2,10 +2,16 @@
 
 #include "Application.h"
 #include "MenuBar.h"
+#include "ResourceRegistry.h"
+#include "native/QtText.h"
 #include "native/MenuImpl.h"
 #include "native/WindowImpl.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLayout>
+#include <QPixmap>
 
 WorkWindow::WorkWindow(Window* parent, WinBits style) : Window(Kind::Work, parent, style)
 {
@@ -48,4 +54,29 @@ void WorkWindow::SetMenuBar(MenuBar* menu)
         const Size out = GetOutputSizePixel();
         SetOutputSizePixel(out);
     }
+}
+
+bool WorkWindow::SetIcon(std::uint32_t iconId)
+{
+    const QIcon icon(native::PathToQt(ResourceRegistry::GetIconPath(iconId)));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        return false;
+    mIconId = iconId;
+    if (QWidget* frame = GetWindowImpl().frame ? GetWindowImpl().frame.data() : GetWindowImpl().widget.data())
+        frame->setWindowIcon(icon);
+    if (Application* app = Application::Get())
+        if (app->GetAppWindow() == this)
+            QApplication::setWindowIcon(icon);
+    return true;
+}
+
+Bitmap WorkWindow::GetIconPicture(int32_t size) const
+{
+    const QWidget* frame = GetWindowImpl().frame ? GetWindowImpl().frame.data() : GetWindowImpl().widget.data();
+    if (!frame || mIconId == 0)
+        return Bitmap();
+    const QImage image = frame->windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return Bitmap();
+    return Bitmap::FromRGB(image.width(), image.height(), image.constBits(), std::size_t(image.bytesPerLine()));
 }

@@ -1,6 +1,7 @@
 // Main run for real over the stand-in windows: what start-up reads and shows, the welcome sequence,
 // the requests from outside, the fatal conditions and the order of shutdown.
 #include "BalloonHelp.h"
+#include "Bitmap.h"
 #include "Help.h"
 #include "MainStatusBar.h"
 #include "ModelMemory.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,6 +117,34 @@ TEST_F(Startup, TheShellsOwnSeamsAreInstalledForTheRun)
     EXPECT_TRUE(keepsHeap) << "the ground grid reads the setting through the hook";
     EXPECT_EQ(TheNoteEditor, nullptr);
     EXPECT_EQ(TheNoFreeMem3DHook, nullptr);
+}
+
+// The main window's frame carries the program's icon, the picture of the install tree, at every size
+// the window system asks for; fails while the window has no icon.
+TEST_F(Startup, MainWindowCarriesTheProgramsIcon)
+{
+    WriteIni("[VERDAL2]\nNoSplash=TRUE\nQuickstart=No Show\n");
+    std::uint32_t icon = 0;
+    std::vector<Bitmap> pictures;
+    RunMain({}, [&] {
+        icon = TheMainWindow->GetIcon();
+        for (int size : {16, 32, 48})
+            pictures.push_back(TheMainWindow->GetIconPicture(size));
+    });
+    EXPECT_EQ(icon, 1000u);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const Bitmap& picture : pictures) {
+        const Size size = picture.GetSizePixel();
+        ASSERT_GE(size.Width(), 16) << "no picture";
+        std::set<std::uint32_t> colours;
+        for (std::int32_t y = 0; y < size.Height(); ++y)
+            for (std::int32_t x = 0; x < size.Width(); ++x) {
+                const Color c = picture.GetPixel(x, y);
+                colours.insert(std::uint32_t(c.GetRed()) << 16 | std::uint32_t(c.GetGreen()) << 8 | c.GetBlue());
+            }
+        EXPECT_GE(colours.size(), 3u) << "a picture, not a blank square, at " << size.Width();
+    }
+    EXPECT_FALSE(TheApp.GetAppWindow()) << "the window went with Main";
 }
 
 TEST_F(Startup, MissingColourPaletteStopsTheProgram)

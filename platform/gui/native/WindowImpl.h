@@ -38,6 +38,9 @@ struct Window::Impl
     const QRegion* paintClip = nullptr;
     uint16_t lastClicks = 1;
     QSize reportedSize;
+    // The smallest drawing area the user may size a frame window or dialog to; a dialog without one
+    // keeps the size the program gives it.
+    std::optional<QSize> minOutput;
     std::string text;
     // The controls on this window, in the order they were made, and those it owns itself.
     std::vector<Control*> controls;
@@ -84,9 +87,15 @@ QWidget* ContainerWidget(const Window& w);
 void AttachControlWidget(Window& w, QWidget* control);
 KeyCode KeyCodeFromQt(int key, Qt::KeyboardModifiers mods);
 uint16_t ModifierFromQt(Qt::KeyboardModifiers mods);
-// The balloon shown last (tests read it); empty once hidden.
-void ShowBalloon(const Point& screenPos, const std::string& text);
+// The balloon shown last (tests read it); empty once hidden. A balloon over a window goes when the
+// pointer leaves that window.
+void ShowBalloon(const Point& screenPos, const std::string& text, QWidget* over = nullptr);
+void HideBalloon();
 const std::string& LastBalloonText();
+// The window under the pointer is asked for its help in balloon form, as when the pointer moves.
+void ShowBalloonAtPointer();
+// The program's window a widget belongs to, or null.
+Window* WindowOfWidget(QWidget* w);
 // A dialog's KeyInput leaves the key being dispatched to the dialog's own handling (Enter, Escape).
 void LeaveKeyToDialog();
 const QKeyEvent* KeyLeftToDialog();

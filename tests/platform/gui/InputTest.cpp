@@ -129,8 +129,9 @@ TEST(WindowInput, BalloonModeAsksTheWindowUnderThePointer)
     EXPECT_EQ(Help::GetBalloonText(), "") << "balloon mode is off";
     app.SetBalloonMode(true);
     GuiScript::SendMouse(w, Action::Move, Point(6, 6), 0);
-    app.SetBalloonMode(false);
     EXPECT_EQ(Help::GetBalloonText(), "DRAG: Move selected objects");
+    app.SetBalloonMode(false);
+    EXPECT_EQ(Help::GetBalloonText(), "") << "switching balloon mode off takes the balloon away";
 }
 
 TEST(WindowInput, WindowDeletedFromItsOwnHandlerGoesLater)

@@ -1,13 +1,19 @@
 # Compiler settings shared by every target.
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  # Precompiled headers are cached only when ccache may ignore their defines and time stamps; a header
+  # built a moment ago is still cached, since its content, not its time, is hashed.
+  set(launcher ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
 set(VERDALIS_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND VERDALIS_WARNINGS -Wsuggest-override)
+  # A batch of sources (VERDALIS_BATCH) makes gcc take every source but the first for a header, and
+  # warn of each test fixture in an anonymous namespace as if a header declared it.
+  list(APPEND VERDALIS_WARNINGS -Wsuggest-override -Wno-subobject-linkage)
 else()
   list(APPEND VERDALIS_WARNINGS -Winconsistent-missing-override -Wsuggest-override)
 endif()

@@ -1,8 +1,52 @@
-# verdalis_library(<name> DEPS <libs...> [PRIVATE_DEPS <libs...>] [DIRS <extra source folders>] [EXCLUDE <files>])
+# Batched compilation: a library's or test program's sources are compiled a few at a time, each batch
+# one source that includes them, so the heavy headers (Qt, GoogleTest, the standard library) are read
+# once per batch instead of once per file. A batch names its files by paths relative to itself, so that
+# the compiler cache serves every clone of the tree alike. Names at file scope (anonymous namespaces,
+# static functions) must therefore be unique within a library; the build says so when they are not.
+option(VERDALIS_BATCH "Compile the sources of each library in batches" ON)
+set(VERDALIS_BATCH_SIZE 8 CACHE STRING "Sources per batch")
+
+# verdalis_batch_sources(<out-var> <target> <sources...>)
+function(verdalis_batch_sources out target)
+  set(sources ${ARGN})
+  list(LENGTH sources count)
+  if(NOT VERDALIS_BATCH OR count LESS 2)
+    set(${out} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT sources)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+  set(batches)
+  set(text "")
+  set(n 0)
+  set(index 0)
+  foreach(src IN LISTS sources)
+    get_filename_component(src ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH rel ${dir} ${src})
+    string(APPEND text "#include \"${rel}\"\n")
+    math(EXPR n "${n} + 1")
+    if(n EQUAL VERDALIS_BATCH_SIZE)
+      file(CONFIGURE OUTPUT ${dir}/batch${index}.cpp CONTENT "${text}")
+      list(APPEND batches ${dir}/batch${index}.cpp)
+      set(text "")
+      set(n 0)
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  if(n GREATER 0)
+    file(CONFIGURE OUTPUT ${dir}/batch${index}.cpp CONTENT "${text}")
+    list(APPEND batches ${dir}/batch${index}.cpp)
+  endif()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
+# verdalis_library(<name> DEPS <libs...> [PRIVATE_DEPS <libs...>] [DIRS <extra source folders>] [EXCLUDE <files>]
+#                  [PCH <headers...>])
 # One library per folder: its sources are the folder's .cpp files (and those of DIRS), its public
-# include path the folder itself, so a library sees only the headers of what it links.
+# include path the folder itself, so a library sees only the headers of what it links. A library whose
+# sources use Qt names the Qt headers they share in PCH, to be parsed once for the whole library.
 function(verdalis_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;DIRS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;DIRS;EXCLUDE;PCH" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(d IN LISTS ARG_DIRS)
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
@@ -16,6 +60,7 @@ function(verdalis_library name)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${x})
   endforeach()
   if(sources)
+    verdalis_batch_sources(sources ${name} ${sources})
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
   else()
@@ -31,6 +76,9 @@ function(verdalis_library name)
   endif()
   if(sources)
     target_compile_options(${name} PRIVATE ${VERDALIS_WARNINGS})
+    if(ARG_PCH)
+      target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+    endif()
   endif()
 endfunction()
 
@@ -38,6 +86,22 @@ endfunction()
 # never share a scratch file.
 set(VERDALIS_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
 file(MAKE_DIRECTORY ${VERDALIS_TEST_TMP})
+
+# The one source that knows this build's absolute folders, linked into every test program.
+function(verdalis_test_paths)
+  if(TARGET verdalis_test_paths)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/verdalis_test_paths.cpp CONTENT [=[
+#include "VerdalisTestPaths.h"
+
+const char* const VerdalisTestSourceDir = "@CMAKE_SOURCE_DIR@";
+const char* const VerdalisTestFixturesDir = "@CMAKE_SOURCE_DIR@/tests/fixtures";
+const char* const VerdalisTestTreeDir = "@VERDALIS_TREE_DIR@";
+]=] @ONLY)
+  add_library(verdalis_test_paths STATIC ${CMAKE_BINARY_DIR}/verdalis_test_paths.cpp)
+  target_include_directories(verdalis_test_paths PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+endfunction()
 
 # verdalis_test(<name> SOURCES <files...> DEPS <libs...> [TIMEOUT <s>])
 # One GoogleTest executable per library; each test case runs under CTest with a timeout,
@@ -47,16 +111,21 @@ function(verdalis_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  verdalis_test_paths()
+  verdalis_batch_sources(sources ${name} ${ARG_SOURCES})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} verdalis_test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${VERDALIS_WARNINGS})
   # Test code is mostly GoogleTest's templates: full optimisation and full debug information for them
   # double the build's time and find nothing more. Line tables still give stack traces.
   target_compile_options(${name} PRIVATE -O1 -g1)
+  # The folders are variables of one generated source (tests/VerdalisTestPaths.h), not string macros,
+  # so that no other test source carries the clone's absolute path and misses the compiler cache.
   target_compile_definitions(${name} PRIVATE
-    VERDALIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    VERDALIS_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    VERDALIS_TREE_DIR="${VERDALIS_TREE_DIR}")
+    VERDALIS_SOURCE_DIR=VerdalisTestSourceDir
+    VERDALIS_FIXTURES_DIR=VerdalisTestFixturesDir
+    VERDALIS_TREE_DIR=VerdalisTestTreeDir)
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/VerdalisTestPaths.h)
   include(GoogleTest)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

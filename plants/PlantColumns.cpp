@@ -9,15 +9,10 @@
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string_view WithoutLeadingBlanks(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
+    while (i < text.size() && PlantFileText::IsBlank(text[i]))
         ++i;
     return text.substr(i);
 }

@@ -3,15 +3,6 @@
 #include <charconv>
 #include <cstring>
 
-namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
-
 void PlantFileText::SkipLine()
 {
     const void* feed = std::memchr(mAt, '\n', std::size_t(mEnd - mAt));

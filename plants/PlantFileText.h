@@ -13,6 +13,9 @@ class PlantFileText
 public:
     explicit PlantFileText(std::string_view text) : mAt(text.data()), mEnd(text.data() + text.size()) {}
 
+    // The blanks a number column may have around its digits.
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
     // Takes one column and its delimiter. False when the text ended before a delimiter; the column
     // then holds what there was.
     bool TakeColumn(std::string_view& column)

@@ -5,7 +5,7 @@
 
 namespace {
 
-const ButtonPalette::Entry Buttons[] = {
+const ButtonPalette::Entry FeatureButtons[] = {
     {1501, "Book", "Look at the How-To Guide", 77},
     {2001, "Shadows", "Show the Shadow Caster", 65},
     {2002, "Growth", "Grow the Plants", 79},
@@ -16,7 +16,7 @@ const ButtonPalette::Entry Buttons[] = {
 FeaturePalette::FeaturePalette(Window* parent) : ButtonPalette(parent)
 {
     SetHelpId(HelpId);
-    AddButtons(Buttons, 26);
+    AddButtons(FeatureButtons, 26);
 }
 
 void FeaturePalette::ButtonClicked(std::uint16_t id)

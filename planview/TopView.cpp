@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr std::uint16_t SaveCommand = 1103;
 constexpr std::uint16_t SnapCommand = 1402;
 constexpr std::uint16_t ShowGridCommand = 1403;
 constexpr std::uint16_t ShowXYCommand = 1407;

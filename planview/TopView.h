@@ -27,6 +27,8 @@ class TopView : public HintWindow, public PlanViewPart, public ZELPlanGrid
 public:
     static constexpr std::uint32_t HelpId = 924;
     static constexpr std::uint16_t SelectTool = 1748;
+    // File > Save: the save question and the file commands both send it.
+    static constexpr std::uint16_t SaveCommand = 1103;
     static constexpr std::int32_t ScrollBarSize = 16;
     // The y at which the main window places the view, and so the top of the vertical scroll bar.
     static constexpr std::int32_t ViewTop = 33;

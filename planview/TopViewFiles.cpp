@@ -43,12 +43,11 @@ namespace {
 
 constexpr std::uint16_t NewCommand = 1101;
 constexpr std::uint16_t OpenCommand = 1102;
-constexpr std::uint16_t SaveCommand = 1103;
 constexpr std::uint16_t SaveAsCommand = 1104;
 constexpr std::uint16_t RevertCommand = 1109;
 constexpr std::uint16_t OpenSampleCommand = 1110;
 
-constexpr std::uint16_t FileCommandIds[] = {NewCommand,    OpenCommand,   SaveCommand,
+constexpr std::uint16_t FileCommandIds[] = {NewCommand,    OpenCommand,   TopView::SaveCommand,
                                             SaveAsCommand, RevertCommand, OpenSampleCommand};
 
 constexpr const char* LastSetting = "Last";

@@ -5,7 +5,7 @@
 
 namespace {
 
-const ButtonPalette::Entry Buttons[] = {
+const ButtonPalette::Entry ViewButtons[] = {
     {1306, "Top View", "Edit the landscape from a bird's-eye viewpoint", 59},
     {1307, "3D View", "View the landscape in three-dimensions", 56},
     {1312, "Slope View", "Edit the landscape's slope", 54, "Slope"},
@@ -16,9 +16,9 @@ const ButtonPalette::Entry Buttons[] = {
 ViewPalette::ViewPalette(Window* parent) : ButtonPalette(parent)
 {
     SetHelpId(HelpId);
-    AddButtons(Buttons, 29);
+    AddButtons(ViewButtons, 29);
     // The program starts in the plan view.
-    PressButton(Buttons[0].id);
+    PressButton(ViewButtons[0].id);
 }
 
 void ViewPalette::ButtonClicked(std::uint16_t id)

@@ -7,7 +7,7 @@
 
 namespace {
 
-const ButtonPalette::Entry Buttons[] = {
+const ButtonPalette::Entry ViewToolsButtons[] = {
     {1302, "Zoom Out", "Zoom out", 17, "-", 10},
     {1301, "Zoom In", "Zoom in", 17, "+"},
     {1750, "Note", "Draw an note/annotation/label", 27, nullptr, 19},
@@ -21,7 +21,7 @@ constexpr std::uint16_t NoteTool = 1750;
 ViewToolsPalette::ViewToolsPalette(Window* parent) : ButtonPalette(parent)
 {
     SetHelpId(HelpId);
-    AddButtons(Buttons, 34);
+    AddButtons(ViewToolsButtons, 34);
 }
 
 void ViewToolsPalette::ButtonClicked(std::uint16_t id)

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::uint32_t CameraMask = 0x100;
 constexpr float EyeHeight = 6.0f;
-constexpr ZELScalar LeastDirection = 0.1f;
+constexpr ZELScalar CameraLeastDirection = 0.1f;
 const ZELVector2 NorthEast(1, 1);
 
 // Feet, in the camera's frame: the body behind the eye and the lens hood ahead of it, one polygon.
@@ -36,7 +36,7 @@ const ZELVector2 Outline[16] = {
 ZELVector2 PointAhead(const ZELVector2& start, const ZELVector2& d)
 {
     const ZELScalar length = d.Length();
-    const ZELVector2 u = length > LeastDirection ? d / length : NorthEast / NorthEast.Length();
+    const ZELVector2 u = length > CameraLeastDirection ? d / length : NorthEast / NorthEast.Length();
     return start + ZELScalar(ZELCamera::AheadLength) * u;
 }
 

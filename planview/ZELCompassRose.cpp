@@ -17,7 +17,7 @@ constexpr ZELScalar OuterRadius = 6.5f;
 constexpr ZELScalar InnerRadius = 4.0f;
 constexpr ZELScalar LetterHalf = 0.66f;
 // A drag or a construction shorter than this has no direction.
-constexpr ZELScalar LeastDirection = 0.1f;
+constexpr ZELScalar RoseLeastDirection = 0.1f;
 const ZELVector2 North(0, 1);
 
 // Feet, in the rose's frame: inner corners at the even places, the west, north, east and south
@@ -62,7 +62,7 @@ ZELCompassRose::ZELCompassRose(const ZELVector2& a, const ZELVector2& b, Window*
     mMask = RoseMask;
     const ZELVector2 d = b - a;
     const ZELScalar length = d.Length();
-    mStop = length > LeastDirection ? mStart + ZELScalar(RoseLength) * (d / length)
+    mStop = length > RoseLeastDirection ? mStart + ZELScalar(RoseLength) * (d / length)
                                     : mStart + ZELVector2(0.0f, RoseLength);
     RecalcOutline();
     SetNorthFrom(mStart, mStop);
@@ -148,7 +148,7 @@ void ZELCompassRose::ResizeHandle(int handle, const ZELVector2& from, const ZELV
     const ZELVector2 d = mStop - mStart;
     const ZELScalar length = d.Length();
     // A tip dropped on the centre turns the rose east.
-    mStop = length > LeastDirection ? mStart + ZELScalar(RoseLength) * (d / length)
+    mStop = length > RoseLeastDirection ? mStart + ZELScalar(RoseLength) * (d / length)
                                     : ZELVector2(mStart.x + RoseLength, mStart.y);
     // The star is rebuilt for the direction taken, the east of a dropped tip too.
     RecalcOutline();

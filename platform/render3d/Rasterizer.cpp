@@ -99,7 +99,7 @@ Frame MakeFrame(const Scene* scene, Camera& camera, Raster& image, std::vector<f
     return f;
 }
 
-float Light(const Frame& f, const Material& m, const Vector3& normal)
+float LightLevel(const Frame& f, const Material& m, const Vector3& normal)
 {
     float direct = 0.0f;
     for (const SceneLight& l : f.lights)
@@ -215,7 +215,7 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
             worldNormal = normals.ApplyDirection(n).Normalized();
             if (!front)
                 worldNormal = -worldNormal;
-            flat = Light(f_, *material, worldNormal);
+            flat = LightLevel(f_, *material, worldNormal);
         }
         if (skip)
             continue;
@@ -231,7 +231,7 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
             corner[k].v = v.hasUV ? std::clamp(v.v, -MaxTextureCoordinate, MaxTextureCoordinate) : 0.0f;
             if (v.hasNormal) {
                 Vector3 n = normals.ApplyDirection(v.normal).Normalized();
-                corner[k].shade = Light(f_, *material, front ? n : -n);
+                corner[k].shade = LightLevel(f_, *material, front ? n : -n);
             } else {
                 corner[k].shade = flat;
             }

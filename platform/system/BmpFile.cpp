@@ -1,4 +1,5 @@
 #include "BmpFile.h"
+#include "LittleEndian.h"
 #include "FileBytes.h"
 
 #include "AtomicFileWriter.h"
@@ -14,17 +15,6 @@ constexpr std::uint32_t CoreHeaderSize = 12;
 constexpr std::uint32_t InfoHeaderSize = 40;
 constexpr std::uint32_t LargestHeaderSize = 256;
 constexpr std::uint32_t PixelsPerMetre72Dpi = 2835;
-
-std::uint32_t U16(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t U32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 void PutU16(std::string& out, std::uint32_t v)
 {
@@ -61,8 +51,8 @@ bool BmpFile::Decode(const std::uint8_t* data, std::size_t size, RasterImage& im
 {
     if (size < FileHeaderSize + CoreHeaderSize || data[0] != 'B' || data[1] != 'M')
         return Refuse(error, "Not a BMP file");
-    const std::uint32_t pixelOffset = U32(data + 10);
-    const std::uint32_t headerSize = U32(data + 14);
+    const std::uint32_t pixelOffset = LittleU32(data + 10);
+    const std::uint32_t headerSize = LittleU32(data + 14);
     const bool core = headerSize == CoreHeaderSize;
     if (!core && (headerSize < InfoHeaderSize || headerSize > LargestHeaderSize))
         return Refuse(error, "Damaged BMP header: unknown header size");
@@ -73,17 +63,17 @@ bool BmpFile::Decode(const std::uint8_t* data, std::size_t size, RasterImage& im
     std::int64_t width, height;
     std::uint32_t planes, bits, compression = 0, colorsUsed = 0;
     if (core) {
-        width = U16(h + 4);
-        height = U16(h + 6);
-        planes = U16(h + 8);
-        bits = U16(h + 10);
+        width = LittleU16(h + 4);
+        height = LittleU16(h + 6);
+        planes = LittleU16(h + 8);
+        bits = LittleU16(h + 10);
     } else {
-        width = static_cast<std::int32_t>(U32(h + 4));
-        height = static_cast<std::int32_t>(U32(h + 8));
-        planes = U16(h + 12);
-        bits = U16(h + 14);
-        compression = U32(h + 16);
-        colorsUsed = U32(h + 32);
+        width = static_cast<std::int32_t>(LittleU32(h + 4));
+        height = static_cast<std::int32_t>(LittleU32(h + 8));
+        planes = LittleU16(h + 12);
+        bits = LittleU16(h + 14);
+        compression = LittleU32(h + 16);
+        colorsUsed = LittleU32(h + 32);
     }
     if (planes != 1)
         return Refuse(error, "Damaged BMP header: bad plane count");

@@ -1,4 +1,5 @@
 #include "LittleEndianReader.h"
+#include "LittleEndian.h"
 
 #include <cstring>
 
@@ -31,7 +32,7 @@ std::uint16_t LittleEndianReader::U16()
 {
     if (!Take(2))
         return 0;
-    const std::uint16_t v = static_cast<std::uint16_t>(mData[mPos] | (mData[mPos + 1] << 8));
+    const std::uint16_t v = static_cast<std::uint16_t>(LittleU16(mData + mPos));
     mPos += 2;
     return v;
 }
@@ -40,9 +41,7 @@ std::uint32_t LittleEndianReader::U32()
 {
     if (!Take(4))
         return 0;
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | mData[mPos + std::size_t(i)];
+    const std::uint32_t v = LittleU32(mData + mPos);
     mPos += 4;
     return v;
 }

@@ -1,28 +1,20 @@
 #include "PlaceableMetafileHeader.h"
-
-namespace {
-
-std::uint16_t U16(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-} // namespace
+#include "LittleEndian.h"
 
 std::optional<PlaceableMetafileHeader> PlaceableMetafileHeader::Parse(const std::uint8_t* data, std::size_t size)
 {
     if (size < Size)
         return std::nullopt;
-    const std::uint32_t key = U16(data) | (static_cast<std::uint32_t>(U16(data + 2)) << 16);
+    const std::uint32_t key = LittleU16(data) | (static_cast<std::uint32_t>(LittleU16(data + 2)) << 16);
     if (key != Key)
         return std::nullopt;
     // The published layout: the bounding box at bytes 6 to 13, after the key and a 16-bit handle.
     PlaceableMetafileHeader header;
-    header.left = static_cast<std::int16_t>(U16(data + 6));
-    header.top = static_cast<std::int16_t>(U16(data + 8));
-    header.right = static_cast<std::int16_t>(U16(data + 10));
-    header.bottom = static_cast<std::int16_t>(U16(data + 12));
-    header.unitsPerInch = U16(data + 14);
+    header.left = static_cast<std::int16_t>(LittleU16(data + 6));
+    header.top = static_cast<std::int16_t>(LittleU16(data + 8));
+    header.right = static_cast<std::int16_t>(LittleU16(data + 10));
+    header.bottom = static_cast<std::int16_t>(LittleU16(data + 12));
+    header.unitsPerInch = LittleU16(data + 14);
     return header;
 }
 

@@ -1,19 +1,10 @@
 #include "WavSound.h"
+#include "LittleEndian.h"
 #include "FileBytes.h"
 
 #include <algorithm>
 
 namespace {
-
-std::uint32_t U16(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t U32(const std::uint8_t* p)
-{
-    return U16(p) | (U16(p + 2) << 16);
-}
 
 void PutU16(std::string& out, std::uint32_t v)
 {
@@ -47,20 +38,20 @@ bool WavSound::Decode(const std::uint8_t* data, std::size_t size, WavSound& soun
     std::size_t at = 12;
     while (at + 8 <= size) {
         const std::string id(data + at, data + at + 4);
-        const std::uint64_t length = U32(data + at + 4);
+        const std::uint64_t length = LittleU32(data + at + 4);
         const std::size_t body = at + 8;
         const std::size_t available = size - body;
         if (id == "fmt ") {
             if (length < 16 || length > available)
                 return Refuse(error, "Damaged WAV file: bad format chunk");
             const std::uint8_t* f = data + body;
-            std::uint32_t format = U16(f);
+            std::uint32_t format = LittleU16(f);
             if (format == FormatExtensible && length >= 26)
-                format = U16(f + 24); // the first two bytes of the sub-format's GUID
-            result.channels = static_cast<int>(U16(f + 2));
-            result.sampleRate = static_cast<int>(U32(f + 4));
-            result.bitsPerSample = static_cast<int>(U16(f + 14));
-            const int blockAlign = static_cast<int>(U16(f + 12));
+                format = LittleU16(f + 24); // the first two bytes of the sub-format's GUID
+            result.channels = static_cast<int>(LittleU16(f + 2));
+            result.sampleRate = static_cast<int>(LittleU32(f + 4));
+            result.bitsPerSample = static_cast<int>(LittleU16(f + 14));
+            const int blockAlign = static_cast<int>(LittleU16(f + 12));
             if (format != FormatPcm)
                 return Refuse(error, "Unsupported WAV file: not integer PCM");
             const int b = result.bitsPerSample;

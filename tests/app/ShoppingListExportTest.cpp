@@ -70,7 +70,7 @@ protected:
 TEST_F(ShoppingListExportFixture, WritesEveryPricedRowAndLoneHeadingsByteForByte)
 {
     AddEveryKind();
-    EXPECT_EQ(ShoppingListExport::Text(rows), ReadFile(VERDALIS_FIXTURES_DIR "/shopping/export-of-every-row-kind.csv"));
+    EXPECT_EQ(ShoppingListExport::Text(rows), ReadFile(std::string(VERDALIS_FIXTURES_DIR) + "/shopping/export-of-every-row-kind.csv"));
     EXPECT_EQ(ShoppingListExport::Text({}), "") << "an empty estimate exports an empty file";
 }
 

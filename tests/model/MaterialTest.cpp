@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Material, CatalogueHoldsEveryNameUnitAndPrice)
 {
-    std::ifstream table(VERDALIS_FIXTURES_DIR "/material-catalogue.tsv", std::ios::binary);
+    std::ifstream table(std::string(VERDALIS_FIXTURES_DIR) + "/material-catalogue.tsv", std::ios::binary);
     ASSERT_TRUE(table.is_open());
     int rows = 0;
     for (std::string line; std::getline(table, line); ++rows) {

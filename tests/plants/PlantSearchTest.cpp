@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string FixturePath(const std::string& name)
+std::string SearchFixturePath(const std::string& name)
 {
     return std::string(VERDALIS_FIXTURES_DIR) + "/plantdb/" + name;
 }
@@ -28,7 +28,7 @@ protected:
     {
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler([](const std::string&) {});
-        ASSERT_TRUE(db.Open(FixturePath("search-set/plants.db")));
+        ASSERT_TRUE(db.Open(SearchFixturePath("search-set/plants.db")));
         GuiScript::Reset();
     }
     void TearDown() override
@@ -137,7 +137,7 @@ TEST_F(PlantSearch, NotesTextFromTheNotesFiles)
     ZELPlantRecord noNotes = *db.GetRecord(0);
     noNotes.plantNotesLine = -1;
     noNotes.genusNotesLine = -1;
-    EXPECT_EQ(RecordNotesText(noNotes, FixturePath("search-set/")), "");
+    EXPECT_EQ(RecordNotesText(noNotes, SearchFixturePath("search-set/")), "");
     EXPECT_EQ(RecordNotesText(*db.GetRecord(0), scratch.Path()), "Plant Notes\r\n\r\n\r\nGenus Notes\r\n");
     EXPECT_TRUE(GuiScript::MessageBoxes().empty());
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
 // Windows-1252 letters with accents, 0xC0 to 0xFF, as the plain letters a file name can hold.
 constexpr char kFoldedLetters[] = "aaaaaaaceeeeiiiidnooooo_ouuuuyts"
                                   "aaaaaaaceeeeiiiidnooooo_ouuuuyty";
@@ -78,7 +76,7 @@ bool PlantDbBuilder::Read(const std::vector<std::string>& sourceFiles, std::vect
     std::vector<std::pair<int, std::string>> generaFiles;
     std::vector<std::string> mustHaveFiles;
     for (const std::string& file : sourceFiles) {
-        const std::string name = BaseName(file);
+        const std::string name = std::filesystem::path(file).filename().string();
         if (name == "template.tsv")
             continue;
         if (const auto* role = PlantSourceReader::RoleOf(file))

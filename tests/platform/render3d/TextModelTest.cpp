@@ -59,7 +59,7 @@ Clump* PanelBuiltByHand()
 TEST_F(TextModelTest, FileGivesTheClumpItDescribes)
 {
     std::string error;
-    Clump* read = TextModelReader::ReadFile(VERDALIS_FIXTURES_DIR "/render3d/tagged-panel-with-rail-part.rwx", &error);
+    Clump* read = TextModelReader::ReadFile(std::string(VERDALIS_FIXTURES_DIR) + "/render3d/tagged-panel-with-rail-part.rwx", &error);
     ASSERT_NE(read, nullptr) << error;
     Clump* built = PanelBuiltByHand();
     EXPECT_TRUE(SameClump(*read, *built));

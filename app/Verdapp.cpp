@@ -28,6 +28,7 @@
 #include "WelcomeDialog.h"
 #include "ZELLandscape.h"
 #include "ZELMaterial.h"
+#include "EditCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -202,6 +203,8 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
     Execute();
 
     TheHoverTimer = nullptr;
+    // The list does not own the design's objects: they go while the windows they tell still exist.
+    DeleteAllObjects();
     Run(TheProgramParts.freeDrawResources);
     DeleteAllMaterials();
     std::free(TheMemoryReserve1);

@@ -149,6 +149,9 @@ public:
     // To the snap step when snapping is on.
     ZELVector2 SnapPoint(const ZELVector2& p) const;
     bool IsOutsideWindow(const MouseEvent& event) const;
+    // A tool button dropped onto the plan: a press and a release of that tool at the drop point;
+    // nothing when the point lies outside the window (CreationTools.cpp).
+    void DropTool(std::uint16_t tool, const MouseEvent& event);
 
     // The object a tool, Paste or the reader has just put into the design: shown, announced by
     // "dig.wav" unless the tool played its own sound and set QuietNextAdd, selected, and the design

@@ -22,6 +22,8 @@ public:
     bool IsPlant() const override;
     // No estimate until the plant carries its database record.
     void AddMaterials(ZELEstimateSink* sink) override;
+    // The plant's picture for the season as an upright panel; nothing when it has none now.
+    void AddToScene(r3d::Scene* scene) override;
 
     int GetRecordNumber() const override;
     std::string GetFlowerColorText() const override;

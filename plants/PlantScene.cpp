@@ -1,7 +1,6 @@
 // The single plant's 3D part: one upright picture panel as wide and as tall as the plant.
 #include "ZELPlantGrobj.h"
 
-#include "FlowerColours.h"
 #include "ModelOwner.h"
 #include "PlantTextures.h"
 #include "SpritePanel.h"
@@ -14,7 +13,7 @@ void ZELPlantGrobj::AddToScene(r3d::Scene* scene)
     if (!scene)
         return;
     float uMin = 0, vMin = 0, uMax = 1, vMax = 1;
-    r3d::Texture* texture = LoadPlantTexture(GetRecordNumber(), FirstFlowerColourName(std::uint32_t(GetFlowerColor())),
+    r3d::Texture* texture = LoadPlantTexture(GetRecordNumber(), GetFlowerColorName(),
                                              &uMin, &vMin, &uMax, &vMax);
     if (!texture)
         return;

@@ -72,26 +72,14 @@ void MakePlants()
     ini << "[VERDAL2]\nPlantTextureDir=" << Folder() << "cache/\nPlantTextureCDDir=" << Folder() << "cd/\n";
 }
 
-// A plant as the design's plant tool places it: on the plant layer, shown with the plan's objects.
-class GardenPlant : public ZELPlantGrobj
-{
-public:
-    GardenPlant()
-    {
-        mLayer = 34;
-        mMask = 1;
-    }
-};
-
 void PlantGarden(int count)
 {
     const ZELRect2 plot = TheLandscape->GetBounds();
     for (int i = 0; i < count; ++i) {
-        auto* plant = new GardenPlant;
-        plant->SetPlantIndex(i % Pictures + 1);
-        plant->SetSize({4.0f + float(i % 5), 4.0f, 6.0f + float(i % 7)});
-        plant->SetCenter({float(plot.x0) + 2.0f + float((i * 7) % 96) * (float(plot.Width()) - 4.0f) / 96.0f,
-                          float(plot.y0) + 2.0f + float((i * 13) % 76) * (float(plot.Height()) - 4.0f) / 76.0f});
+        // As the plant tool places them: the plant's own record, size and flower colour.
+        const ZELVector2 at{float(plot.x0) + 2.0f + float((i * 7) % 96) * (float(plot.Width()) - 4.0f) / 96.0f,
+                            float(plot.y0) + 2.0f + float((i * 13) % 76) * (float(plot.Height()) - 4.0f) / 76.0f};
+        auto* plant = new ZELPlantGrobj(ThePlantDatabase.RecordOfPlantIndex(i % Pictures + 1), at, nullptr);
         plant->AddToDesign();
     }
 }

@@ -15,4 +15,12 @@ public:
     bool ReadRecord(std::istream& in) override;
     // No estimate until the kinds carry their prices.
     void AddMaterials(ZELEstimateSink* sink) override;
+
+protected:
+    // A tool's accent: its kind's default size, width x length x height, centred on the click.
+    ZELAccentGrobj(std::int32_t layer, std::uint32_t mask, const ZELVector2& centre, const ZELVector3& size,
+                   Window* view)
+        : ZELMetafileGrobj(layer, mask, centre, size, nullptr, nullptr, view)
+    {
+    }
 };

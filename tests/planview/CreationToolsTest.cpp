@@ -6,6 +6,9 @@
 #include "PlanViewFixture.h"
 #include "PlanViewKinds.h"
 #include "PlantKinds.h"
+#include "PlantTestRecords.h"
+#include "PlantWalks.h"
+#include "ZELPlantGrobj.h"
 #include "TopView.h"
 #include "ZELBoxGrobj.h"
 #include "ZELBubble.h"
@@ -17,6 +20,7 @@
 #include "ZELPolylineGrobj.h"
 #include "ZELWallGrobj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -379,16 +383,6 @@ TEST_F(CreationToolsTest, TheLShapedHousesTakeTheirFootprintFromTheTool)
     }
 }
 
-TEST_F(CreationToolsTest, TheQuietFlagOfARefusedObjectDoesNotSilenceTheNext)
-{
-    // fails if a tool's own sound, played for an object that was not made, leaves the next
-    // object of another road unannounced
-    view->SetQuietNextAdd(false);
-    // The plant tools without a plant database make nothing.
-    EXPECT_EQ(MakeToolObject(*view, 1725, {10, 10}, {30, 10}) != nullptr, true);
-    EXPECT_FALSE(view->IsQuietNextAdd());
-}
-
 TEST_F(CreationToolsTest, ADropOutsideTheWindowMakesNothing)
 {
     const Point outside[] = {Point(-1, 10), Point(10, -1), Point(500, 10), Point(10, 400), Point(-300, -300)};
@@ -398,6 +392,76 @@ TEST_F(CreationToolsTest, ADropOutsideTheWindowMakesNothing)
     }
     EXPECT_TRUE(Made().empty());
     EXPECT_TRUE(sounds.played.empty());
+}
+
+} // namespace
+
+namespace {
+
+class PlantToolsTest : public CreationToolsTest
+{
+protected:
+    ~PlantToolsTest() override { GuiScript::SetUnscriptedHandler(nullptr); }
+
+    static std::vector<float> PlantLayerHeights()
+    {
+        std::vector<float> heights;
+        for (ZELGrobj* o : Objects())
+            if (o->GetLayer() == PlantLayer)
+                heights.push_back(ToFloat(o->GetSize().z));
+        return heights;
+    }
+};
+
+TEST_F(PlantToolsTest, PlantToolsPlaceTheirDefaultPlantAndSortThePlantsByHeight)
+{
+    // fails if a planting tool makes another kind, plays a sound of its own, or leaves the plants
+    // out of height order
+    planttest::TestDatabase database({{1, "Middle", 6, 4}, {2, "Low", 2, 2}, {3, "Tall", 10, 6}});
+    ASSERT_TRUE(database.opened);
+    // Out of order before the tool: the tall one first.
+    new ZELPlantGrobj(planttest::TestDatabase::Record(3), {60, 60}, view.get());
+    new ZELPlantGrobj(planttest::TestDatabase::Record(2), {70, 60}, view.get());
+    struct Case
+    {
+        std::uint16_t tool;
+        const char* typeName;
+    } cases[] = {
+        {1705, "Plant"}, {1700, "Plant"}, {1811, "Plant"}, {1717, "Hedge"}, {1716, "Vine"}, {1718, "Ground Cover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        sounds.played.clear();
+        ZELGrobj* made = MakeToolObject(*view, c.tool, {20, 20}, {40, 20});
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->TypeName(), c.typeName);
+        EXPECT_EQ(sounds.played, std::vector<std::string>{"dig.wav"});
+        const std::vector<float> heights = PlantLayerHeights();
+        EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end())) << "lowest first";
+        EXPECT_EQ(heights.front(), 2.0f);
+        EXPECT_EQ(heights.back(), 10.0f);
+    }
+    EXPECT_TRUE(GuiScript::MessageBoxes().empty());
+}
+
+TEST_F(PlantToolsTest, WithoutAPlantDatabaseThePlantToolsPlaceNothingAndSayWhyOnce)
+{
+    // fails if a planting tool makes a plant without a record, stays silent about why, or tells twice
+    ThePlantDatabase.Close();
+    GuiScript::SetTestMode(true);
+    for (std::uint16_t tool : {1705, 1717, 1716, 1718, 1803}) {
+        SCOPED_TRACE(tool);
+        GuiScript::Reset();
+        GuiScript::AnswerMessageBox(RET_OK);
+        sounds.played.clear();
+        EXPECT_EQ(MakeToolObject(*view, tool, {20, 20}, {40, 20}), nullptr);
+        ASSERT_EQ(GuiScript::MessageBoxes().size(), 1u);
+        EXPECT_NE(GuiScript::MessageBoxes()[0].text.find("no plant database is open"), std::string::npos);
+        EXPECT_TRUE(sounds.played.empty());
+        EXPECT_FALSE(view->IsQuietNextAdd());
+    }
+    EXPECT_TRUE(Made().empty());
+    EXPECT_FALSE(view->IsModified());
 }
 
 } // namespace

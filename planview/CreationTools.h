@@ -7,28 +7,13 @@
 class TopView;
 class ZELGrobj;
 
-// How the mouse gives a creation tool its two points.
-enum class CreationGesture
-{
-    // On the press, the snapped press point as both points.
-    ClickPlacement,
-    // On the release, the press point and the release point.
-    LineDrag,
-    BoxDrag,
-    // The press point is the item's centre, the release point the way it faces.
-    OrientationDrag,
-    OrientationAndSizeDrag,
-    // The press point and the last point of the rubber ellipse.
-    AreaDrag,
-};
-
 // A tool whose gesture ends by making one new object: the kind's class, the sound the tool plays
 // itself (null for none: the plan view then announces the object with "dig.wav"), and whether the
 // plants are re-sorted by height after it.
+// The gesture of each tool is the mouse frame's (GestureOfTool).
 struct CreationTool
 {
     std::uint16_t tool;
-    CreationGesture gesture;
     const char* kind;
     const char* sound;
     bool sortsPlants;

@@ -204,3 +204,8 @@ ZELGrobj* ZELObjectFactory::Place(const char* className, const ZELPlacement& pla
         return nullptr;
     return found->second(placement);
 }
+
+void ZELObjectFactory::ForgetPlacers()
+{
+    Placers().clear();
+}

@@ -49,6 +49,8 @@ public:
     // A new object of that class placed as the tool says; null when the class has no placer or it
     // refused. May throw std::bad_alloc.
     static ZELGrobj* Place(const char* className, const ZELPlacement& placement);
+    // Takes every placer away again, so that a test's registrations do not reach the next one.
+    static void ForgetPlacers();
 };
 
 // The maker of a kind, for the registration tables of the kind libraries.

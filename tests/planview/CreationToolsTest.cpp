@@ -2,6 +2,7 @@
 // exactly one sound, and what short drags, clicks and drops come out as.
 #include "CreationTools.h"
 #include "ItemKinds.h"
+#include "ShellGlobals.h"
 #include "MouseEvent.h"
 #include "PlanViewFixture.h"
 #include "PlanViewKinds.h"
@@ -9,12 +10,14 @@
 #include "PlantTestRecords.h"
 #include "PlantWalks.h"
 #include "ZELPlantGrobj.h"
+#include "ToolGestures.h"
 #include "TopView.h"
 #include "ZELBoxGrobj.h"
 #include "ZELBubble.h"
 #include "ZELHouse.h"
 #include "ZELLineGrobj.h"
 #include "ZELMetafileGrobj.h"
+#include "ZELObjectFactory.h"
 #include "ZELObjectList.h"
 #include "ZELPolygonGrobj.h"
 #include "ZELPolylineGrobj.h"
@@ -38,6 +41,8 @@ protected:
         RegisterPlantKinds();
         RegisterItemKinds();
     }
+    // The other suites of this program see no placing kinds, as the plan view's library alone has none.
+    static void TearDownTestSuite() { ZELObjectFactory::ForgetPlacers(); }
     CreationToolsTest()
     {
         view = std::make_unique<TopView>(&frame);
@@ -173,7 +178,8 @@ TEST_F(CreationToolsTest, EveryToolMakesItsKindFromItsPointsWithOneSound)
         SCOPED_TRACE(c.tool);
         const CreationTool* tool = FindCreationTool(c.tool);
         ASSERT_NE(tool, nullptr);
-        const bool click = tool->gesture == CreationGesture::ClickPlacement;
+        const ToolGesture gesture = GestureOfTool(c.tool);
+        const bool click = gesture == ToolGesture::ClickPlacement;
         const ZELVector2 second = click ? press : release;
         sounds.played.clear();
 
@@ -188,26 +194,28 @@ TEST_F(CreationToolsTest, EveryToolMakesItsKindFromItsPointsWithOneSound)
         ASSERT_EQ(Made().size(), 1u) << "one object and only one";
 
         const std::string kept = PointsKept(*made);
-        switch (tool->gesture) {
-        case CreationGesture::ClickPlacement:
+        switch (gesture) {
+        case ToolGesture::ClickPlacement:
             if (dynamic_cast<ZELHouse*>(made) == nullptr) {
                 EXPECT_EQ(kept, "centre 20.00 30.00");
             }
             break;
-        case CreationGesture::LineDrag:
-        case CreationGesture::OrientationAndSizeDrag:
+        case ToolGesture::LineDrag:
+        case ToolGesture::OrientationSizeDrag:
             EXPECT_EQ(kept, "from 20.00 30.00 to 44.00 46.00");
             break;
-        case CreationGesture::BoxDrag:
+        case ToolGesture::BoxDrag:
             EXPECT_EQ(kept, "box 20.00 30.00 44.00 46.00");
             break;
-        case CreationGesture::OrientationDrag:
+        case ToolGesture::OrientationDrag:
             EXPECT_EQ(kept, "centre 20.00 30.00 facing 0.83 0.55");
             break;
-        case CreationGesture::AreaDrag:
+        case ToolGesture::AreaDrag:
             EXPECT_TRUE(Near(made->GetPosition(), {20, 46}));
             EXPECT_TRUE(Near(ZELVector2(made->GetSize().x, made->GetSize().y), {24, 16}));
             break;
+        default:
+            ADD_FAILURE() << "a creation tool without a creation gesture";
         }
         delete made;
         view->SetModified(false);
@@ -381,6 +389,37 @@ TEST_F(CreationToolsTest, TheLShapedHousesTakeTheirFootprintFromTheTool)
         EXPECT_EQ(dynamic_cast<ZELPolygonGrobj*>(other)->GetPolygon().Count(), 12u) << tool;
         delete other;
     }
+}
+
+TEST_F(CreationToolsTest, AToolDroppedOnThePlanMakesItsItemAtTheDropPoint)
+{
+    // fails if a drop does not press and release the tool there, or makes its item twice
+    struct Case
+    {
+        std::uint16_t tool;
+        const char* kept;
+        const char* sound;
+    } cases[] = {
+        {1728, "box 44.00 46.00 56.00 54.00", "dig.wav"},            // patio, default size around the drop
+        {1725, "from 50.00 50.00 to 62.50 50.00", "build.wav"},      // fence, 50 pixels east
+        {1838, "centre 50.00 50.00", "dog.wav"},                     // dog, a click placement
+        {1733, "centre 50.00 50.00 facing 1.00 0.00", "build.wav"}, // planter, facing east
+    };
+    frame.Show();
+    // The tool stays chosen after its item is made, unless the Debug option sends it back.
+    TheRevertPointerFlag = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        sounds.played.clear();
+        view->DropTool(c.tool, MouseEvent(Point(200, 120), 1, 0, MOUSE_LEFT, 0));
+        EXPECT_EQ(view->GetTool(), c.tool);
+        const std::vector<ZELGrobj*> made = Made();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(PointsKept(*made[0]), c.kept);
+        EXPECT_EQ(sounds.played, std::vector<std::string>{c.sound});
+        delete made[0];
+    }
+    TheRevertPointerFlag = true;
 }
 
 TEST_F(CreationToolsTest, ADropOutsideTheWindowMakesNothing)

@@ -15,6 +15,9 @@ public:
     bool ReadRecord(std::istream& in) override;
     // No estimate until the kinds carry their prices.
     void AddMaterials(ZELEstimateSink* sink) override;
+    // Only an accent that may be resized has its size in its inspector.
+    void Inspect() override;
+    bool AllowsHeightOffGround() const override;
 
 protected:
     // A tool's accent: its kind's default size, width x length x height, centred on the click.

@@ -1,5 +1,7 @@
 #include "ZELArbor.h"
 
+#include "ItemInspectors.h"
+
 ZELArbor::ZELArbor(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(8.0f, 46, 1, corner1, corner2, ZELVector2(4, 8), view, false)
 {
@@ -20,4 +22,9 @@ ZELGrobj* ZELArbor::Clone() const
 int ZELArbor::BrushIndex() const
 {
     return 3;
+}
+
+void ZELArbor::Inspect()
+{
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
 }

@@ -1,5 +1,7 @@
 #include "ZELBench.h"
 
+#include "ItemInspectors.h"
+
 ZELBench::ZELBench(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(1.5f, 48, 1, corner1, corner2, ZELVector2(5.5f, 2.5f), view, false)
 {
@@ -20,4 +22,9 @@ ZELGrobj* ZELBench::Clone() const
 int ZELBench::BrushIndex() const
 {
     return 18;
+}
+
+void ZELBench::Inspect()
+{
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
 }

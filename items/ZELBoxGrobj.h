@@ -28,6 +28,9 @@ public:
     // direction: back left, front left, front right, back right.
     ZELPolygon2 BuildOutline(const ZELVector2& centre, const ZELVector2& direction) const;
 
+    void Inspect() override;
+    bool AllowsHeightOffGround() const override;
+
     double GetBoxWidth() const { return mBoxWidth; }
     double GetBoxLength() const { return mBoxLength; }
 

@@ -1,5 +1,7 @@
 #include "ZELDeck.h"
 
+#include "InspectorCommon.h"
+#include "ItemInspectors.h"
 #include "PlantWalks.h"
 
 ZELDeck::ZELDeck(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
@@ -23,4 +25,14 @@ ZELGrobj* ZELDeck::Clone() const
 int ZELDeck::BrushIndex() const
 {
     return 18;
+}
+
+void ZELDeck::Inspect()
+{
+    const ZELScalar before = GetHeight();
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
+    if (GetHeight() != before) {
+        SortPlantsByHeight();
+        InspectorCommon::InvalidateOnPlan(*this);
+    }
 }

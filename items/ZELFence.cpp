@@ -1,5 +1,7 @@
 #include "ZELFence.h"
 
+#include "ItemInspectors.h"
+
 ZELFence::ZELFence(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(37, 1, start, stop, view, 4.0f, 0.33f)
 {
@@ -14,4 +16,9 @@ const char* ZELFence::TypeName() const
 ZELGrobj* ZELFence::Clone() const
 {
     return new ZELFence(*this);
+}
+
+void ZELFence::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }

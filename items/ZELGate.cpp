@@ -1,5 +1,6 @@
 #include "ZELGate.h"
 
+#include "ItemInspectors.h"
 #include "PlanCoordinates.h"
 #include "VertexEditing.h"
 
@@ -33,4 +34,9 @@ const char* ZELGate::TypeName() const
 ZELGrobj* ZELGate::Clone() const
 {
     return new ZELGate(*this);
+}
+
+void ZELGate::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }

@@ -13,6 +13,7 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void Inspect() override;
 };
 
 // The end of a new gate's run: the release point of a drag of 4 ft or more, else 4 ft from the

@@ -1,5 +1,7 @@
 #include "ZELPath.h"
 
+#include "ItemInspectors.h"
+
 ZELPath::ZELPath(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELTypedAreaGrobj(0.2f, 8, corner1, corner2, ZELVector2(3, 12), view)
 {
@@ -19,4 +21,9 @@ ZELGrobj* ZELPath::Clone() const
 int ZELPath::BrushIndex() const
 {
     return 25;
+}
+
+void ZELPath::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionAreaNoHeight, *this);
 }

@@ -13,4 +13,5 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void Inspect() override;
 };

@@ -15,4 +15,7 @@ public:
     }
     ZELTypedAreaGrobj() : ZELAreaGrobj(false) {}
     ZELTypedAreaGrobj(const ZELTypedAreaGrobj& other) = default;
+
+    // The construction inspector in its area form.
+    void Inspect() override;
 };

@@ -1,5 +1,7 @@
 #include "ZELUtilityGrobj.h"
 
+#include "ItemInspectors.h"
+
 ZELUtilityGrobj::ZELUtilityGrobj(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELPolylineGrobj(49, 8, start, stop, 8, view)
 {
@@ -20,3 +22,8 @@ bool ZELUtilityGrobj::ReadRecord(std::istream& in)
 void ZELUtilityGrobj::AddToScene(r3d::Scene*) {}
 
 void ZELUtilityGrobj::AddMaterials(ZELEstimateSink*) {}
+
+void ZELUtilityGrobj::Inspect()
+{
+    OpenInspector(InspectorKind::Utility, *this);
+}

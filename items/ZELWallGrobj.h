@@ -25,6 +25,7 @@ public:
     void SetWidth(float width) override { mWidth = width; }
     int GetType() const override { return mType; }
     void SetType(int type) override { mType = type; }
+    void Inspect() override;
 
 private:
     ZELScalar mHeight = 0;

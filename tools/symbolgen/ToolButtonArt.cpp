@@ -398,8 +398,11 @@ void EdgingIcon(QPainter& p, const QRectF& box)
 
 void TrellisStrip(QPainter& p, const QRectF& box)
 {
-    const QRectF r(box.left() + 1, box.center().y() - 4, box.width() - 2, 8);
-    p.setPen(QPen(QColor(0xf0, 0xec, 0xe0), 1.5));
+    const QRectF r(box.left() + 1, box.center().y() - 5, box.width() - 2, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(TileBrush("lawn.bmp"));
+    p.drawRect(r);
+    p.setPen(QPen(Timber, 1.5));
     for (qreal x = r.left() - 8; x < r.right(); x += 5) {
         p.drawLine(QPointF(x, r.bottom()), QPointF(x + 8, r.top()));
         p.drawLine(QPointF(x, r.top()), QPointF(x + 8, r.bottom()));

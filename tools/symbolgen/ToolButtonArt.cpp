@@ -106,7 +106,6 @@ Icon Both(Icon a, Icon b)
 
 const QColor Roof(0x9a, 0x5a, 0x3a);
 const QColor Wall(0xf0, 0xe6, 0xd0);
-const QColor Brick(0xb0, 0x4c, 0x34);
 const QColor Timber(0xa8, 0x74, 0x44);
 const QColor Glass(0x9c, 0xc8, 0xe4);
 
@@ -144,15 +143,12 @@ Icon House(int shape, bool twoStorey = false)
         p.setPen(QPen(Roof.darker(170), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(roof);
-        const qreal y = r.top() + r.height() * 0.48 / (shape == 0 ? 1.04 : 2.0);
         if (shape == 0) {
             p.drawLine(QPointF(r.left() + r.height() * 0.45, r.center().y()), QPointF(r.right() - r.height() * 0.45, r.center().y()));
             p.drawLine(r.topLeft(), QPointF(r.left() + r.height() * 0.45, r.center().y()));
             p.drawLine(r.bottomLeft(), QPointF(r.left() + r.height() * 0.45, r.center().y()));
             p.drawLine(r.topRight(), QPointF(r.right() - r.height() * 0.45, r.center().y()));
             p.drawLine(r.bottomRight(), QPointF(r.right() - r.height() * 0.45, r.center().y()));
-        } else {
-            Q_UNUSED(y);
         }
         if (twoStorey) {
             p.setPen(QPen(Cream, 1));

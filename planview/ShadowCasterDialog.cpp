@@ -71,6 +71,8 @@ ShadowCasterDialog::ShadowCasterDialog(Window* parent) : ShadowCasterDialogBase(
     dateField.SetDate(Date(std::uint16_t(now.tm_mday), std::uint16_t(now.tm_mon + 1), std::uint16_t(now.tm_year + 1900)));
     timeField.SetTime(Time(std::uint16_t(now.tm_hour), std::uint16_t(now.tm_min), std::uint16_t(now.tm_sec % 60)));
 
+    // The stop hint shows only while an animation runs.
+    stopText.Hide();
     mStopFont = stopText.GetControlFont();
     mFlashFont = mStopFont;
     mFlashFont.SetColor(Color(ColorName::LightRed));

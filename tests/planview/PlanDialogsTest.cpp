@@ -191,6 +191,8 @@ TEST_F(PlanDialogsTest, SunFollowsTheFieldsAndShadowsGoWithIt)
     {
         ShadowCasterDialog dialog(view.get());
         EXPECT_EQ(dialog.latitudeField.GetValue(), 38);
+        EXPECT_FALSE(dialog.stopText.IsVisible()) << "the stop hint waits for an animation";
+        EXPECT_TRUE(dialog.northNoteText.IsVisible());
         dialog.latitudeField.SetValue(0);
         dialog.dateField.SetDate(Date(21, 3, 2026));
         dialog.timeField.SetTime(Time(12, 0));

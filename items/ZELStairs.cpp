@@ -18,6 +18,12 @@ constexpr int StairsBrushes[] = {17, 24, 2, 1, 21};
 
 } // namespace
 
+ZELStairs::ZELStairs(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELTypedAreaGrobj(0.2f, 8, corner1, corner2, ZELVector2(3, 5), view)
+{
+    SetType(0);
+}
+
 const char* ZELStairs::TypeName() const
 {
     return "Stairs";

@@ -2,7 +2,8 @@
 
 #include "ZELTypedAreaGrobj.h"
 
-// The area kind "Path": a path, in flagstone unless another material is chosen; its fill and ground surface 25.
+// The area kind "Path": a garden path in flagstone, concrete, brick or gravel, estimated from its
+// area and perimeter by its material. Designs name it "Walkway" too.
 class ZELPath : public ZELTypedAreaGrobj
 {
 public:
@@ -13,6 +14,11 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    // The material's fill and ground surface; 0 for a TYPE outside the list.
     int BrushIndex() const override;
     // Their height is fixed: the inspector without its height row.
     void Inspect() override;

@@ -2,7 +2,8 @@
 
 #include "ZELTypedAreaGrobj.h"
 
-// The area kind "Patio": a patio, in concrete unless another material is chosen; its fill and ground surface 2.
+// The area kind "Patio": a paved patio in concrete, brick or stone, estimated from its area and
+// perimeter by its material.
 class ZELPatio : public ZELTypedAreaGrobj
 {
 public:
@@ -13,6 +14,11 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    // The material's fill and ground surface; 0 for a TYPE outside the list.
     int BrushIndex() const override;
     // Their height is fixed: the inspector without its height row.
     void Inspect() override;

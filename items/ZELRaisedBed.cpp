@@ -1,5 +1,19 @@
 #include "ZELRaisedBed.h"
 
+#include <iterator>
+
+namespace {
+
+// The materials of the list, by TYPE.
+constexpr const char* RaisedBedTypeNames[] = {
+    "Wood",
+    "Concrete Block",
+    "Brick",
+    "Stone",
+};
+
+} // namespace
+
 ZELRaisedBed::ZELRaisedBed(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELTypedAreaGrobj(1.2f, 8, corner1, corner2, ZELVector2(4, 3), view)
 {
@@ -19,4 +33,14 @@ ZELGrobj* ZELRaisedBed::Clone() const
 int ZELRaisedBed::BrushIndex() const
 {
     return 22;
+}
+
+int ZELRaisedBed::GetTypeCount() const
+{
+    return int(std::size(RaisedBedTypeNames));
+}
+
+std::string ZELRaisedBed::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? RaisedBedTypeNames[index] : "*Bad Type*";
 }

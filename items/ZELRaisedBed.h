@@ -14,4 +14,6 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
 };

@@ -1,5 +1,23 @@
 #include "ZELStairs.h"
 
+#include <iterator>
+
+namespace {
+
+// The materials of the list, by TYPE.
+constexpr const char* StairsTypeNames[] = {
+    "Wood",
+    "Landscape Timber",
+    "Concrete",
+    "Brick",
+    "Stone and Gravel",
+};
+
+// The fill and ground surface of each.
+constexpr int StairsBrushes[] = {17, 24, 2, 1, 21};
+
+} // namespace
+
 ZELStairs::ZELStairs(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELTypedAreaGrobj(0.2f, 8, corner1, corner2, ZELVector2(3, 5), view)
 {
@@ -18,5 +36,16 @@ ZELGrobj* ZELStairs::Clone() const
 
 int ZELStairs::BrushIndex() const
 {
-    return 17;
+    const int type = GetType();
+    return type >= 0 && type < GetTypeCount() ? StairsBrushes[type] : 0;
+}
+
+int ZELStairs::GetTypeCount() const
+{
+    return int(std::size(StairsTypeNames));
+}
+
+std::string ZELStairs::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? StairsTypeNames[index] : "*Bad Type*";
 }

@@ -2,7 +2,8 @@
 
 #include "ZELTypedAreaGrobj.h"
 
-// The area kind "Stairs": garden stairs, in wood unless another material is chosen; its fill and ground surface 17.
+// The area kind "Stairs": where garden stairs go, in the material chosen from its list, which gives
+// its fill and ground surface.
 class ZELStairs : public ZELTypedAreaGrobj
 {
 public:
@@ -14,4 +15,6 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
 };

@@ -1,8 +1,96 @@
 #include "ZELTypedAreaGrobj.h"
 
+#include "DesignRecords.h"
+#include "ErrorBox.h"
 #include "ItemInspectors.h"
+#include "UnitText.h"
+#include "ZELEstimateSink.h"
+#include "ZELRecordReader.h"
+#include "ZELRecordWriter.h"
+
+#include <cmath>
+
+bool ZELTypedAreaGrobj::WriteRecord(std::ostream& out)
+{
+    WriteAreaFields(out);
+    ZELRecordWriter(out).Field("TYPE:", mType);
+    return WriteRecordEnd(out);
+}
+
+bool ZELTypedAreaGrobj::ReadRecord(std::istream& in)
+{
+    ReadAreaFields(in);
+    ZELRecordReader reader(in, this);
+    reader.Field("TYPE:", mType);
+    if (reader.Good() && (mType < 0 || mType >= GetTypeCount())) {
+        const std::string kind = TypeName();
+        if (FirstNoticeOfRead("unknown type of " + kind)) {
+            ErrorBox(nullptr, WB_OK,
+                     "Unknown " + kind + " type " + std::to_string(mType) + " at object ID " +
+                         std::to_string(TheRecordCounter) + ": it is read as " + GetTypeName(0) + ".")
+                .Execute();
+        }
+        mType = 0;
+    }
+    return ReadRecordEnd(in);
+}
 
 void ZELTypedAreaGrobj::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionArea, *this);
+}
+
+int ZELTypedAreaGrobj::GetType() const
+{
+    return mType;
+}
+
+void ZELTypedAreaGrobj::SetType(int type)
+{
+    mType = type;
+}
+
+std::string ZELTypedAreaGrobj::AreaHeading() const
+{
+    return FormatArea(GetArea()) + " " + GetTypeName(mType) + " " + TypeName();
+}
+
+void ZELTypedAreaGrobj::AddEstimate(ZELEstimateSink* sink, const std::string& heading, const EstimateLine* lines,
+                                    std::size_t count, double areaMeasure, double perimeterMeasure)
+{
+    if (sink == nullptr)
+        return;
+    sink->BeginItem(heading, this);
+    const double area = GetArea().ToFloat();
+    if (mType < 0 || mType >= GetTypeCount()) {
+        sink->EndItem();
+        return;
+    }
+    if (!(area > 0.0) || !mPolygon.IsSimple()) {
+        // A negative or empty area would order negative or no materials without a word.
+        sink->AddNote("Note: The outline crosses itself or encloses no area, so no materials are estimated.");
+        sink->EndItem();
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const EstimateLine& line = lines[i];
+        if (line.type != AnyType && line.type != mType)
+            continue;
+        if (line.material == NoMaterial) {
+            sink->AddNote(line.note);
+            continue;
+        }
+        double measure = 1.0;
+        switch (line.measure) {
+        case Measure::ScaledArea: measure = areaMeasure; break;
+        case Measure::ScaledPerimeter: measure = perimeterMeasure; break;
+        case Measure::Area: measure = area; break;
+        case Measure::One: measure = 1.0; break;
+        }
+        double quantity = line.factor * measure;
+        if (line.roundUp)
+            quantity = std::ceil(quantity);
+        sink->AddMaterial(line.material, quantity, line.qualifier);
+    }
+    sink->EndItem();
 }

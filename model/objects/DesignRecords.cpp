@@ -15,9 +15,17 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 
 namespace {
+
+// The faults told during the read under way.
+std::set<std::string>& ToldThisRead()
+{
+    static std::set<std::string> told;
+    return told;
+}
 
 void ShowReadError(const std::string& text)
 {
@@ -124,8 +132,14 @@ bool WriteObjectRecords(std::ostream& out)
     return true;
 }
 
+bool FirstNoticeOfRead(const std::string& key)
+{
+    return ToldThisRead().insert(key).second;
+}
+
 bool ReadObjectRecords(std::istream& file, bool deleteAllFirst)
 {
+    ToldThisRead().clear();
     if (deleteAllFirst)
         DeleteAllObjects();
     // The record readers take the body in place from its blocks, much faster than a stream hands

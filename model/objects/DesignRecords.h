@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 // The object records of a design file, behind its header, key block and landscape record.
 
@@ -16,3 +17,8 @@ bool WriteObjectRecords(std::ostream& out);
 // the design, and every failure but a damaged value has had its message. The stream is read in
 // blocks, so after a failure it may stand further on than the record that failed.
 bool ReadObjectRecords(std::istream& in, bool deleteAllFirst);
+
+// True the first time a record reader asks about the fault named by the key during one
+// ReadObjectRecords (and once between reads), so that a fault many records share is told once
+// per design rather than once per record.
+bool FirstNoticeOfRead(const std::string& key);

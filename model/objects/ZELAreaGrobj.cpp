@@ -20,16 +20,26 @@ ZELAreaGrobj::ZELAreaGrobj(bool slopeViewFill) : mSlopeViewFill(slopeViewFill) {
 
 bool ZELAreaGrobj::WriteRecord(std::ostream& out)
 {
-    ZELPolygonGrobj::WriteRecord(out);
-    ZELRecordWriter(out).Field("HEIGHT:", mHeight);
+    WriteAreaFields(out);
     return WriteRecordEnd(out);
 }
 
 bool ZELAreaGrobj::ReadRecord(std::istream& in)
 {
+    ReadAreaFields(in);
+    return ReadRecordEnd(in);
+}
+
+void ZELAreaGrobj::WriteAreaFields(std::ostream& out)
+{
+    ZELPolygonGrobj::WriteRecord(out);
+    ZELRecordWriter(out).Field("HEIGHT:", mHeight);
+}
+
+void ZELAreaGrobj::ReadAreaFields(std::istream& in)
+{
     ZELPolygonGrobj::ReadRecord(in);
     ZELRecordReader(in, this).Field("HEIGHT:", mHeight);
-    return ReadRecordEnd(in);
 }
 
 void ZELAreaGrobj::DrawPlan(const Rectangle& area, OutputDevice* device)

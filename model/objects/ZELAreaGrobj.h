@@ -35,6 +35,11 @@ public:
     // Whether the slope view keeps the fill (water does); not part of the record.
     bool FillsInSlopeView() const { return mSlopeViewFill; }
 
+protected:
+    // The outline's record and HEIGHT, without the record end, for a kind whose own fields follow.
+    void WriteAreaFields(std::ostream& out);
+    void ReadAreaFields(std::istream& in);
+
 private:
     bool mSlopeViewFill = false;
     ZELScalar mHeight;

@@ -34,8 +34,9 @@ public:
     void InvalidateRect(const Rectangle&) override {}
     void RedrawAll() override {}
     ZELVector2 GetOffset() const override { return {0, 0}; }
-    ZELVector2 GetScale() const override { return {1, -1}; }
+    ZELVector2 GetScale() const override { return scale; }
     int marks = 0;
+    ZELVector2 scale{1, -1};
 };
 
 // What an estimate saw of the object when it was asked.

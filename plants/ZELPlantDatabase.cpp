@@ -8,6 +8,7 @@
 #include "MessBox.h"
 #include "PlantColumns.h"
 #include "PlantFileText.h"
+#include "PlantKindRules.h"
 #include "PlantNameMatch.h"
 #include "PlantNames.h"
 #include "Settings.h"
@@ -280,14 +281,39 @@ int ZELPlantDatabase::RecordOfPlantIndex(int plantIndex)
     const int record = MappedRecord(plantIndex);
     if (record >= 0)
         return record;
-    if (!mMissingShown) {
-        mMissingShown = true;
-        MessBox(TheMainWindow, WB_OK, "Missing plant with index " + std::to_string(plantIndex), MissingPlantText)
-            .Execute();
-    }
+    TellMissingPlant(plantIndex);
     // A main database without the replacement plant still gives a record that exists.
     const int replacement = MappedRecord(ReplacementPlantIndex);
     return replacement >= 0 ? replacement : 0;
+}
+
+void ZELPlantDatabase::Close()
+{
+    mRecords.clear();
+    mIndexMap.clear();
+    mFolders.clear();
+    mStrings.clear();
+    mDefaultPlants.fill(0);
+    mFirstIndex = 0;
+    mMaxIndex = 0;
+    mOpen = false;
+}
+
+int ZELPlantDatabase::FixPlantIndex(int plantIndex)
+{
+    // Without loaded records there is nothing to check against: the design keeps its plants as written.
+    if (mRecords.empty() || MappedRecord(plantIndex) >= 0)
+        return plantIndex;
+    TellMissingPlant(plantIndex);
+    return ReplacementPlantIndex;
+}
+
+void ZELPlantDatabase::TellMissingPlant(int plantIndex)
+{
+    if (mMissingShown)
+        return;
+    mMissingShown = true;
+    MessBox(TheMainWindow, WB_OK, "Missing plant with index " + std::to_string(plantIndex), MissingPlantText).Execute();
 }
 
 const std::array<const char*, ZELPlantDatabase::DefaultPlantCount>& ZELPlantDatabase::GenericPlantNames()
@@ -493,7 +519,10 @@ std::uint32_t ZELPlantDatabase::FlowerColours(int record) const
     return mRecords[std::size_t(record)].flowerColours;
 }
 
-const Metafile* ZELPlantDatabase::PlanSymbol(int)
+const Metafile* ZELPlantDatabase::PlanSymbol(int record)
 {
-    return nullptr;
+    if (record < 0 || record >= RecordCount())
+        return nullptr;
+    const ZELPlantRecord& r = mRecords[std::size_t(record)];
+    return ShapeToMeta2DStatic(KindTypeIndex(r.kind), r.shape, r.gardenType);
 }

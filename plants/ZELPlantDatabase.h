@@ -46,6 +46,10 @@ public:
     // the generic ones; the missing-plant message is still shown at most once a run.
     bool Reload();
 
+    // Lets go of every record and file text; the database is empty as before Open. The
+    // missing-plant message is still shown at most once a run.
+    void Close();
+
     bool IsOpen() const { return mOpen; }
     const std::string& GetPath() const { return mPath; }
 
@@ -58,6 +62,9 @@ public:
     // The record of a plant index, or, for one no loaded record has, the record of the replacement
     // plant, after a message the first time in a run.
     int RecordOfPlantIndex(int plantIndex);
+    // A plant index a loaded record has: the index itself, or the replacement plant's, after the same
+    // once-a-run message. A database without records keeps every index.
+    int FixPlantIndex(int plantIndex);
     // The lowest plant index the custom database gives out so far; 0 without one.
     int FirstIndex() const { return mFirstIndex; }
     // The highest plant index of all files, plus one.
@@ -100,7 +107,7 @@ public:
     virtual std::string NotesText(unsigned record) const;
 
     std::uint32_t FlowerColours(int record) const override;
-    // Plants have no plan symbols until the symbol cache reaches this library.
+    // The plan symbol of the record's kind, shape and garden type; null outside the table.
     const Metafile* PlanSymbol(int record) override;
 
     // The highest plant index in the first column of the files' lines from line 3 on; -1 when there
@@ -122,6 +129,8 @@ private:
     std::vector<int> MainRecordsNaming(const std::string& upperName) const;
     // The one record among the candidates whose names contain the generic name; 0 after a message.
     int GenericRecordAmong(const std::string& name, const std::vector<int>& candidates) const;
+    // The missing-plant message, the first time in a run.
+    void TellMissingPlant(int plantIndex);
     static void ShowDamagedLines(const std::vector<std::string>& paths, const std::vector<std::vector<int>>& damaged);
 
     std::string mPath;

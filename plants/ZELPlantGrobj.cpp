@@ -1,9 +1,49 @@
 #include "ZELPlantGrobj.h"
 
 #include "FlowerColours.h"
+#include "PlantGrowth.h"
+#include "PlantKindRules.h"
+#include "PlantWalks.h"
+#include "SymbolMetafile.h"
+#include "ZELEstimateSink.h"
 #include "ZELPlantDatabase.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
+
+#include <cmath>
+
+namespace {
+
+// Never hidden by a Hide/Show command: the foliage bit only changes how plants are drawn.
+constexpr std::uint32_t PlantMask = 1;
+
+const Metafile* RecordSymbol(const ZELPlantRecord& record)
+{
+    return ShapeToMeta2DStatic(KindTypeIndex(record.kind), record.shape, record.gardenType);
+}
+
+} // namespace
+
+ZELPlantGrobj::ZELPlantGrobj(int record, const ZELVector2& centre, Window* view)
+    : ZELMetafileGrobj(PlantLayer, PlantMask, centre, PlantingSize(PlantRecordOrEmpty(record)),
+                       RecordSymbol(PlantRecordOrEmpty(record)), SymbolMetafile(EmptySymbolIndex), view),
+      mPlantIndex(PlantRecordOrEmpty(record).plantIndex)
+{
+    SetSquare(true);
+    SetScaleZ(true);
+    SetMinWidth(SmallestPlantSize);
+    SetMinLength(SmallestPlantSize);
+    const int own = ThePlantDatabase.RecordOfPlantIndex(mPlantIndex);
+    const float limit = 2.0f * MatureWidthOf(PlantRecordOrEmpty(own));
+    SetMaxWidth(limit);
+    SetMaxLength(limit);
+    SetCircular(true);
+    SetPrice(DefaultPlantPrice(own));
+    SetYourPrice(DefaultPlantPrice(own));
+    SetFlowerColorFromBits(PlantRecordOrEmpty(own).flowerColours);
+    // Growing starts from the present size even before the first SaveSize.
+    SaveSize();
+}
 
 const char* ZELPlantGrobj::TypeName() const
 {
@@ -33,12 +73,22 @@ bool ZELPlantGrobj::ReadRecord(std::istream& in)
     // Designs written before flower colours were kept have the plant index right after the age.
     std::int32_t value = 0;
     r.UncheckedField(value);
-    if (ZELRecordReader::LastToken() == "FLOWERCOLOR:") {
+    const bool older = ZELRecordReader::LastToken() != "FLOWERCOLOR:";
+    if (older) {
+        mPlantIndex = value;
+    } else {
         mFlowerColor = value;
         r.Field("PLANTINDEX:", mPlantIndex);
-    } else {
-        mPlantIndex = value;
     }
+    mPlantIndex = FixPlantIndex(mPlantIndex);
+    const int record = GetRecordNumber();
+    if (record >= 0) {
+        if (older)
+            SetFlowerColorFromBits(ThePlantDatabase.FlowerColours(record));
+        SetSymbol(RecordSymbol(*ThePlantDatabase.GetRecord(unsigned(record))));
+    }
+    SetSymbol2(SymbolMetafile(EmptySymbolIndex));
+    SaveSize();
     return ReadRecordEnd(in);
 }
 
@@ -63,4 +113,64 @@ void ZELPlantGrobj::SetFlowerColor(const std::string& name)
 {
     if (const std::uint32_t bit = FlowerColourBit(name))
         mFlowerColor = std::int32_t(bit);
+}
+
+void ZELPlantGrobj::SetFlowerColorFromBits(std::uint32_t bits)
+{
+    if (const std::uint32_t bit = FirstFlowerColourBit(bits))
+        mFlowerColor = std::int32_t(bit);
+}
+
+void ZELPlantGrobj::SetPlantRecord(int record)
+{
+    mPlantIndex = PlantRecordOrEmpty(record).plantIndex;
+    SetPrice(DefaultPlantPrice(record));
+    SetYourPrice(DefaultPlantPrice(record));
+}
+
+int ZELPlantGrobj::GetTypeIndex() const
+{
+    return PlantTypeIndex(GetRecordNumber());
+}
+
+std::string ZELPlantGrobj::GetFlowerColorName() const
+{
+    return FirstFlowerColourName(std::uint32_t(mFlowerColor));
+}
+
+int ZELPlantGrobj::HeightWholeFeet() const
+{
+    return int(std::trunc(mSize.z.ToFloat()));
+}
+
+int ZELPlantGrobj::WidthWholeFeet() const
+{
+    return int(std::trunc(mSize.x.ToFloat()));
+}
+
+void ZELPlantGrobj::GrowToAge(float years)
+{
+    const ZELPlantRecord& record = PlantRecordOrEmpty(GetRecordNumber());
+    // Plants of a season or two are planted anew, not grown on.
+    if (record.gardenType == 1 || record.gardenType == 2 || record.gardenType == 8)
+        return;
+    float width = mSavedWidth;
+    float height = mSavedHeight;
+    GrowSize(record, years, &width, &height);
+    const ZELVector2 centre = GetCenter();
+    SetSize({width, width, height});
+    SetCenter(centre);
+}
+
+void ZELPlantGrobj::RestoreSize()
+{
+    const ZELVector2 centre = GetCenter();
+    SetSize({mSavedWidth, mSavedWidth, mSavedHeight});
+    SetCenter(centre);
+}
+
+void ZELPlantGrobj::SaveSize()
+{
+    mSavedHeight = mSize.z.ToFloat();
+    mSavedWidth = mSize.y.ToFloat();
 }

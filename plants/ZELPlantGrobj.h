@@ -4,6 +4,7 @@
 #include "ZELPlantObject.h"
 
 #include <cstdint>
+#include <string>
 
 // A single plant of the design: a picture on the plant layer, drawn with the plan symbol of its
 // plant's kind and shape. It names its plant by plant index, which stays valid when the database
@@ -11,6 +12,10 @@
 class ZELPlantGrobj : public ZELMetafileGrobj, public ZELPlantObject
 {
 public:
+    // The planting tools' plant of a record of ThePlantDatabase, centred on the point: the record's
+    // planting size, symbol, price and first flower colour, resizable from 1 ft to twice its mature
+    // width. It enters TheObjectList; the tool then sorts the plants by height.
+    ZELPlantGrobj(int record, const ZELVector2& centre, Window* view);
     ZELPlantGrobj() = default;
     ZELPlantGrobj(const ZELPlantGrobj& other) = default;
 
@@ -18,15 +23,37 @@ public:
     ZELGrobj* Clone() const override;
     // The picture's record, the age, the flower colour and the plant index, and the record end.
     bool WriteRecord(std::ostream& out) override;
+    // Also reads the older record without the colour line; a plant index no loaded database has
+    // becomes the replacement plant, and the symbol follows the current database.
     bool ReadRecord(std::istream& in) override;
     bool IsPlant() const override;
-    // No estimate until the plant carries its database record.
+    // One shopping-list line: the kind word and the plant's name, its unit, one plant at its price.
     void AddMaterials(ZELEstimateSink* sink) override;
+
+    // Growth over time: keeps the present size, grows from it by some years (annuals, biennials and
+    // bulbs do not grow), and takes the kept size back; the plant keeps its centre.
+    void GrowToAge(float years) override;
+    void RestoreSize() override;
+    void SaveSize() override;
 
     int GetRecordNumber() const override;
     std::string GetFlowerColorText() const override;
     // A name outside the colour table leaves the colour as it is.
     void SetFlowerColor(const std::string& name) override;
+
+    // The plant's own operations, as the inspector and the walks call them.
+    void SetFlowerColorByName(const std::string& name) { SetFlowerColor(name); }
+    // The first colour of the bits; bits without a known colour leave it as it is.
+    void SetFlowerColorFromBits(std::uint32_t bits);
+    // The record number of the plant index; -1 when the database has none.
+    int GetPlantRecord() const { return GetRecordNumber(); }
+    // Takes the record's plant index and default price; size, symbol and colour stay.
+    void SetPlantRecord(int record);
+    int GetTypeIndex() const;
+    // The name of the colour, or an empty text for none.
+    std::string GetFlowerColorName() const;
+    int HeightWholeFeet() const;
+    int WidthWholeFeet() const;
 
     float GetAge() const { return mAge; }
     void SetAge(float age) { mAge = age; }
@@ -39,4 +66,7 @@ private:
     float mAge = 0;
     std::int32_t mPlantIndex = 0;
     std::int32_t mFlowerColor = 0;
+    // The size SaveSize kept, for growing from and restoring to.
+    float mSavedHeight = 0;
+    float mSavedWidth = 0;
 };

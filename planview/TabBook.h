@@ -48,7 +48,7 @@ public:
     void ShowPageAt(std::size_t index);
     void ShowPage(std::uint16_t pageId) override;
     // Shows the first page holding a button of the tool and clicks that button.
-    void SelectTool(std::uint16_t toolId);
+    void SelectTool(std::uint16_t toolId) override;
     std::string GetToolTip(std::uint16_t toolId) const override;
     Size MaxButtonSize() const override;
 

@@ -74,6 +74,7 @@ void ToolPalettePage::AddTable(const Entry* table, std::size_t count, bool bookP
         mOwnButtons.push_back(std::make_unique<ToolButton>(this, up, down, down, down, e.label, tool, tool, e.id,
                                                            e.tooltip, bookPage ? &mButtonSize : nullptr));
         AddButton(mOwnButtons.back().get(), true);
+        mEntries.push_back(&e);
         // Two buttons to a row on a book page; no new row after the last.
         if (bookPage && i % 2 == 1 && i + 1 < count)
             NewStandardLine();

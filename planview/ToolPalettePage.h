@@ -23,6 +23,8 @@ public:
     void PressedButtonClicked() override;
 
     const Size& GetButtonSize() const { return mButtonSize; }
+    // The table row a button was made from, by its place in the list.
+    const Entry& GetEntry(std::size_t index) const { return *mEntries.at(index); }
 
 protected:
     // A book page's buttons: two to a row, each of the button size, torn off and pinned as tools
@@ -44,4 +46,5 @@ private:
 
     Size mButtonSize;
     std::vector<std::unique_ptr<PaletteButton>> mOwnButtons;
+    std::vector<const Entry*> mEntries;
 };

@@ -354,8 +354,8 @@ TEST_F(ToolBookTest, ADroppedToolButtonActsAtTheDropPoint)
     // The plan view ran the fence's press at the drop point: its line starts there.
     const ZELVector2 start = view->GetGesture().dragStart;
     const ZELVector2 expected = DeviceToWorld(Point(200, 200));
-    EXPECT_NEAR(start.x, expected.x, 1e-3);
-    EXPECT_NEAR(start.y, expected.y, 1e-3);
+    EXPECT_NEAR(ToFloat(start.x), ToFloat(expected.x), 1e-3);
+    EXPECT_NEAR(ToFloat(start.y), ToFloat(expected.y), 1e-3);
     EXPECT_FALSE(fence.IsPressed()) << "the drop presses no button";
     EXPECT_FALSE(fence.IsDropPointerShown());
 

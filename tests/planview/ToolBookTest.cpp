@@ -393,7 +393,8 @@ TEST_F(ToolBookTest, GroundControlsSitWhereTheLayoutPutsThem)
         {&ground->tiltNorthButton, {74, 186}, {15, 15}}, {&ground->tiltWestButton, {24, 198}, {18, 19}},
         {&ground->tiltEastButton, {117, 198}, {18, 19}}, {&ground->tiltSouthButton, {71, 209}, {22, 24}},
         {&ground->resetButton, {48, 249}, {67, 19}},     {&ground->qualityLabel, {2, 280}, {50, 18}},
-        {&ground->lowButton, {52, 276}, {39, 26}},       {&ground->mediumButton, {90, 278}, {48, 23}},
+        // "Lo" one pixel narrower than drawn up, so that it leaves "Med" its own place.
+        {&ground->lowButton, {52, 276}, {38, 26}},       {&ground->mediumButton, {90, 278}, {48, 23}},
         {&ground->highButton, {140, 278}, {33, 23}},
     };
     for (const Place& p : places) {
@@ -485,6 +486,21 @@ TEST_F(ToolBookTest, FinerQualityOnASmallMachineAsksFirst)
     EXPECT_EQ(GuiScript::MessageBoxes().size(), 2u) << "no box with enough memory";
     EXPECT_EQ(landscape.Grid().Resolution(), ZELGroundGrid::MediumResolution);
     EXPECT_TRUE(ground->mediumButton.IsChecked());
+}
+
+// fails if a finer quality that the memory cannot hold is shown checked while the grid stays coarse
+TEST_F(ToolBookTest, AQualityTheMemoryCannotHoldKeepsThePreviousOneChecked)
+{
+    landscape.Grid().SetResolution(ZELGroundGrid::MediumResolution);
+    ground->ShowGroundQuality();
+    ZELGroundGrid::LimitPoints(5000);
+    GuiScript::AnswerMessageBox(RET_OK);
+    ground->highButton.Check(true);
+    ground->QualityChanged();
+    ZELGroundGrid::LimitPoints(0);
+    EXPECT_EQ(landscape.Grid().Resolution(), ZELGroundGrid::MediumResolution);
+    EXPECT_TRUE(ground->mediumButton.IsChecked());
+    EXPECT_FALSE(ground->highButton.IsChecked());
 }
 
 } // namespace

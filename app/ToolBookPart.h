@@ -30,6 +30,9 @@ public:
     // A pinned button keeps its tool after use, so that the tool stays for several uses.
     virtual void UnpinAllButtons() = 0;
     virtual bool AnyButtonPinned() const = 0;
+    // Brings the first page holding a button of the tool to the front and clicks that button, as the
+    // choice of a default plant selects its planting tool; nothing when no page holds one.
+    virtual void SelectTool(std::uint16_t toolId) = 0;
     // The tip of the first button with the tool id, in page order; empty when no page holds one.
     virtual std::string GetToolTip(std::uint16_t toolId) const = 0;
 };

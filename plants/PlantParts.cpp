@@ -5,6 +5,8 @@
 #include "MyPlantDialog.h"
 #include "PlantTextures.h"
 #include "ProgramParts.h"
+#include "ShellGlobals.h"
+#include "ToolBookPart.h"
 #include "ZELPlantDatabase.h"
 
 void RegisterPlantParts()
@@ -12,6 +14,11 @@ void RegisterPlantParts()
     // The design model asks the database about records from now on; the database leaves the seam
     // when it goes at program end.
     ThePlantRecords = &ThePlantDatabase;
+    // The choice of a default plant presses its planting tool in the tool book.
+    ThePlantDatabase.SetToolSelector([](std::uint16_t toolId) {
+        if (TheToolBook)
+            TheToolBook->SelectTool(toolId);
+    });
     ProgramParts& parts = TheProgramParts;
     parts.openPlantDatabase = [](const std::string& path) { return ThePlantDatabase.Open(path); };
     parts.setDefaultPlant = [](int record, bool selectTool) {

@@ -484,8 +484,8 @@ void ZELPlantDatabase::SetDefaultPlant(unsigned record, bool selectTool)
         if (c.value != 0 && c.value != value)
             continue;
         mDefaultPlants[std::size_t(c.position)] = int(record);
-        if (selectTool && mSelectTool)
-            mSelectTool(DefaultPlantTools()[std::size_t(c.position)]);
+        if (selectTool)
+            SelectPlantTool(DefaultPlantTools()[std::size_t(c.position)]);
         return;
     }
 }

@@ -92,9 +92,14 @@ public:
     // Makes the record the default plant of the tool of its kind and shape or garden type, and when
     // asked selects that tool; a record that fits no tool changes nothing.
     virtual void SetDefaultPlant(unsigned record, bool selectTool);
-    // Selecting a planting tool needs the tool book's SelectTool, which the shell's tool book seam
-    // does not offer yet: until it does, the tool id is handed to this hook, when one is set.
+    // How a planting tool is selected: start-up hands the tool book's SelectTool here.
     void SetToolSelector(std::function<void(std::uint16_t toolId)> selector) { mSelectTool = std::move(selector); }
+    // The tool through the selector; nothing while none is set.
+    void SelectPlantTool(std::uint16_t toolId) const
+    {
+        if (mSelectTool)
+            mSelectTool(toolId);
+    }
 
     // The generic names of the planting tools' default plants, by position, and their tool ids.
     static const std::array<const char*, DefaultPlantCount>& GenericPlantNames();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ButtonPalette.h"
+#include "ToolPalettePage.h"
 
 // Book, Shadows and Growth: the How-To Guide, the Shadow Caster and Growth Over Time.
-class FeaturePalette : public ButtonPalette
+class FeaturePalette : public ToolPalettePage
 {
 public:
     static constexpr std::uint32_t HelpId = 6100;

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "GroundPaletteBase.h"
 #include "GroundPalettePart.h"
+#include "GroundToolButton.h"
+#include "ZELVector2.h"
 
-// The palette of the slope view: tilting the whole plot, levelling it, and the ground's quality.
+#include <memory>
+#include <vector>
+
+// The palette of the slope view: the fourteen terrain tools (lower, raise and smooth the ground, and
+// set it to one of eleven heights), tilting the whole plot or levelling it, and the ground's quality.
 class GroundPalette : public GroundPaletteBase, public GroundPalettePart
 {
 public:
+    static constexpr std::uint32_t HelpId = 5630;
+    static constexpr const char* BackgroundPicture = "whole.bmp";
+    // Below this much memory the finer qualities ask first.
+    static constexpr unsigned CautionMemoryMB = 12;
+
     explicit GroundPalette(Window* parent);
+    ~GroundPalette() override;
 
     Window& GetWindow() override { return *this; }
     void SelectFirstTool() override;
@@ -15,6 +28,25 @@ public:
     void ReleaseAll() override;
     bool AnyButtonPinned() const override;
 
+    void SlopeToTop();
+    void SlopeToLeft();
+    void SlopeToRight();
+    void SlopeToBottom();
+    void ResetSlope();
+    void QualityChanged();
+
+    std::size_t GetToolButtonCount() const { return mToolButtons.size(); }
+    GroundToolButton& GetToolButton(std::size_t index) const { return *mToolButtons.at(index); }
+    const Bitmap& GetBackground() const { return mBackground; }
+
+    void Paint(const Rectangle& area) override;
+
 private:
-    void GroundChanged();
+    void Tilt(const ZELVector2& direction);
+    void RedrawPlan();
+    // The finer qualities on a machine with little memory: true when the user goes on.
+    bool ProceedDespiteMemory();
+
+    Bitmap mBackground;
+    std::vector<std::unique_ptr<GroundToolButton>> mToolButtons;
 };

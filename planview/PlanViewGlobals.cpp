@@ -4,3 +4,7 @@
 
 ZELCompassRose* TheCompassRose = nullptr;
 ZELCamera* TheCamera = nullptr;
+
+#include "TabBook.h"
+
+std::int32_t TheLastToolPageIndex = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ButtonPalette.h"
+#include "ToolPalettePage.h"
 
 // Top View, 3D View and Slope View: the button of the view shown stays pressed.
-class ViewPalette : public ButtonPalette
+class ViewPalette : public ToolPalettePage
 {
 public:
     static constexpr std::uint32_t HelpId = 6100;

@@ -2,38 +2,27 @@
 
 #include "MainWindow.h"
 #include "ShellGlobals.h"
-#include "ToolBookPart.h"
-#include "TopView.h"
 
 namespace {
 
 const ButtonPalette::Entry ViewToolsButtons[] = {
-    {1302, "Zoom Out", "Zoom out", 17, "-", 10},
-    {1301, "Zoom In", "Zoom in", 17, "+"},
-    {1750, "Note", "Draw an note/annotation/label", 27, nullptr, 19},
-    {1749, "Ruler", "Measure a distance", 37, nullptr, 14},
+    {1302, "Zoom Out", "Zoom out", 456, "n_zoomou.bmp", 457, "s_zoomou.bmp", 17, 34, 10},
+    {1301, "Zoom In", "Zoom in", 454, "n_zoomin.bmp", 455, "s_zoomin.bmp", 17, 34},
+    {1750, "Note", "Draw an note/annotation/label", 343, "n_note.bmp", 435, "s_note.bmp", 27, 34, 19},
+    {1749, "Ruler", "Measure a distance", 340, "n_tape.bmp", 432, "s_tape.bmp", 37, 34, 14},
 };
-constexpr std::uint16_t RulerTool = 1749;
-constexpr std::uint16_t NoteTool = 1750;
 
 } // namespace
 
-ViewToolsPalette::ViewToolsPalette(Window* parent) : ButtonPalette(parent)
+ViewToolsPalette::ViewToolsPalette(Window* parent) : ToolPalettePage(parent, 0, nullptr, 0, 5)
 {
     SetHelpId(HelpId);
-    AddButtons(ViewToolsButtons, 34);
+    AddPaletteButtons(ViewToolsButtons);
 }
 
 void ViewToolsPalette::ButtonClicked(std::uint16_t id)
 {
-    const bool tool = id == RulerTool || id == NoteTool;
-    if (tool && TheToolBook)
-        TheToolBook->ReleaseAllButtons();
-    PressButton(id);
-    ReleaseButton(id);
-    if (tool)
-        if (auto* view = dynamic_cast<TopView*>(TheTopView))
-            view->setacttool(id);
+    ToolPalettePage::ButtonClicked(id);
     if (TheMainWindow)
         TheMainWindow->Command(id);
 }

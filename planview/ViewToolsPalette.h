@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ButtonPalette.h"
+#include "ToolPalettePage.h"
 
 // Zoom Out, Zoom In, Note and Ruler, below the tool book.
-class ViewToolsPalette : public ButtonPalette
+class ViewToolsPalette : public ToolPalettePage
 {
 public:
     static constexpr std::uint32_t HelpId = 6310;

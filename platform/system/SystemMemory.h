@@ -7,5 +7,7 @@ class SystemMemory
 {
 public:
     static std::uint64_t TotalPhysicalBytes();
+    // Makes the machine seem to have that much memory; 0 goes back to the real amount.
+    static void SetTotalPhysicalBytesForTest(std::uint64_t bytes);
     static void CompactHeap();
 };

@@ -163,6 +163,7 @@ public:
             flags.erase(f);
     }
     void ShowPage(std::uint16_t pageId) override { Log("book:ShowPage " + std::to_string(pageId)); }
+    void SelectTool(std::uint16_t toolId) override { Log("book:SelectTool " + std::to_string(toolId)); }
     Size MaxButtonSize() const override { return Size(41, 37); }
     void ReleaseAllButtons() override { Log("book:ReleaseAll"); }
     void UnpinAllButtons() override {}

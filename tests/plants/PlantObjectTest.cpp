@@ -5,6 +5,9 @@
 #include "PlantKinds.h"
 #include "PlantParts.h"
 #include "PlantWalks.h"
+#include "ShellGlobals.h"
+#include "ToolBookPart.h"
+#include "Window.h"
 #include "ZELObjectList.h"
 #include "ZELPlantDatabase.h"
 #include "ZELPlantGrobj.h"
@@ -53,6 +56,33 @@ TEST_F(PlantObject, RegistrationInstallsTheDatabaseAsThePlantRecords)
     }
     EXPECT_EQ(ThePlantRecords, nullptr);
     ThePlantRecords = &ThePlantDatabase;
+}
+
+// fails if start-up leaves the choice of a default plant unable to press its planting tool
+TEST_F(PlantObject, RegistrationLetsTheDefaultPlantPressItsToolInTheBook)
+{
+    class SelectingBook : public Window, public ToolBookPart
+    {
+    public:
+        SelectingBook() : Window(nullptr) {}
+        Window& GetWindow() override { return *this; }
+        bool GetDebugFlag(DebugFlag) const override { return false; }
+        void SetDebugFlag(DebugFlag, bool) override {}
+        void ShowPage(std::uint16_t) override {}
+        void SelectTool(std::uint16_t toolId) override { selected.push_back(toolId); }
+        Size MaxButtonSize() const override { return Size(41, 37); }
+        void ReleaseAllButtons() override {}
+        void UnpinAllButtons() override {}
+        bool AnyButtonPinned() const override { return false; }
+        std::string GetToolTip(std::uint16_t) const override { return {}; }
+        std::vector<std::uint16_t> selected;
+    } book;
+    RegisterPlantParts();
+    TheToolBook = &book;
+    ThePlantDatabase.SelectPlantTool(1705);
+    TheToolBook = nullptr;
+    ThePlantDatabase.SelectPlantTool(1704);
+    EXPECT_EQ(book.selected, std::vector<std::uint16_t>{1705}) << "and nothing once the book is gone";
 }
 
 // fails if a walk cannot see a plant object as a plant, or a name outside the table clears the colour

@@ -28,6 +28,7 @@ public:
     bool GetDebugFlag(DebugFlag) const override { return false; }
     void SetDebugFlag(DebugFlag, bool) override {}
     void ShowPage(std::uint16_t) override {}
+    void SelectTool(std::uint16_t id) override { calls.push_back("book:SelectTool " + std::to_string(id)); }
     Size MaxButtonSize() const override { return Size(41, 37); }
     void ReleaseAllButtons() override { calls.push_back("book:ReleaseAll"); }
     void UnpinAllButtons() override

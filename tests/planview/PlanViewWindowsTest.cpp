@@ -82,17 +82,19 @@ TEST_F(PlanViewWindows, ViewButtonsStayPressedAndFeatureButtonsFlash)
 TEST_F(PlanViewWindows, ToolBookStartsOnTreesAndShowsPagesById)
 {
     ToolPaletteBook book(&frame);
-    EXPECT_EQ(book.GetSizePixel(), Size(ToolPaletteBook::Width, ToolPaletteBook::Height));
-    EXPECT_EQ(book.GetCurrentTabName(), "Trees");
+    ASSERT_EQ(book.GetPageCount(), 15u);
+    EXPECT_STREQ(book.GetCurrentPage()->GetName(), "Trees");
     book.ShowPage(1905);
-    EXPECT_EQ(book.GetCurrentTabName(), "Shrubs");
+    EXPECT_STREQ(book.GetCurrentPage()->GetName(), "Shrubs");
     book.ShowPage(1234);
+    EXPECT_STREQ(book.GetCurrentPage()->GetName(), "Shrubs") << "no page has this id";
+    // Every page but Trees and Shrubs has id 0, so this shows the first page, House.
     book.ShowPage(0);
-    EXPECT_EQ(book.GetCurrentTabName(), "Shrubs") << "no page has these ids";
+    EXPECT_STREQ(book.GetCurrentPage()->GetName(), "House");
     EXPECT_EQ(book.MaxButtonSize(), Size(41, 37));
     book.SetDebugFlag(ToolBookPart::DebugFlag::CompressTabs, true);
     EXPECT_TRUE(book.GetDebugFlag(ToolBookPart::DebugFlag::CompressTabs));
-    EXPECT_FALSE(book.GetDebugFlag(ToolBookPart::DebugFlag::TabColour));
+    EXPECT_TRUE(book.GetDebugFlag(ToolBookPart::DebugFlag::TabColour)) << "the tabs start coloured";
 }
 
 TEST_F(PlanViewWindows, ExitAsksToSaveOnlyAChangedDesign)

@@ -227,6 +227,60 @@ TEST_F(LayoutsTest, NoControlOverlapsAnotherOrLeavesItsWindowAndEveryTextFits)
     }
 }
 
+// Each layout has the overall size the program's dialogs are known by; where the controls are is ours.
+TEST_F(LayoutsTest, EveryLayoutHasItsOverallSize)
+{
+    struct Sized
+    {
+        ResourceKind kind;
+        uint32_t id;
+        int32_t width, height;
+        bool pixels;
+    };
+    const Sized sizes[] = {
+        {ResourceKind::ModalDialog, 1000, 212, 140, false},
+        {ResourceKind::ModalDialog, 1001, 163, 102, false},
+        {ResourceKind::ModalDialog, 1002, 327, 262, false},
+        {ResourceKind::ModalDialog, 1003, 373, 250, false},
+        {ResourceKind::ModalDialog, 1004, 267, 246, false},
+        {ResourceKind::ModalDialog, 1005, 217, 98, false},
+        {ResourceKind::ModalDialog, 1006, 180, 78, false},
+        {ResourceKind::ModalDialog, 1007, 108, 222, false},
+        {ResourceKind::ModalDialog, 1009, 257, 80, false},
+        {ResourceKind::ModalDialog, 1010, 211, 87, false},
+        {ResourceKind::ModalDialog, 1011, 212, 78, false},
+        {ResourceKind::ModalDialog, 1012, 205, 78, false},
+        {ResourceKind::ModalDialog, 1013, 339, 188, false},
+        {ResourceKind::ModalDialog, 1015, 335, 269, false},
+        {ResourceKind::ModalDialog, 1017, 202, 138, false},
+        {ResourceKind::ModalDialog, 1018, 303, 269, false},
+        {ResourceKind::ModalDialog, 1020, 205, 138, false},
+        {ResourceKind::ModalDialog, 1022, 211, 218, false},
+        {ResourceKind::ModalDialog, 1023, 126, 95, false},
+        {ResourceKind::ModalDialog, 1024, 269, 121, false},
+        {ResourceKind::ModalDialog, 1026, 231, 85, false},
+        {ResourceKind::ModalDialog, 1027, 231, 82, false},
+        {ResourceKind::ModalDialog, 1032, 600, 458, true},
+        {ResourceKind::ModalDialog, 1033, 212, 99, false},
+        {ResourceKind::ModalDialog, 1034, 332, 302, false}, // our font needs more room than 273 x 214
+        {ResourceKind::ModalDialog, 1035, 261, 82, false},
+        {ResourceKind::ModalDialog, 1036, 212, 113, false},
+        {ResourceKind::Window, 1002, 174, 357, true},
+        {ResourceKind::Window, 1003, 174, 309, true},
+        {ResourceKind::Window, 1005, 185, 80, true},
+        {ResourceKind::Window, 1006, 282, 35, true},
+        {ResourceKind::ModelessDialog, 1025, 122, 40, false},
+    };
+    ASSERT_EQ(std::size(sizes), LayoutBases().size());
+    for (const Sized& s : sizes) {
+        const ResourceLayout* layout = ResourceRegistry::FindLayout(s.kind, s.id);
+        ASSERT_NE(layout, nullptr) << s.id;
+        EXPECT_EQ(layout->width, s.width) << s.id;
+        EXPECT_EQ(layout->height, s.height) << s.id;
+        EXPECT_EQ(layout->pixels, s.pixels) << s.id;
+    }
+}
+
 // Help texts that the program quotes word for word, misspellings included, as the status line
 // shows them.
 TEST_F(LayoutsTest, QuotedHelpTextsAreKeptWordForWord)

@@ -32,7 +32,7 @@ const Brush* ShadowFill()
     static bool missing = false;
     if (missing)
         return nullptr;
-    const Brush* fill = ShadowFill();
+    const Brush* fill = BrushBitmap(ShadowBrush);
     missing = fill == nullptr;
     return fill;
 }

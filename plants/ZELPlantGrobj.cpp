@@ -162,6 +162,9 @@ void ZELPlantGrobj::AddHowToTopics(ZELHowToSink* sink)
 std::string ZELPlantGrobj::DisplayName() const
 {
     const int record = GetRecordNumber();
+    // A plant whose record has gone has no shape or kind to tell.
+    if (record < 0)
+        return TypeName();
     const ZELPlantRecord& r = PlantRecordOrEmpty(record);
     std::string name = ShapeWord(r.shape);
     switch (KindTypeIndex(r.kind)) {
@@ -175,7 +178,7 @@ std::string ZELPlantGrobj::DisplayName() const
         break;
     default: break;
     }
-    if (TheSelectionBar != nullptr && record >= 0) {
+    if (TheSelectionBar != nullptr) {
         TheSelectionBar->SetDescription(RecordShortName(r));
         TheSelectionBar->ShowDescription(true);
     }

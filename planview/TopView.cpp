@@ -40,12 +40,6 @@ constexpr std::uint16_t ShowGridCommand = 1403;
 constexpr std::uint16_t ShowXYCommand = 1407;
 constexpr std::uint16_t PosteriseCommand = 1609;
 
-// The status fields of the pointer's plan position, and those the mouse tools show while dragging.
-constexpr std::uint16_t XField = 1;
-constexpr std::uint16_t YField = 2;
-constexpr std::uint16_t LengthField = 3;
-constexpr std::uint16_t SizeField = 4;
-
 // The tool groups: each gives the pointer (a pointer resource, or the system's arrow for 0) and
 // the start of the status-line help.
 struct ToolGroup
@@ -241,26 +235,6 @@ void TopView::setacttool(std::uint16_t tool)
     SetPointer(group->pointer != 0 ? Pointer::FromResource(group->pointer) : Pointer(PointerStyle::Arrow));
     if (TheToolBook)
         SetToolHelpText(group->prefix + TheToolBook->GetToolTip(tool));
-}
-
-void TopView::EndToolGesture()
-{
-    const bool underWay = mGesture.buttonPressed || mGesture.dragging || mGesture.movingSelection ||
-                          mGesture.resizingObject || mGesture.outlineShown;
-    if (!underWay)
-        return;
-    // The plan painted again has no outline over it.
-    if (mGesture.outlineShown)
-        Redraw();
-    if (TheStatusDisplay) {
-        for (std::uint16_t field : {LengthField, SizeField})
-            if (TheStatusDisplay->HasField(field))
-                TheStatusDisplay->RemoveField(field);
-    }
-    if (IsMouseCaptured())
-        ReleaseMouse();
-    mGesture = Gesture();
-    mAutoScrollTimer.SetTimeout(AutoScrollPeriod);
 }
 
 void TopView::SetToolHelpText(const std::string& text)

@@ -45,6 +45,12 @@ public:
     static constexpr std::uint32_t AutoScrollPeriod = 1000;
     static constexpr int SlopeBands = 11;
     static constexpr int GroundBrush = 10;
+    // The status fields of the pointer's plan position and height, and the drags' readouts.
+    static constexpr std::uint16_t XField = 1;
+    static constexpr std::uint16_t YField = 2;
+    static constexpr std::uint16_t LengthField = 3;
+    static constexpr std::uint16_t SizeField = 4;
+    static constexpr std::uint16_t HeightField = 6;
 
     // What the mouse handlers know of the gesture under way.
     struct Gesture
@@ -106,6 +112,14 @@ public:
     // Ends the mouse gesture under way, as a change of tool does: its outline goes, its readouts
     // leave the status bar and the mouse is let go.
     void EndToolGesture();
+    // The mouse tools (TopViewMouse.cpp): each event goes to the gesture of the current tool.
+    void MouseButtonDown(const MouseEvent& event) override;
+    void MouseMove(const MouseEvent& event) override;
+    void MouseButtonUp(const MouseEvent& event) override;
+    // Another window or a dialog taking the focus takes the mouse from a gesture: it ends.
+    void LoseFocus() override;
+    // A gesture's hint: the status message and the view's help text.
+    void ShowToolHint(const std::string& message, const std::string& help);
     bool IsGridOn() const { return mGridOn; }
     void SetGridOn(bool on) { mGridOn = on; }
     bool IsSnapOn() const { return mSnapOn; }

@@ -3,6 +3,10 @@
 // draws the device figures that paint drew (recorded once) straight onto the same window in the same
 // paint. Prints the paint against the straight drawing, and 100,000 objects against 10,000. Times
 // are the process's CPU time, which other work on a shared machine does not stretch.
+//
+// Also drags a selection of 1,000 objects by one step through the select pointer's drag move (the
+// outlines erased and drawn again where the pointer went), against drawing the same outlines twice
+// straight, and prints the one against the other.
 #include "Application.h"
 #include "BmpFile.h"
 #include "DesignRecords.h"
@@ -13,12 +17,15 @@
 #include "GuiScript.h"
 #include "ItemKinds.h"
 #include "Metafile.h"
+#include "MouseEvent.h"
+#include "ObjectSelection.h"
 #include "MetaAction.h"
 #include "PlanViewKinds.h"
 #include "PlantKinds.h"
 #include "RasterImage.h"
 #include "TopView.h"
 #include "ZELLandscape.h"
+#include "ZELGrobj.h"
 #include "ZELObjectList.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +38,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -209,6 +217,75 @@ struct Scene
 
 Scene* TheScene = nullptr;
 
+// A selection being dragged: every object of a design of 1,000 selected, and the select pointer
+// pressed on one of them where no other lies, so that the drag moves them all.
+struct SelectionDrag
+{
+    explicit SelectionDrag(Scene& scene) : view(scene.view)
+    {
+        scene.Load(1000);
+        SelectAllObjects(&view);
+        selected = CollectSelectedObjects();
+        for (ZELGrobj* object : selected) {
+            const Point centre = object->ScreenRect().Center();
+            int hits = 0;
+            for (ZELGrobj* other : TheObjectList)
+                hits += other->IsHit(centre) ? 1 : 0;
+            if (hits == 1) {
+                press = centre;
+                break;
+            }
+        }
+        view.MouseButtonDown(MouseEvent(press, 1, 0, MOUSE_LEFT, 0));
+        if (!view.GetGesture().movingSelection)
+            std::abort();
+        Step();
+    }
+    ~SelectionDrag() { view.MouseButtonUp(MouseEvent(press, 1, 0, MOUSE_LEFT, 0)); }
+
+    // One drag move, to the other of two points a pixel apart.
+    double Step()
+    {
+        const double start = CpuSeconds();
+        at = at == press ? press + Point(1, 1) : press;
+        view.MouseMove(MouseEvent(at, 0, MOUSE_DRAGMOVE, MOUSE_LEFT, 0));
+        return CpuSeconds() - start;
+    }
+    // The same outlines drawn twice, straight: erased where they were and drawn where they go.
+    double Straight()
+    {
+        const double start = CpuSeconds();
+        const ZELVector2 from = view.DeviceToWorld(press);
+        const ZELVector2 was = view.DeviceToWorld(at);
+        at = at == press ? press + Point(1, 1) : press;
+        const ZELVector2 to = view.DeviceToWorld(at);
+        for (ZELGrobj* object : selected)
+            object->DrawDragOutline(from, was, &view);
+        for (ZELGrobj* object : selected)
+            object->DrawDragOutline(from, to, &view);
+        return CpuSeconds() - start;
+    }
+
+    TopView& view;
+    std::vector<ZELGrobj*> selected;
+    Point press;
+    Point at;
+};
+
+void BM_SelectionDragStep(benchmark::State& state)
+{
+    SelectionDrag drag(*TheScene);
+    for (auto _ : state)
+        state.SetIterationTime(drag.Step());
+}
+
+void BM_OutlinesDrawnTwice(benchmark::State& state)
+{
+    SelectionDrag drag(*TheScene);
+    for (auto _ : state)
+        state.SetIterationTime(drag.Straight());
+}
+
 void BM_Paint(benchmark::State& state)
 {
     TheScene->Load(int(state.range(0)));
@@ -225,6 +302,8 @@ void BM_Straight(benchmark::State& state)
 
 BENCHMARK(BM_Paint)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Straight)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionDragStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutlinesDrawnTwice)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -270,6 +349,18 @@ int main(int argc, char** argv)
         std::printf("paint / straight drawing: %.2f at 10000 objects (bar: at most 1.5), %.2f at 100000\n",
                     paint[0] / straight[0], paint[1] / straight[1]);
         std::printf("paint of 100000 / paint of 10000: %.2f (bar: at most 11)\n", paint[1] / paint[0]);
+
+        double step = 1e9, twice = 1e9;
+        {
+            SelectionDrag drag(scene);
+            for (int run = 0; run < 200; ++run) {
+                step = std::min(step, drag.Step());
+                twice = std::min(twice, drag.Straight());
+            }
+        }
+        std::printf("drag of 1000 selected objects by one step %.3f ms, their outlines drawn twice straight %.3f ms\n",
+                    step * 1e3, twice * 1e3);
+        std::printf("drag step / outlines drawn twice: %.2f (bar: at most 1.5)\n", step / twice);
         TheScene = nullptr;
     }
     FreeDrawResources();

@@ -1,5 +1,6 @@
 #include "ObjectSelection.h"
 
+#include "PaintMask.h"
 #include "PlanCoordinates.h"
 #include "WarningBox.h"
 #include "Window.h"
@@ -44,6 +45,12 @@ void ForEachSelectedObject(Visit visit)
         }
 }
 
+// The select tool takes only what the Hide/Show mask lets the plan show.
+bool IsPickable(const ZELGrobj& object, const Point& p)
+{
+    return IsShown(object) && object.IsHit(p);
+}
+
 } // namespace
 
 void SelectObjectAt(const Point& p, bool extend, ZELPlanView* view)
@@ -66,7 +73,7 @@ void SelectObjectAt(const Point& p, bool extend, ZELPlanView* view)
         ZELGrobj* below = TheObjectList.Prev(TheClick.hit);
         TheClick.hit = nullptr;
         for (; below != nullptr; below = TheObjectList.Prev(below)) {
-            if (below->IsHit(p)) {
+            if (IsPickable(*below, p)) {
                 toggle(below);
                 break;
             }
@@ -74,7 +81,7 @@ void SelectObjectAt(const Point& p, bool extend, ZELPlanView* view)
     }
     if (p != TheClick.point || TheClick.hit == nullptr || !TheObjectList.Contains(TheClick.hit)) {
         for (ZELGrobj* object = TheObjectList.Last(); object != nullptr; object = TheObjectList.Prev(object)) {
-            if (object->IsHit(p)) {
+            if (IsPickable(*object, p)) {
                 toggle(object);
                 break;
             }
@@ -151,7 +158,7 @@ bool IsAtMostOneSelected()
 bool IsObjectAt(const Point& p)
 {
     for (const ZELGrobj* object : TheObjectList)
-        if (object->IsHit(p))
+        if (IsPickable(*object, p))
             return true;
     return false;
 }
@@ -159,7 +166,7 @@ bool IsObjectAt(const Point& p)
 bool IsSelectedObjectAt(const Point& p)
 {
     for (const ZELGrobj* object : TheObjectList)
-        if (object->IsSelected() && object->IsHit(p))
+        if (object->IsSelected() && IsPickable(*object, p))
             return true;
     return false;
 }
@@ -168,7 +175,7 @@ bool IsSelectedObjectOnTopAt(const Point& p)
 {
     bool found = false;
     for (const ZELGrobj* object : TheObjectList) {
-        if (!object->IsHit(p))
+        if (!IsPickable(*object, p))
             continue;
         if (found)
             return false;
@@ -179,18 +186,11 @@ bool IsSelectedObjectOnTopAt(const Point& p)
 
 ZELGrobj* FindResizeHandleObject(const Point& p)
 {
-    bool metSelected = false;
-    ZELGrobj* candidate = nullptr;
-    for (ZELGrobj* object = TheObjectList.Last(); object != nullptr; object = TheObjectList.Prev(object)) {
-        if (!object->IsSelected())
-            continue;
-        if (metSelected)
-            return nullptr;
-        metSelected = true;
-        if (object->HandleHit(p) != -1 && object->IsMoveable())
-            candidate = object;
-    }
-    return candidate;
+    // Asked at every mouse move over the plan: the list knows its one selected object.
+    ZELGrobj* object = OnlySelectedObject();
+    if (object == nullptr || !IsShown(*object) || !object->IsMoveable() || object->HandleHit(p) == -1)
+        return nullptr;
+    return object;
 }
 
 void InspectSelectedObject()

@@ -11,7 +11,7 @@ class ZELGrobj;
 class ZELPlanView;
 
 // The selection of the design: every object carries its own selected mark, and these walk
-// TheObjectList.
+// TheObjectList. The select tool's hit tests see only the objects the Hide/Show mask shows.
 
 // The click of the select tool at a device point; extend is true while Shift is held. Clicks again
 // at the same point go down through the objects stacked there, and from the lowest back to the top.

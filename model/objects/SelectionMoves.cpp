@@ -1,12 +1,13 @@
 #include "SelectionMoves.h"
 
+#include "PaintMask.h"
 #include "ZELGrobj.h"
 #include "ZELObjectList.h"
 
 void DrawSelectionDragOutlines(const ZELVector2& from, const ZELVector2& to, OutputDevice* device)
 {
     for (ZELGrobj* object : TheObjectList)
-        if (object->IsSelected() && object->IsMoveable())
+        if (object->IsSelected() && object->IsMoveable() && IsShown(*object))
             object->DrawDragOutline(from, to, device);
 }
 
@@ -18,7 +19,7 @@ void MoveSelectedObjects(const ZELVector2& from, const ZELVector2& to, ZELPlanVi
         return;
     ZELObjectList::Cursor cursor(TheObjectList);
     for (ZELGrobj* object = cursor.First(); object != nullptr; object = cursor.Advance(object))
-        if (object->IsSelected() && object->IsMoveable())
+        if (object->IsSelected() && object->IsMoveable() && IsShown(*object))
             object->MoveBy(from, to, view);
 }
 

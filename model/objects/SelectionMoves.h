@@ -5,7 +5,8 @@
 class OutputDevice;
 class ZELPlanView;
 
-// The move drag of the select tool, and the extent the objects cover on the screen.
+// The move drag of the select tool, and the extent the objects cover on the screen. Objects the
+// Hide/Show mask hides are neither outlined nor moved.
 
 // The drag outline of every selected, moveable object, moved by to - from, in list order. Drawn
 // inverted: the same call again erases it.

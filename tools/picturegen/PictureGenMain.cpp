@@ -52,13 +52,6 @@ const std::vector<Picture>& Pictures()
 {
     static const std::vector<Picture> pictures = {
         {"bin/Bitmap/sky_bkgd.bmp", 1600, 34, PictureArt::SkyStrip},
-        // The plan's shadow fill: a fine checker of two greys, so shadows read as shade over any ground.
-        {"bin/Bitmap/shadow.bmp", 8, 8,
-         [](QPainter& p, QSize s) {
-             for (int y = 0; y < s.height(); ++y)
-                 for (int x = 0; x < s.width(); ++x)
-                     p.fillRect(x, y, 1, 1, (x + y) % 2 == 0 ? QColor(70, 74, 70) : QColor(120, 126, 118));
-         }},
         {"artwork/SPLASHF.BMP", 600, 458, PictureArt::WelcomeBackground},
         {"artwork/5MTOUR.BMP", 180, 60, PictureArt::TourButton},
         {"artwork/sampfile.BMP", 180, 60, PictureArt::SampleButton},

@@ -50,6 +50,8 @@ public:
     void ShowStatusSize(double lineLength, double width, double length) override;
     // A plant that became taller is drawn after the lower ones.
     void ResizeHandle(int handle, const ZELVector2& from, const ZELVector2& to, ZELPlanView* view) override;
+    // The plant's picture for the season as an upright panel; nothing when it has none now.
+    void AddToScene(r3d::Scene* scene) override;
 
     // Growth over time: keeps the present size, grows from it by some years (annuals, biennials and
     // bulbs do not grow), and takes the kept size back; the plant keeps its centre.

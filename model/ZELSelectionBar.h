@@ -12,6 +12,9 @@ public:
     virtual ~ZELSelectionBar() = default;
 
     virtual void SetSelectionName(const std::string& name) = 0;
+    // The description text beside the name; a plant shows its plant's name there. A bar without
+    // one ignores it.
+    virtual void SetDescription(const std::string&) {}
     virtual void ShowDescription(bool show) = 0;
 
     virtual void ShowTypeChooser(bool show) = 0;

@@ -2,17 +2,58 @@
 
 #include "FlowerColours.h"
 #include "PlantGrowth.h"
+#include "PlantNames.h"
 #include "PlantKindRules.h"
 #include "PlantWalks.h"
 #include "SymbolMetafile.h"
 #include "ZELEstimateSink.h"
+#include "ZELHowToSink.h"
 #include "ZELPlantDatabase.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
+#include "ZELSelectionBar.h"
 
 #include <cmath>
 
 namespace {
+
+// Only a single shape bit gives a word.
+const char* ShapeWord(std::uint32_t shape)
+{
+    switch (shape) {
+    case 0x1: return "Broad-spreading ";
+    case 0x2: return "Columnar ";
+    case 0x4: return "Irregular ";
+    case 0x8: return "Oval ";
+    case 0x10: return "Pyramidal ";
+    case 0x20: return "Rounded ";
+    case 0x40: return "Vase ";
+    case 0x80: return "Weeping ";
+    case 0x4000: return "Palm ";
+    case 0x100: return "Arching Spreading ";
+    case 0x200: return "Horizontal Spreading ";
+    case 0x800: return "Mounded ";
+    case 0x1000: return "Prostrate ";
+    case 0x2000: return "Trailing ";
+    default: return "";
+    }
+}
+
+const char* GardenTypeWord(std::uint32_t gardenType)
+{
+    switch (gardenType) {
+    case 0x1: return "Annual";
+    case 0x2: return "Biennial";
+    case 0x4: return "Perennial";
+    case 0x8: return "Bulb";
+    case 0x10: return "Rose";
+    case 0x20: return "Vegetable";
+    case 0x40: return "Herb";
+    case 0x80: return "Fern";
+    case 0x100: return "Ornamental Grass";
+    default: return nullptr;
+    }
+}
 
 // Never hidden by a Hide/Show command: the foliage bit only changes how plants are drawn.
 constexpr std::uint32_t PlantMask = 1;
@@ -97,7 +138,52 @@ bool ZELPlantGrobj::IsPlant() const
     return true;
 }
 
-void ZELPlantGrobj::AddMaterials(ZELEstimateSink*) {}
+void ZELPlantGrobj::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    const int record = GetRecordNumber();
+    const int type = PlantTypeIndex(record);
+    const char* kind = type == TreeType ? "Tree" : type == ShrubType ? "Shrub" : "Plant";
+    const std::string name = record >= 0 ? ThePlantDatabase.DisplayName(unsigned(record)) : std::string();
+    sink->AddItemLine(std::string(kind) + ": " + name, PlantUnitText(record), 1.0, this);
+}
+
+void ZELPlantGrobj::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Selecting Plants", "selecting_plants");
+    sink->AddGuideTopic("Planting Techniques", "planting_techniques");
+    sink->AddGuideTopic("Planting Trees and Shrubs", "planting_trees_and_shrubs");
+    sink->AddHelpTopic("Help", 5230);
+}
+
+std::string ZELPlantGrobj::DisplayName() const
+{
+    const int record = GetRecordNumber();
+    // A plant whose record has gone has no shape or kind to tell.
+    if (record < 0)
+        return TypeName();
+    const ZELPlantRecord& r = PlantRecordOrEmpty(record);
+    std::string name = ShapeWord(r.shape);
+    switch (KindTypeIndex(r.kind)) {
+    case TreeType: name += "Tree"; break;
+    case ShrubType: name += "Shrub"; break;
+    case VineType: name += "Vine"; break;
+    case CactusType: name += "Cactus"; break;
+    case GardenPlantType:
+        if (const char* word = GardenTypeWord(r.gardenType))
+            name = word;
+        break;
+    default: break;
+    }
+    if (TheSelectionBar != nullptr) {
+        TheSelectionBar->SetDescription(RecordShortName(r));
+        TheSelectionBar->ShowDescription(true);
+    }
+    return name;
+}
 
 int ZELPlantGrobj::GetRecordNumber() const
 {

@@ -20,6 +20,9 @@ public:
     ZELPlantGrobj(const ZELPlantGrobj& other) = default;
 
     const char* TypeName() const override;
+    // The shape and kind words of its record ("Rounded Tree", "Perennial"); also shows the plant's
+    // name in the selection bar.
+    std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
     // The picture's record, the age, the flower colour and the plant index, and the record end.
     bool WriteRecord(std::ostream& out) override;
@@ -29,6 +32,24 @@ public:
     bool IsPlant() const override;
     // One shopping-list line: the kind word and the plant's name, its unit, one plant at its price.
     void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+
+    // In the plan with foliage shown, the plan symbol; with foliage hidden or in the slope view, a
+    // brown trunk and the green outline of the crown.
+    void DrawPlan(const Rectangle& area, OutputDevice* device) override;
+    // The shadow of the crown for the sun of the shadow caster, joined to the plant by a band once it
+    // has left the plant's foot; plants up to 1.5 ft tall cast none.
+    void DrawShadow(const Rectangle& area, OutputDevice* device) override;
+    // With shadows shown, the shadow too, so that a repaint of the plant covers it.
+    Rectangle ScreenExtent() const override;
+    // The plant's name, or its kind word when the name does not fit inside the plant.
+    void DrawLabel(const Rectangle& area, OutputDevice* device) override;
+    // While resizing: the width and how much of the mature width it is.
+    void AddStatusFields() override;
+    void RemoveStatusFields() override;
+    void ShowStatusSize(double lineLength, double width, double length) override;
+    // A plant that became taller is drawn after the lower ones.
+    void ResizeHandle(int handle, const ZELVector2& from, const ZELVector2& to, ZELPlanView* view) override;
     // The plant's picture for the season as an upright panel; nothing when it has none now.
     void AddToScene(r3d::Scene* scene) override;
 
@@ -64,7 +85,17 @@ public:
     // One colour bit, or 0 for none.
     std::int32_t GetFlowerColor() const { return mFlowerColor; }
 
+    // The trunk-and-crown figure of a plant in the device rectangle; the hedge draws its plants so.
+    static void DrawTrunkAndCrown(OutputDevice& device, const Rectangle& r);
+    // The width as a whole percentage of the record's mature width; 0 without either.
+    int MaturityPercent(double width) const;
+
 private:
+    bool CastsShadow() const;
+    ZELVector2 ShadowOffset() const;
+    // The device rectangle of the crown's shadow.
+    Rectangle ShadowRect(const ZELVector2& offset) const;
+
     float mAge = 0;
     std::int32_t mPlantIndex = 0;
     std::int32_t mFlowerColor = 0;

@@ -15,7 +15,7 @@ public:
     Window& GetWindow() override { return *this; }
 
     void SetSelectionName(const std::string& name) override;
-    void SetDescription(const std::string& text);
+    void SetDescription(const std::string& text) override;
     void ShowDescription(bool show) override;
     void ShowTypeChooser(bool show) override;
     void ClearTypeChooser() override;

@@ -4,6 +4,10 @@
 // paint. Prints the paint against the straight drawing, and 100,000 objects against 10,000. Times
 // are the process's CPU time, which other work on a shared machine does not stretch.
 //
+// A third plan adds 10,000 plants with their shadows to the 10,000 objects (trees, shrubs and
+// perennials drawn from their plan symbols, the sun low enough that most shadows leave the plant's
+// foot), painted and drawn straight in the same way.
+//
 // Also drags a selection of 1,000 objects by one step through the select pointer's drag move (the
 // outlines erased and drawn again where the pointer went), against drawing the same outlines twice
 // straight, and prints the one against the other.
@@ -22,6 +26,7 @@
 #include "MetaAction.h"
 #include "PlanViewKinds.h"
 #include "PlantKinds.h"
+#include "ZELPlantDatabase.h"
 #include "RasterImage.h"
 #include "TopView.h"
 #include "ZELLandscape.h"
@@ -106,6 +111,41 @@ std::string MakeBody(int n)
     return body.str();
 }
 
+// n plants on the plant layer over the same plot: trees, shrubs and perennials of the bench's
+// database, 2 to 14 ft across and 1 to 20 ft tall.
+std::string MakePlants(int n, int firstId)
+{
+    std::ostringstream body;
+    for (int i = 0; i < n; ++i) {
+        const int id = firstId + i;
+        const float x = float((id * 6007) % 3900) / 10.0f;
+        const float y = float((id * 92821) % 2900) / 10.0f + 8.0f;
+        const float w = 2.0f + float(i % 13);
+        const float h = 1.0f + float((i * 7) % 20);
+        std::ostringstream head;
+        head << id << "\tPlant\n<\n\tPOSITION:\t" << x << "\t" << y << "\n\tHEIGHTOFFGROUND:\t0\n\tSIZE:\t" << w
+             << "\t" << w << "\t" << h << "\n\tEXISTING:\t0\n\tSQUARE:\t1\n\tCIRCULAR:\t1\n\tNOTRESIZEABLE:\t0"
+             << "\n\tMOVEABLE:\t1\n\tMINWIDTH:\t1\n\tMINLENGTH:\t1\n\tMAXWIDTH:\t40\n\tMAXLENGTH:\t40\n\tSCALEZ:\t1"
+             << "\n\tLAYER:\t34\n\tMASK:\t1\n\tOURPRICE:\t20\n\tYOURPRICE:\t20\n\tNOTES:\t\n";
+        body << head.str() << "\tAGE:\t0\n\tFLOWERCOLOR:\t0\n\tPLANTINDEX:\t" << 1 + i % 3 << "\n>\n";
+    }
+    return body.str();
+}
+
+// The bench's plant database: a rounded tree, a rounded shrub and a perennial.
+std::string PlantDatabaseText()
+{
+    auto line = [](int index, const char* name, int kind, int shape, int garden) {
+        std::ostringstream out;
+        out << index << "\tBenchus\tplanta\t\t" << name << "\t6\t4\t30\t20\t10\t20\t0\t" << kind
+            << "\t1\t1\t496\t1\t1\t0\t3\t0\t0\t" << shape << "\t0\t0\t0\t1\tNowhere\t0\t" << garden
+            << "\t8\tphoto\tt1\tt2\tt3\tt4\tt5\t0\t\t\t0\n";
+        return out.str();
+    };
+    return "Verdalis 2.0\n0\nheader\n" + line(1, "Bench Tree", 1, 0x20, 0) + line(2, "Bench Shrub", 2, 0x20, 0) +
+           line(3, "Bench Perennial", 32, 0, 4);
+}
+
 void WriteNoiseBrush(const std::string& path, RasterColor base)
 {
     RasterImage image = RasterImage::Make(32, 32, 24);
@@ -146,6 +186,11 @@ public:
                 break;
             case MetaActionType::Line: DrawLine(a.a, a.b); break;
             case MetaActionType::Rect: DrawRect(a.rect); break;
+            case MetaActionType::Ellipse: DrawEllipse(a.rect); break;
+            case MetaActionType::PolyLine:
+                for (const Polygon& p : a.polygons)
+                    DrawPolyLine(p);
+                break;
             case MetaActionType::Polygon:
                 for (const Polygon& p : a.polygons)
                     DrawPolygon(p);
@@ -178,6 +223,8 @@ struct Scene
     Scene()
     {
         landscape.SetBounds(Plot);
+        // A sun low enough that the taller plants' shadows leave their foot.
+        landscape.SetSunElevation(40);
         SetTheLandscape(&landscape);
         frame.SetOutputSizePixel(Size(1260, 960));
         frame.Show();
@@ -190,10 +237,11 @@ struct Scene
         DeleteAllObjects();
         SetTheLandscape(nullptr);
     }
-    void Load(int n)
+    void Load(int n, int plants = 0)
     {
-        std::istringstream in(MakeBody(n));
-        if (!ReadObjectRecords(in, true) || int(TheObjectList.Count()) != n)
+        DeleteAllObjects();
+        std::istringstream in(MakeBody(n) + MakePlants(plants, n));
+        if (!ReadObjectRecords(in, true) || int(TheObjectList.Count()) != n + plants)
             std::abort();
         NotifyViewChanged(&view);
         view.straight = false;
@@ -293,6 +341,20 @@ void BM_Paint(benchmark::State& state)
         state.SetIterationTime(TheScene->Paint());
 }
 
+void BM_PaintWithPlants(benchmark::State& state)
+{
+    TheScene->Load(10000, 10000);
+    for (auto _ : state)
+        state.SetIterationTime(TheScene->Paint());
+}
+
+void BM_StraightWithPlants(benchmark::State& state)
+{
+    TheScene->Load(10000, 10000);
+    for (auto _ : state)
+        state.SetIterationTime(TheScene->Straight());
+}
+
 void BM_Straight(benchmark::State& state)
 {
     TheScene->Load(int(state.range(0)));
@@ -302,6 +364,8 @@ void BM_Straight(benchmark::State& state)
 
 BENCHMARK(BM_Paint)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Straight)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWithPlants)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StraightWithPlants)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectionDragStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OutlinesDrawnTwice)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -313,10 +377,19 @@ int main(int argc, char** argv)
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("verdalis-bench-planview-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "bitmaps");
-    std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nBitmapDir=" << (folder / "bitmaps").string() << "/\n";
+    std::filesystem::create_directories(folder / "2d");
+    std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nBitmapDir=" << (folder / "bitmaps").string() << "/\n2DDir="
+                                      << (folder / "2d").string() << "/\n";
+    // Every plant symbol the bench's plants ask for is the test shrub, a symbol of outline, fill and
+    // branches.
+    for (const char* name : {"t2_round.wmf", "s2_round.wmf", "ppernl_e.wmf"})
+        std::filesystem::copy_file(std::string(VERDALIS_BENCH_FIXTURES) + "/planview/symbol-stream-shrub.wmf",
+                                   folder / "2d" / name);
+    std::ofstream(folder / "plants.db") << PlantDatabaseText();
     setenv("VERDALIS_INI", (folder / "ZEL.INI").string().c_str(), 1);
     WriteNoiseBrush((folder / "bitmaps/groundto.bmp").string(), RasterColor{190, 210, 150});
     WriteNoiseBrush((folder / "bitmaps/lawn.bmp").string(), RasterColor{80, 160, 60});
+    WriteNoiseBrush((folder / "bitmaps/shadow.bmp").string(), RasterColor{70, 90, 60});
     ResetFolderCaches();
 
     GuiScript::SetTestMode(true);
@@ -325,6 +398,8 @@ int main(int argc, char** argv)
     RegisterPlantKinds();
     RegisterItemKinds();
     Application app;
+    if (!ThePlantDatabase.Open((folder / "plants.db").string()))
+        std::abort();
     {
         Scene scene;
         TheScene = &scene;
@@ -349,6 +424,17 @@ int main(int argc, char** argv)
         std::printf("paint / straight drawing: %.2f at 10000 objects (bar: at most 1.5), %.2f at 100000\n",
                     paint[0] / straight[0], paint[1] / straight[1]);
         std::printf("paint of 100000 / paint of 10000: %.2f (bar: at most 11)\n", paint[1] / paint[0]);
+
+        double plantsPaint = 1e9, plantsStraight = 1e9;
+        scene.Load(10000, 10000);
+        for (int run = 0; run < 12; ++run) {
+            plantsPaint = std::min(plantsPaint, scene.Paint());
+            plantsStraight = std::min(plantsStraight, scene.Straight());
+        }
+        std::printf("10000 objects and 10000 plants with shadows: plan view paint %.1f ms, the same figures drawn "
+                    "straight %.1f ms\n",
+                    plantsPaint * 1e3, plantsStraight * 1e3);
+        std::printf("paint / straight drawing with plants: %.2f (bar: at most 1.5)\n", plantsPaint / plantsStraight);
 
         double step = 1e9, twice = 1e9;
         {

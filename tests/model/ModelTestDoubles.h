@@ -179,6 +179,7 @@ class RecordingSelectionBar : public ZELSelectionBar
 {
 public:
     void SetSelectionName(const std::string& n) override { name = n; }
+    void SetDescription(const std::string& text) override { description = text; }
     void ShowDescription(bool show) override { descriptionShown = show; }
     void ShowTypeChooser(bool show) override { chooserShown = show; }
     void ClearTypeChooser() override { entries.clear(); }
@@ -188,6 +189,7 @@ public:
     void EnableAddNotes(bool enable) override { addNotes = enable; }
 
     std::string name;
+    std::string description;
     bool descriptionShown = true;
     bool chooserShown = false;
     std::vector<std::string> entries;

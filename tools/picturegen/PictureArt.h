@@ -40,9 +40,7 @@ void CaptionButton(QPainter& p, QSize size, const QString& caption);
 void FlyMode(QPainter& p, QSize size);
 void EditMode(QPainter& p, QSize size);
 
-// The plan view's ground brush, a seamless tile; and "height.bmp", whose colour table gives the slope
-// view's eleven height bands.
-void GroundBrush(QPainter& p, QSize size);
+// "height.bmp", whose colour table gives the slope view's eleven height bands.
 QImage HeightBands();
 
 } // namespace PictureArt

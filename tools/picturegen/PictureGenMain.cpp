@@ -93,8 +93,6 @@ const std::vector<Picture>& Pictures()
         {"artwork/buttons/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
         {"artwork/buttons/sounddwn.bmp", 27, 23, GlyphOf(Glyph::SoundPressed)},
         {"bin/Bitmap/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
-        // The plan view's ground.
-        {"bin/Bitmap/groundto.bmp", 32, 32, PictureArt::GroundBrush},
     };
     return pictures;
 }

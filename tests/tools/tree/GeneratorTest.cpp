@@ -56,4 +56,11 @@ TEST(Generators, SoundsAreTheSameOnEveryRun)
 }
 #endif
 
+#ifdef SYMBOLGEN_PATH
+TEST(Generators, SymbolsAndBrushesAreTheSameOnEveryRun)
+{
+    ExpectSameOutputTwice(SYMBOLGEN_PATH, "symbols");
+}
+#endif
+
 } // namespace

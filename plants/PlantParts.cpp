@@ -3,6 +3,7 @@
 #include "FindPlantsDialog.h"
 #include "GrowthOverTimeDialog.h"
 #include "MyPlantDialog.h"
+#include "PlantTextures.h"
 #include "ProgramParts.h"
 #include "ZELPlantDatabase.h"
 
@@ -25,5 +26,6 @@ void RegisterPlantParts()
         return result == 1 && record >= 0 ? 1 : 0;
     };
     parts.runGrowthOverTimeDialog = [](Window& parent) { GrowthOverTimeDialog(&parent).Execute(); };
+    parts.checkPlantTextures = [] { CheckPlantTextures(stdout); };
     parts.runMyPlantDialog = [](Window& parent) { return MyPlantDialog(&parent).RunAdd(); };
 }

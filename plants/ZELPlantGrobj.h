@@ -29,6 +29,8 @@ public:
     bool IsPlant() const override;
     // One shopping-list line: the kind word and the plant's name, its unit, one plant at its price.
     void AddMaterials(ZELEstimateSink* sink) override;
+    // The plant's picture for the season as an upright panel; nothing when it has none now.
+    void AddToScene(r3d::Scene* scene) override;
 
     // Growth over time: keeps the present size, grows from it by some years (annuals, biennials and
     // bulbs do not grow), and takes the kept size back; the plant keeps its centre.

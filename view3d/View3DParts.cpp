@@ -1,5 +1,6 @@
 #include "View3DParts.h"
 
+#include "ModelPackaging.h"
 #include "ProgramParts.h"
 #include "RendererStartup.h"
 #include "TextureCache.h"
@@ -22,5 +23,7 @@ void RegisterView3DParts()
     parts.makeView3DPanel = [](Window& parent) { return std::make_unique<View3DPanel>(&parent); };
     parts.updateTextureCache = UpdateTextureCache;
     parts.setTessellate3DView = SetTessellate3DView;
+    parts.packageModelsAndTextures = PackageModelsAndTextures;
+    parts.measureMaskBounds = MeasureMaskBounds;
     parts.runTextureCacheDialog = [](Window& parent) { TextureCacheDialog(&parent).Execute(); };
 }

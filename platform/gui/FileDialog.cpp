@@ -63,7 +63,11 @@ short FileDialog::Execute()
     Window* parent = mParent ? mParent : (Application::Get() ? Application::Get()->GetAppWindow() : nullptr);
     QFileDialog dialog(parent ? native::TopLevelWidget(*parent) : nullptr, native::ToQt(mTitle));
     dialog.setAcceptMode(mMode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(mMode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(mMode == FileDialogMode::Save     ? QFileDialog::AnyFile
+                       : mMode == FileDialogMode::Folder ? QFileDialog::Directory
+                                                         : QFileDialog::ExistingFile);
+    if (mMode == FileDialogMode::Folder)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setNameFilters(filters);
     if (!selected.isEmpty())
         dialog.selectNameFilter(selected);

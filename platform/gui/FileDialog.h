@@ -9,9 +9,11 @@ enum class FileDialogMode
 {
     Open,
     Save,
+    // Chooses an existing folder; the answer is the folder's path.
+    Folder,
 };
 
-// The system's file dialog for opening or saving one file. Filters are a name and a pattern such as
+// The system's file dialog for opening or saving one file, or choosing a folder. Filters are a name and a pattern such as
 // "*.YRD" (several separated by ";"). When saving, a name typed without an extension gets the
 // default extension.
 class FileDialog

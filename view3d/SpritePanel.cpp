@@ -1,0 +1,63 @@
+#include "SpritePanel.h"
+
+#include "Clump.h"
+#include "Material.h"
+#include "ModelBuilder.h"
+#include "SoundService.h"
+#include "Texture.h"
+
+r3d::Clump* BuildSpritePanel(const ZELVector2& size, r3d::Texture* texture, float uLeft, float vTop, float uRight,
+                             float vBottom)
+{
+    const float hw = size.x.ToFloat() / 2;
+    const float hh = size.y.ToFloat() / 2;
+    r3d::ModelBuilder& b = r3d::ModelBuilder::Immediate();
+    b.BeginModel();
+    b.ResetSurface();
+    b.SetColour({0.94f, 0.94f, 0.94f});
+    b.SetLighting(0.153f, 0.941f, 1.0f);
+    // A picture panel is seen from behind as well: walking round a plant must not make it vanish.
+    b.SetSides(r3d::Sides::Two);
+    b.BeginClump();
+    const int topLeft = b.VertexUV({-hw, hh, 0.0f}, uLeft, vTop);
+    const int topRight = b.VertexUV({hw, hh, 0.0f}, uRight, vTop);
+    const int bottomRight = b.VertexUV({hw, -hh, 0.0f}, uRight, vBottom);
+    const int bottomLeft = b.VertexUV({-hw, -hh, 0.0f}, uLeft, vBottom);
+    b.Quad(bottomLeft, bottomRight, topRight, topLeft);
+    r3d::Clump* clump = b.EndClump();
+    b.EndModel();
+    if (!clump)
+        return nullptr;
+    if (texture) {
+        for (int i = 0; i < clump->PolygonCount(); ++i)
+            clump->SetPolygonTexture(i, texture);
+    } else {
+        SoundService::Beep();
+    }
+    return clump;
+}
+
+r3d::Clump* BuildSpritePanelFromNames(const char* textureName, const char* maskName, const ZELVector2& size,
+                                      float uLeft, float vTop, float uRight, float vBottom)
+{
+    const std::string name = textureName ? textureName : "";
+    r3d::Texture* texture = r3d::Texture::Find(name);
+    if (!texture) {
+        texture = name.empty() ? nullptr : r3d::Texture::Read(name);
+        if (texture) {
+            r3d::Texture* mask = maskName ? r3d::Texture::ReadMask(maskName) : nullptr;
+            if (!mask) {
+                SoundService::Beep();
+                mask = r3d::Texture::ReadMask("invalid");
+            }
+            if (mask) {
+                texture->SetMask(*mask);
+                r3d::Texture::Destroy(mask);
+            }
+        } else {
+            SoundService::Beep();
+            texture = r3d::Texture::Invalid();
+        }
+    }
+    return BuildSpritePanel(size, texture, uLeft, vTop, uRight, vBottom);
+}

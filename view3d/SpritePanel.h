@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ZELVector2.h"
+
+namespace r3d {
+class Clump;
+class Texture;
+} // namespace r3d
+
+// Upright picture panels: a rectangle of size.x by size.y feet in the x-y plane, centred on the origin,
+// its front toward +z, showing the texture's rectangle from (uLeft, vTop) at its top-left corner to
+// (uRight, vBottom) at its bottom-right. The new clump belongs to the caller, who places it.
+
+// A null texture gives a beep and an untextured panel.
+r3d::Clump* BuildSpritePanel(const ZELVector2& size, r3d::Texture* texture, float uLeft, float vTop, float uRight,
+                             float vBottom);
+// The texture held under that name, or else read with its mask (the "invalid" mask, with a beep, when
+// the mask cannot be read); a texture found nowhere gives a beep and the "invalid" texture.
+r3d::Clump* BuildSpritePanelFromNames(const char* textureName, const char* maskName, const ZELVector2& size,
+                                      float uLeft, float vTop, float uRight, float vBottom);

@@ -155,6 +155,20 @@ TEST_F(MouseToolsTest, ATwoClickDragMakesItsOutlineOnceAndLeavesNone)
     EXPECT_FALSE(view->GetGesture().doublePressed);
 }
 
+TEST_F(MouseToolsTest, ADroppedDragToolPressesAndReleasesAtTheDropPoint)
+{
+    const Bitmap before = Shown();
+    view->DropTool(LineDragTool, MouseEvent(At(12, 12), 1, 0, MOUSE_LEFT, 0));
+    EXPECT_EQ(view->GetTool(), LineDragTool);
+    EXPECT_EQ(view->GetGesture().dragStart, view->DeviceToWorld(At(12, 12)));
+    // Fails if the drop leaves the drag open: its outline, its readout or the mouse held.
+    EXPECT_FALSE(view->GetGesture().dragging);
+    EXPECT_FALSE(view->GetGesture().buttonPressed);
+    EXPECT_FALSE(view->IsMouseCaptured());
+    EXPECT_FALSE(status.HasField(TopView::LengthField));
+    EXPECT_EQ(Shown(), before);
+}
+
 TEST_F(MouseToolsTest, AGestureCutShortLeavesNoOutlineNoReadoutAndNoCapture)
 {
     struct Case

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 
+namespace BrushTiles {
+
 namespace {
 
 constexpr int Tile = 32;
@@ -638,8 +640,6 @@ const std::map<QString, Maker>& Makers()
 }
 
 } // namespace
-
-namespace BrushTiles {
 
 QImage Draw(const QString& name)
 {

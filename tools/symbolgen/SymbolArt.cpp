@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+namespace SymbolArt {
+
 using namespace SymbolSketch;
 
 namespace {
@@ -951,8 +953,6 @@ const std::map<std::string, Drawing>& Drawings()
 }
 
 } // namespace
-
-namespace SymbolArt {
 
 bool Draw(const std::string& name, OutputDevice& device)
 {

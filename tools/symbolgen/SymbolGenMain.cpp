@@ -14,14 +14,31 @@
 #include "SymbolFileWriter.h"
 #include "SymbolSheet.h"
 #include "SymbolMetafile.h"
+#include "ToolButtonArt.h"
 #include "VirtualDevice.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace {
+
+RasterImage ToRaster(const QImage& picture)
+{
+    RasterImage image = RasterImage::Make(picture.width(), picture.height(), 24);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            image.SetColor(x, y, RasterColor{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
+        }
+    return image;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -71,15 +88,20 @@ int main(int argc, char** argv)
             failed = true;
             continue;
         }
-        RasterImage image = RasterImage::Make(tile.width(), tile.height(), 24);
-        for (int y = 0; y < tile.height(); ++y)
-            for (int x = 0; x < tile.width(); ++x) {
-                const QRgb c = tile.pixel(x, y);
-                image.SetColor(x, y, RasterColor{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
-            }
         std::string error;
-        if (!BmpFile::Write(bitmaps + name, image, error)) {
+        if (!BmpFile::Write(bitmaps + name, ToRaster(tile), error)) {
             std::fprintf(stderr, "symbolgen: %s: %s\n", name.c_str(), error.c_str());
+            failed = true;
+        }
+    }
+
+    // The tool buttons and the parts of the tool book and the ground palette.
+    for (const ToolButtonArt::Picture& picture : ToolButtonArt::DrawAll()) {
+        const std::string path = tree + "/" + picture.path.toStdString();
+        QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+        std::string error;
+        if (!BmpFile::Write(path, ToRaster(picture.image), error)) {
+            std::fprintf(stderr, "symbolgen: %s: %s\n", path.c_str(), error.c_str());
             failed = true;
         }
     }

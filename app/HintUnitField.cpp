@@ -19,6 +19,7 @@ constexpr UnitPair UnitPairs[] = {
 
 HintUnitField::HintUnitField(Window* parent, WinBits style) : HintMetricField(parent, style)
 {
+    SetStrict(true);
     FollowUnitSetting();
 }
 
@@ -26,6 +27,7 @@ HintUnitField::HintUnitField(Window* parent, const ResId& id) : HintMetricField(
 {
     // The toolkit draws the field itself, without a paint of ours; a dialog lives through one modal run
     // in which the setting cannot change, so following it now shows the right unit from the start.
+    SetStrict(true);
     FollowUnitSetting();
 }
 
@@ -46,4 +48,22 @@ void HintUnitField::FollowUnitSetting()
             return;
         }
     }
+}
+
+void HintUnitField::SetFeet(double feet)
+{
+    const double shown = TheMetricFlag == 1 ? feet / FeetPerMetre : feet;
+    SetValue(ValueToField(GetDecimalDigits(), shown));
+    mFeet = feet;
+    mShown = NumericField::GetValue();
+    mHasFeet = true;
+}
+
+double HintUnitField::GetFeet() const
+{
+    const int64_t n = NumericField::GetValue();
+    if (mHasFeet && n == mShown)
+        return mFeet;
+    const double value = FieldToValue(GetDecimalDigits(), long(n));
+    return TheMetricFlag == 1 ? value * FeetPerMetre : value;
 }

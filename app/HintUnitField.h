@@ -15,4 +15,20 @@ public:
 
     // Swaps the unit for the one the unit setting asks for: feet and metres, inches and centimetres.
     void FollowUnitSetting();
+
+    // A length in feet, shown in the unit of the setting: metres while metric units are on, at
+    // FeetPerMetre. The field is strict, so text it cannot hold leaves the length it was given.
+    void SetFeet(double feet);
+    // The length shown, in feet. While the number is the one SetFeet showed, the feet given come
+    // back exactly: a dialog that writes back what changed writes nothing the user did not change,
+    // even where the shown number is rounded or converted.
+    double GetFeet() const;
+
+    // The feet per metre of every length typed in metres.
+    static constexpr double FeetPerMetre = 3.279;
+
+private:
+    double mFeet = 0.0;
+    int64_t mShown = 0;
+    bool mHasFeet = false;
 };

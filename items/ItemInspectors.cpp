@@ -1,90 +1,103 @@
 #include "ItemInspectors.h"
 
-#include "AreaInspectorDialogBase.h"
-#include "ItemInspectorDialogBase.h"
-#include "LengthInspectorDialogBase.h"
-#include "NoteDialog.h"
-#include "PerimeterInspectorDialogBase.h"
-#include "UnitText.h"
+#include "AreaInspectorDialog.h"
+#include "ConstructionInspectorDialog.h"
+#include "ItemInspectorDialog.h"
+#include "LengthInspectorDialog.h"
+#include "ModelInspectorDialog.h"
+#include "PerimeterInspectorDialog.h"
+#include "UtilityInspectorDialog.h"
 #include "ZELGrobj.h"
-#include "ZELPlanView.h"
-#include "ZELPolygonGrobj.h"
-#include "ZELPolylineGrobj.h"
 
-#include <cmath>
-#include <string>
+#include <memory>
 
 ItemInspectors TheItemInspectors;
 
 namespace {
 
-// The price field holds cents.
-std::int64_t Cents(double price)
+// What an opener does between making the dialog and running it.
+enum class OpenerStep
 {
-    return std::llround(price * 100.0);
+    None,
+    ShowHeight,
+    HideWidth,
+    HideHeight,
+};
+
+enum class InspectorDialog
+{
+    Item,
+    Model,
+    Area,
+    Length,
+    Utility,
+    Perimeter,
+    ConstructionRun,
+    ConstructionArea,
+};
+
+struct InspectorRow
+{
+    InspectorKind kind;
+    InspectorDialog dialog;
+    OpenerStep step;
+};
+
+// Kind of inspector, the dialog it is, and the opener's call before the run.
+constexpr InspectorRow InspectorTable[] = {
+    {InspectorKind::Item, InspectorDialog::Item, OpenerStep::None},
+    {InspectorKind::Model, InspectorDialog::Model, OpenerStep::None},
+    {InspectorKind::Area, InspectorDialog::Area, OpenerStep::None},
+    {InspectorKind::AreaWithHeight, InspectorDialog::Area, OpenerStep::ShowHeight},
+    {InspectorKind::Length, InspectorDialog::Length, OpenerStep::None},
+    {InspectorKind::Utility, InspectorDialog::Utility, OpenerStep::None},
+    {InspectorKind::Perimeter, InspectorDialog::Perimeter, OpenerStep::None},
+    {InspectorKind::ConstructionRun, InspectorDialog::ConstructionRun, OpenerStep::None},
+    {InspectorKind::ConstructionRunNoWidth, InspectorDialog::ConstructionRun, OpenerStep::HideWidth},
+    {InspectorKind::ConstructionArea, InspectorDialog::ConstructionArea, OpenerStep::None},
+    {InspectorKind::ConstructionAreaNoHeight, InspectorDialog::ConstructionArea, OpenerStep::HideHeight},
+};
+
+std::unique_ptr<ModalDialog> MakeInspector(InspectorDialog dialog, ZELGrobj& object)
+{
+    switch (dialog) {
+    case InspectorDialog::Item: return std::make_unique<ItemInspectorDialog>(&object);
+    case InspectorDialog::Model: return std::make_unique<ModelInspectorDialog>(&object);
+    case InspectorDialog::Area: return std::make_unique<AreaInspectorDialog>(&object);
+    case InspectorDialog::Length: return std::make_unique<LengthInspectorDialog>(&object);
+    case InspectorDialog::Utility: return std::make_unique<UtilityInspectorDialog>(&object);
+    case InspectorDialog::Perimeter: return std::make_unique<PerimeterInspectorDialog>(&object);
+    case InspectorDialog::ConstructionRun: return std::make_unique<ConstructionInspectorDialog>(&object, false);
+    case InspectorDialog::ConstructionArea: return std::make_unique<ConstructionInspectorDialog>(&object, true);
+    }
+    return nullptr;
 }
 
-void MarkModified()
+void TakeOpenerStep(OpenerStep step, ModalDialog& dialog)
 {
-    if (ThePlanView != nullptr)
-        ThePlanView->SetModified(true);
-}
-
-// What every inspector fills and writes back alike: the title, the topics, the two flags, the price
-// and the notes button. Runs the dialog; true when it ended with OK, after the writes.
-template <class Dialog>
-bool RunInspector(Dialog& dialog, ZELGrobj& object)
-{
-    dialog.SetInspectedObject(&object);
-    dialog.AddObjectTopics();
-    dialog.howToButton.SetPopupMenu(&dialog.GetTopicMenu());
-    dialog.SetText(std::string(object.TypeName()) + " Inspector");
-    dialog.shoppingListBox.Check(!object.IsExisting());
-    dialog.lockBox.Check(!object.IsMoveable());
-    // The notes are stored as soon as their dialog ends with OK, whatever happens to the inspector.
-    dialog.notesButton.SetClickHdl([&](Button&) {
-        const std::string before = object.GetNotes();
-        std::string text = before;
-        NoteDialog notes(text, "Edit Notes", &dialog);
-        if (notes.Execute() == 1 && text != before) {
-            object.SetNotes(text);
-            MarkModified();
-        }
-    });
-    const double yours = object.GetYourPrice();
-    const double ours = object.GetOurPrice();
-    const bool priced = yours != 0.0 || ours != 0.0;
-    dialog.priceField.SetValue(Cents(yours != 0.0 ? yours : ours));
-    dialog.priceLabel.Show(priced);
-    dialog.priceField.Show(priced);
-    dialog.okButton.SetClickHdl([&](Button&) {
-        const bool existing = !dialog.shoppingListBox.IsChecked();
-        if (existing != object.IsExisting()) {
-            object.SetExisting(existing);
-            MarkModified();
-        }
-        const bool moveable = !dialog.lockBox.IsChecked();
-        if (moveable != object.IsMoveable()) {
-            object.SetMoveable(moveable);
-            MarkModified();
-        }
-        // A field still showing the estimate writes nothing; 0 gives the estimate back.
-        const std::int64_t price = dialog.priceField.GetValue();
-        if (priced && price != Cents(yours) && !(price == Cents(ours) && yours == 0.0)) {
-            object.SetYourPrice(double(price) / 100.0);
-            MarkModified();
-        }
-        dialog.EndDialog(1);
-    });
-    return dialog.Execute() == 1;
-}
-
-Window* InspectorParent()
-{
-    return ThePlanView != nullptr ? ThePlanView->PlanWindow() : nullptr;
+    switch (step) {
+    case OpenerStep::None: break;
+    case OpenerStep::ShowHeight: static_cast<AreaInspectorDialog&>(dialog).ShowHeight(); break;
+    case OpenerStep::HideWidth: static_cast<ConstructionInspectorDialog&>(dialog).HideWidth(); break;
+    case OpenerStep::HideHeight: static_cast<ConstructionInspectorDialog&>(dialog).HideHeight(); break;
+    }
 }
 
 } // namespace
+
+bool OpenInspector(InspectorKind kind, ZELGrobj& object)
+{
+    for (const InspectorRow& row : InspectorTable) {
+        if (row.kind != kind)
+            continue;
+        std::unique_ptr<ModalDialog> dialog = MakeInspector(row.dialog, object);
+        if (!dialog)
+            return false;
+        TakeOpenerStep(row.step, *dialog);
+        return dialog->Execute() == 1;
+    }
+    return false;
+}
 
 ItemInspectors::~ItemInspectors()
 {
@@ -94,38 +107,20 @@ ItemInspectors::~ItemInspectors()
 
 void ItemInspectors::InspectItem(ZELGrobj& object)
 {
-    ItemInspectorDialogBase dialog(InspectorParent());
-    const bool raised = object.AllowsHeightOffGround();
-    dialog.heightAboveGroundGroup.Show(raised);
-    dialog.heightAboveGroundField.Show(raised);
-    dialog.typeList.Hide();
-    RunInspector(dialog, object);
+    OpenInspector(InspectorKind::Item, object);
 }
 
 void ItemInspectors::InspectLength(ZELGrobj& object)
 {
-    LengthInspectorDialogBase dialog(InspectorParent());
-    if (const auto* line = dynamic_cast<const ZELPolylineGrobj*>(&object))
-        dialog.lengthText.SetText(FormatLength(line->GetLength()));
-    RunInspector(dialog, object);
+    OpenInspector(InspectorKind::Length, object);
 }
 
 void ItemInspectors::InspectArea(ZELGrobj& object)
 {
-    AreaInspectorDialogBase dialog(InspectorParent());
-    if (const auto* area = dynamic_cast<const ZELPolygonGrobj*>(&object)) {
-        dialog.areaText.SetText(FormatArea(area->GetArea()));
-        dialog.perimeterText.SetText(FormatLength(area->GetPerimeter()));
-    }
-    dialog.heightLabel.Hide();
-    dialog.heightField.Hide();
-    RunInspector(dialog, object);
+    OpenInspector(InspectorKind::Area, object);
 }
 
 void ItemInspectors::InspectPerimeter(ZELGrobj& object)
 {
-    PerimeterInspectorDialogBase dialog(InspectorParent());
-    if (const auto* outline = dynamic_cast<const ZELPolygonGrobj*>(&object))
-        dialog.perimeterText.SetText(FormatLength(outline->GetPerimeter()));
-    RunInspector(dialog, object);
+    OpenInspector(InspectorKind::Perimeter, object);
 }

@@ -1,5 +1,7 @@
 #include "ZELAccentGrobj.h"
 
+#include "ItemInspectors.h"
+
 bool ZELAccentGrobj::WriteRecord(std::ostream& out)
 {
     ZELMetafileGrobj::WriteRecord(out);
@@ -13,3 +15,13 @@ bool ZELAccentGrobj::ReadRecord(std::istream& in)
 }
 
 void ZELAccentGrobj::AddMaterials(ZELEstimateSink*) {}
+
+void ZELAccentGrobj::Inspect()
+{
+    OpenInspector(IsNotResizeable() ? InspectorKind::Model : InspectorKind::Item, *this);
+}
+
+bool ZELAccentGrobj::AllowsHeightOffGround() const
+{
+    return true;
+}

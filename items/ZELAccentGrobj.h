@@ -15,4 +15,7 @@ public:
     bool ReadRecord(std::istream& in) override;
     // No estimate until the kinds carry their prices.
     void AddMaterials(ZELEstimateSink* sink) override;
+    // Only an accent that may be resized has its size in its inspector.
+    void Inspect() override;
+    bool AllowsHeightOffGround() const override;
 };

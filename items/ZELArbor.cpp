@@ -1,5 +1,7 @@
 #include "ZELArbor.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELArbor::TypeName() const
 {
     return "Arbor";
@@ -13,4 +15,9 @@ ZELGrobj* ZELArbor::Clone() const
 int ZELArbor::BrushIndex() const
 {
     return 3;
+}
+
+void ZELArbor::Inspect()
+{
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
 }

@@ -12,4 +12,5 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
+    void Inspect() override;
 };

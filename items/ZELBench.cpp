@@ -1,5 +1,7 @@
 #include "ZELBench.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELBench::TypeName() const
 {
     return "Bench";
@@ -13,4 +15,9 @@ ZELGrobj* ZELBench::Clone() const
 int ZELBench::BrushIndex() const
 {
     return 18;
+}
+
+void ZELBench::Inspect()
+{
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
 }

@@ -1,5 +1,7 @@
 #include "ZELBoxGrobj.h"
 
+#include "ItemInspectors.h"
+
 #include "OutputDevice.h"
 #include "PlanCoordinates.h"
 
@@ -24,3 +26,13 @@ void ZELBoxGrobj::DrawPlan(const Rectangle&, OutputDevice* device)
 void ZELBoxGrobj::AddToScene(r3d::Scene*) {}
 
 void ZELBoxGrobj::AddMaterials(ZELEstimateSink*) {}
+
+void ZELBoxGrobj::Inspect()
+{
+    OpenInspector(InspectorKind::Model, *this);
+}
+
+bool ZELBoxGrobj::AllowsHeightOffGround() const
+{
+    return true;
+}

@@ -17,4 +17,6 @@ public:
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
     void AddToScene(r3d::Scene* scene) override;
     void AddMaterials(ZELEstimateSink* sink) override;
+    void Inspect() override;
+    bool AllowsHeightOffGround() const override;
 };

@@ -1,5 +1,9 @@
 #include "ZELDeck.h"
 
+#include "InspectorCommon.h"
+#include "ItemInspectors.h"
+#include "PlantWalks.h"
+
 const char* ZELDeck::TypeName() const
 {
     return "Deck";
@@ -13,4 +17,14 @@ ZELGrobj* ZELDeck::Clone() const
 int ZELDeck::BrushIndex() const
 {
     return 18;
+}
+
+void ZELDeck::Inspect()
+{
+    const ZELScalar before = GetHeight();
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
+    if (GetHeight() != before) {
+        SortPlantsByHeight();
+        InspectorCommon::InvalidateOnPlan(*this);
+    }
 }

@@ -12,4 +12,6 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
+    // A deck stands among the plants by its height, so a new height sorts them again.
+    void Inspect() override;
 };

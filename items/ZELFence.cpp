@@ -1,5 +1,7 @@
 #include "ZELFence.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELFence::TypeName() const
 {
     return "Fence";
@@ -8,4 +10,9 @@ const char* ZELFence::TypeName() const
 ZELGrobj* ZELFence::Clone() const
 {
     return new ZELFence(*this);
+}
+
+void ZELFence::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }

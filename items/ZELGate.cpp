@@ -1,5 +1,7 @@
 #include "ZELGate.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELGate::TypeName() const
 {
     return "Gate";
@@ -8,4 +10,9 @@ const char* ZELGate::TypeName() const
 ZELGrobj* ZELGate::Clone() const
 {
     return new ZELGate(*this);
+}
+
+void ZELGate::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }

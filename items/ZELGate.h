@@ -8,4 +8,5 @@ class ZELGate : public ZELWallGrobj
 public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void Inspect() override;
 };

@@ -1,5 +1,7 @@
 #include "ZELPath.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELPath::TypeName() const
 {
     return "Path";
@@ -13,4 +15,9 @@ ZELGrobj* ZELPath::Clone() const
 int ZELPath::BrushIndex() const
 {
     return 25;
+}
+
+void ZELPath::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionAreaNoHeight, *this);
 }

@@ -9,4 +9,6 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
+    // Their height is fixed: the inspector without its height row.
+    void Inspect() override;
 };

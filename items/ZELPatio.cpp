@@ -1,5 +1,7 @@
 #include "ZELPatio.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELPatio::TypeName() const
 {
     return "Patio";
@@ -13,4 +15,9 @@ ZELGrobj* ZELPatio::Clone() const
 int ZELPatio::BrushIndex() const
 {
     return 2;
+}
+
+void ZELPatio::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionAreaNoHeight, *this);
 }

@@ -1,5 +1,7 @@
 #include "ZELPlanterBox.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELPlanterBox::TypeName() const
 {
     return "Planter Box";
@@ -13,4 +15,9 @@ ZELGrobj* ZELPlanterBox::Clone() const
 int ZELPlanterBox::BrushIndex() const
 {
     return 22;
+}
+
+void ZELPlanterBox::Inspect()
+{
+    OpenInspector(InspectorKind::AreaWithHeight, *this);
 }

@@ -1,5 +1,7 @@
 #include "ZELRailing.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELRailing::TypeName() const
 {
     return "Railing";
@@ -8,4 +10,9 @@ const char* ZELRailing::TypeName() const
 ZELGrobj* ZELRailing::Clone() const
 {
     return new ZELRailing(*this);
+}
+
+void ZELRailing::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }

@@ -1,5 +1,7 @@
 #include "ZELTrellis.h"
 
+#include "ItemInspectors.h"
+
 const char* ZELTrellis::TypeName() const
 {
     return "Trellis";
@@ -8,4 +10,9 @@ const char* ZELTrellis::TypeName() const
 ZELGrobj* ZELTrellis::Clone() const
 {
     return new ZELTrellis(*this);
+}
+
+void ZELTrellis::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }

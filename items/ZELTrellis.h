@@ -8,4 +8,5 @@ class ZELTrellis : public ZELWallGrobj
 public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void Inspect() override;
 };

@@ -9,4 +9,7 @@ class ZELTypedAreaGrobj : public ZELAreaGrobj
 public:
     ZELTypedAreaGrobj() : ZELAreaGrobj(false) {}
     ZELTypedAreaGrobj(const ZELTypedAreaGrobj& other) = default;
+
+    // The construction inspector in its area form.
+    void Inspect() override;
 };

@@ -1,5 +1,7 @@
 #include "ZELUtilityGrobj.h"
 
+#include "ItemInspectors.h"
+
 bool ZELUtilityGrobj::WriteRecord(std::ostream& out)
 {
     ZELPolylineGrobj::WriteRecord(out);
@@ -15,3 +17,8 @@ bool ZELUtilityGrobj::ReadRecord(std::istream& in)
 void ZELUtilityGrobj::AddToScene(r3d::Scene*) {}
 
 void ZELUtilityGrobj::AddMaterials(ZELEstimateSink*) {}
+
+void ZELUtilityGrobj::Inspect()
+{
+    OpenInspector(InspectorKind::Utility, *this);
+}

@@ -15,4 +15,5 @@ public:
     bool ReadRecord(std::istream& in) override;
     void AddToScene(r3d::Scene* scene) override;
     void AddMaterials(ZELEstimateSink* sink) override;
+    void Inspect() override;
 };

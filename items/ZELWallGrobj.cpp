@@ -1,5 +1,7 @@
 #include "ZELWallGrobj.h"
 
+#include "ItemInspectors.h"
+
 bool ZELWallGrobj::WriteRecord(std::ostream& out)
 {
     ZELPolylineGrobj::WriteRecord(out);
@@ -15,3 +17,8 @@ bool ZELWallGrobj::ReadRecord(std::istream& in)
 void ZELWallGrobj::AddToScene(r3d::Scene*) {}
 
 void ZELWallGrobj::AddMaterials(ZELEstimateSink*) {}
+
+void ZELWallGrobj::Inspect()
+{
+    OpenInspector(InspectorKind::ConstructionRun, *this);
+}

@@ -16,4 +16,5 @@ public:
     // No panels in 3D and no estimate until the kinds carry their heights and materials.
     void AddToScene(r3d::Scene* scene) override;
     void AddMaterials(ZELEstimateSink* sink) override;
+    void Inspect() override;
 };

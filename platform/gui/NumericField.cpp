@@ -98,9 +98,11 @@ void NumericField::SetValue(int64_t value)
 int64_t NumericField::GetValue() const
 {
     int64_t v = 0;
-    if (ParseValue(GetText(), v))
-        return Clamp(v);
-    return mValue;
+    if (!ParseValue(GetText(), v))
+        return mValue;
+    if (mStrict && v != Clamp(v))
+        return mValue;
+    return Clamp(v);
 }
 
 void NumericField::Up()

@@ -25,6 +25,11 @@ public:
     int64_t GetSpinSize() const { return mSpinSize; }
     void SetDecimalDigits(int digits);
     int GetDecimalDigits() const { return mDecimals; }
+    // A strict field refuses typed text that holds no number or lies outside its limits: it keeps
+    // (and shows again, when editing ends) its last value, where a field that is not strict takes
+    // the nearest limit.
+    void SetStrict(bool on) { mStrict = on; }
+    bool IsStrict() const { return mStrict; }
 
     void SetValue(int64_t value);
     // The value of the text as it stands (typed text is read, and kept within the limits).
@@ -55,4 +60,5 @@ private:
     int64_t mMin = 0, mMax = 0x7FFFFFFF, mFirst = 0, mLast = 0x7FFFFFFF, mSpinSize = 1;
     int mDecimals = 0;
     int64_t mValue = 0;
+    bool mStrict = false;
 };

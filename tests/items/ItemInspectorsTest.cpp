@@ -1,15 +1,9 @@
 // The inspectors the program installs for the object bases: what Inspect opens, and the common fill
 // and OK of flags and prices.
-#include "Application.h"
-#include "Font.h"
-#include "GuiScript.h"
+#include "InspectorSupport.h"
 #include "ItemInspectorDialogBase.h"
 #include "ItemInspectors.h"
-#include "ItemParts.h"
-#include "ProgramResources.h"
-#include "ResourceRegistry.h"
 #include "ZELGrobj.h"
-#include "ZELPlanView.h"
 
 #include <gtest/gtest.h>
 
@@ -39,41 +33,7 @@ public:
     std::vector<double> writes;
 };
 
-class ModifiedFlag : public ZELPlanView
-{
-public:
-    Window* PlanWindow() override { return nullptr; }
-    void SetModified(bool on) override { marks += on ? 1 : 0; }
-    void InvalidateRect(const Rectangle&) override {}
-    void RedrawAll() override {}
-    ZELVector2 GetOffset() const override { return {0, 0}; }
-    ZELVector2 GetScale() const override { return {1, -1}; }
-    int marks = 0;
-};
-
-class ItemInspectorsTest : public testing::Test
-{
-protected:
-    ItemInspectorsTest()
-    {
-        app.SetAppFont(Font("Arial", Size(0, 11)));
-        ResourceRegistry::Clear();
-        RegisterProgramResources();
-        GuiScript::SetTestMode(true);
-        GuiScript::Reset();
-        ThePlanView = &view;
-        RegisterItemParts();
-    }
-    ~ItemInspectorsTest() override
-    {
-        ThePlanView = nullptr;
-        EXPECT_EQ(GuiScript::PendingAnswers(), 0u);
-        GuiScript::Reset();
-        ResourceRegistry::Clear();
-    }
-    Application app;
-    ModifiedFlag view;
-};
+using ItemInspectorsTest = inspector_test::InspectorTest;
 
 } // namespace
 

@@ -67,6 +67,33 @@ TEST(NumericField, TypedTextIsReadWithinTheLimits)
     EXPECT_EQ(field.GetText(), "12.3");
 }
 
+// A strict field keeps its last value for text it cannot hold, where a field that is not strict
+// takes the nearest limit: fails when a negative price typed into an inspector reads as 0.
+TEST(NumericField, StrictFieldRefusesTextOutsideItsLimits)
+{
+    ModalDialog dialog(nullptr);
+    NumericField field(&dialog);
+    field.SetDecimalDigits(2);
+    field.SetMax(9999999);
+    field.SetStrict(true);
+    field.SetValue(8000);
+    struct Case
+    {
+        const char* typed;
+        int64_t value;
+    };
+    const Case cases[] = {{"12.5", 1250}, {"-4", 8000}, {"123456789", 8000}, {"abc", 8000}, {"", 8000}, {"0", 0}};
+    for (const Case& c : cases) {
+        field.SetValue(8000);
+        field.SetText(c.typed);
+        EXPECT_EQ(field.GetValue(), c.value) << c.typed;
+    }
+    field.SetValue(8000);
+    field.SetText("-4");
+    field.Reformat();
+    EXPECT_EQ(field.GetText(), "80.00") << "the refused text gives way to the value kept";
+}
+
 TEST(ListBox, KeepsItsNoneSelectionThroughClearAndNewEntries)
 {
     ModalDialog dialog(nullptr);

@@ -1,0 +1,125 @@
+#include "ConstructionInspectorDialog.h"
+
+#include "ObjectSelection.h"
+#include "ShoppingListWindow.h"
+#include "UnitText.h"
+#include "ZELGrobj.h"
+#include "ZELPolygonGrobj.h"
+#include "ZELPolylineGrobj.h"
+
+namespace {
+
+constexpr int NoTypeChosen = -1;
+
+} // namespace
+
+ConstructionInspectorDialog::ConstructionInspectorDialog(ZELGrobj* object, bool areaMode)
+    : ConstructionInspectorDialogBase(InspectorCommon::PlanWindow()),
+      mCommon(*this, *object, {shoppingListBox, lockBox, priceLabel, priceField, howToButton, notesButton})
+{
+    mCommon.Fill(false);
+    if (areaMode) {
+        if (const auto* outline = dynamic_cast<const ZELPolygonGrobj*>(object))
+            areaText.SetText(FormatArea(outline->GetArea()));
+        areaLabel.SetText("Area:");
+        widthLabel.Hide();
+        widthField.Hide();
+    } else {
+        if (const auto* run = dynamic_cast<const ZELPolylineGrobj*>(object))
+            areaText.SetText(FormatLength(run->GetLength()));
+        areaLabel.SetText("Length:");
+    }
+    const int count = object->GetTypeCount();
+    for (int i = 0; i < count; ++i)
+        typeList.InsertEntry(object->GetTypeName(i));
+    const int type = object->GetType();
+    if (count > 0 && type >= 0 && type < count)
+        typeList.SelectEntryPos(std::uint16_t(type));
+    heightField.SetFeet(object->GetHeight().ToFloat());
+    widthField.SetFeet(object->GetWidth().ToFloat());
+    okButton.SetClickHdl([this](Button&) { OKClicked(); });
+    materialsButton.SetClickHdl([this](Button&) { MaterialsListClicked(); });
+}
+
+void ConstructionInspectorDialog::HideWidth()
+{
+    widthLabel.Hide();
+    widthField.Hide();
+}
+
+void ConstructionInspectorDialog::HideHeight()
+{
+    heightLabel.Hide();
+    heightField.Hide();
+}
+
+int ConstructionInspectorDialog::ChosenType() const
+{
+    const std::uint16_t pos = typeList.GetSelectEntryPos();
+    return pos == LISTBOX_ENTRY_NOTFOUND ? NoTypeChosen : int(pos);
+}
+
+void ConstructionInspectorDialog::OKClicked()
+{
+    ZELGrobj& object = mCommon.Object();
+    const int type = ChosenType();
+    mCommon.WriteExisting();
+    mCommon.WriteMoveable();
+    if (type != NoTypeChosen && type != object.GetType()) {
+        InspectorCommon::InvalidateOnPlan(object);
+        object.SetType(type);
+        InspectorCommon::MarkModified();
+        InspectorCommon::InvalidateOnPlan(object);
+    }
+    // Hidden rows are read too; they still hold the object's values and write nothing.
+    const float height = float(heightField.GetFeet());
+    const float width = float(widthField.GetFeet());
+    if (ZELScalar(height) != object.GetHeight()) {
+        object.SetHeight(height);
+        InspectorCommon::MarkModified();
+    }
+    if (ZELScalar(width) != object.GetWidth()) {
+        InspectorCommon::InvalidateOnPlan(object);
+        object.SetWidth(width);
+        InspectorCommon::MarkModified();
+        InspectorCommon::InvalidateOnPlan(object);
+    }
+    UpdateSelectionBar();
+    EndDialog(1);
+}
+
+void ConstructionInspectorDialog::MaterialsListClicked()
+{
+    ZELGrobj& object = mCommon.Object();
+    const float height = float(heightField.GetFeet());
+    const float width = float(widthField.GetFeet());
+    const int type = ChosenType();
+
+    // The object carries the dialog's values only while the list is open, whatever ends it.
+    class Restore
+    {
+    public:
+        explicit Restore(ZELGrobj& o) : mObject(o), mHeight(o.GetHeight().ToFloat()), mWidth(o.GetWidth().ToFloat()), mType(o.GetType()) {}
+        ~Restore()
+        {
+            mObject.SetHeight(mHeight);
+            mObject.SetWidth(mWidth);
+            mObject.SetType(mType);
+        }
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+
+    private:
+        ZELGrobj& mObject;
+        float mHeight;
+        float mWidth;
+        int mType;
+    } restore(object);
+
+    object.SetHeight(height);
+    object.SetWidth(width);
+    if (type != NoTypeChosen)
+        object.SetType(type);
+    ShoppingListWindow list(this, &object);
+    list.Execute();
+}

@@ -1,0 +1,70 @@
+#include "ItemInspectorDialog.h"
+
+#include "UnitText.h"
+#include "ZELGrobj.h"
+#include "ZELNoteEditor.h"
+
+#include <string>
+
+ItemInspectorDialog::ItemInspectorDialog(ZELGrobj* object)
+    : ItemInspectorDialogBase(InspectorCommon::PlanWindow()),
+      mCommon(*this, *object, {shoppingListBox, lockBox, priceLabel, priceField, howToButton, notesButton})
+{
+    mCommon.Fill();
+    heightAboveGroundField.SetFeet(object->GetHeightOffGround().ToFloat());
+    const bool raised = object->AllowsHeightOffGround();
+    heightAboveGroundGroup.Show(raised);
+    heightAboveGroundField.Show(raised);
+    const ZELVector3 size = object->GetSize();
+    widthField.SetFeet(size.x.ToFloat());
+    lengthField.SetFeet(size.y.ToFloat());
+    heightField.SetFeet(size.z.ToFloat());
+    widthField.SetModifyHdl([this](Edit&) { SizeModified(); });
+    lengthField.SetModifyHdl([this](Edit&) { SizeModified(); });
+    SizeModified();
+    okButton.SetClickHdl([this](Button&) { OKClicked(); });
+}
+
+void ItemInspectorDialog::NotesClicked(HowToDialog& dialog)
+{
+    ZELGrobj* object = dialog.GetInspectedObject();
+    if (object == nullptr || TheNoteEditor == nullptr)
+        return;
+    const std::string before = object->GetNotes();
+    std::string text = before;
+    if (TheNoteEditor->EditNote(text, "Edit Notes") && text != before) {
+        object->SetNotes(text);
+        InspectorCommon::MarkModified();
+    }
+}
+
+void ItemInspectorDialog::SizeModified()
+{
+    const double width = widthField.GetFeet();
+    const double length = lengthField.GetFeet();
+    areaText.SetText(FormatArea(ZELScalar(width * length)));
+    perimeterText.SetText(FormatLength(ZELScalar(2.0 * (width + length))));
+}
+
+void ItemInspectorDialog::OKClicked()
+{
+    ZELGrobj& object = mCommon.Object();
+    const ZELVector3 size(ZELScalar(widthField.GetFeet()), ZELScalar(lengthField.GetFeet()),
+                          ZELScalar(heightField.GetFeet()));
+    const float raised = float(heightAboveGroundField.GetFeet());
+    const ZELVector3 old = object.GetSize();
+    if (size.x != old.x || size.y != old.y || size.z != old.z) {
+        InspectorCommon::InvalidateOnPlan(object);
+        object.SetSize(size);
+        InspectorCommon::InvalidateOnPlan(object);
+        InspectorCommon::MarkModified();
+    }
+    mCommon.WriteExisting();
+    if (ZELScalar(raised) != object.GetHeightOffGround()) {
+        object.SetHeightOffGround(raised);
+        InspectorCommon::MarkModified();
+    }
+    mCommon.WriteMoveable();
+    mCommon.WritePrice();
+    EndDialog(1);
+}

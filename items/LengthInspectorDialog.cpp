@@ -1,0 +1,23 @@
+#include "LengthInspectorDialog.h"
+
+#include "UnitText.h"
+#include "ZELGrobj.h"
+#include "ZELPolylineGrobj.h"
+
+LengthInspectorDialog::LengthInspectorDialog(ZELGrobj* object)
+    : LengthInspectorDialogBase(InspectorCommon::PlanWindow()),
+      mCommon(*this, *object, {shoppingListBox, lockBox, priceLabel, priceField, howToButton, notesButton})
+{
+    mCommon.Fill();
+    if (const auto* run = dynamic_cast<const ZELPolylineGrobj*>(object))
+        lengthText.SetText(FormatLength(run->GetLength()));
+    okButton.SetClickHdl([this](Button&) { OKClicked(); });
+}
+
+void LengthInspectorDialog::OKClicked()
+{
+    mCommon.WriteExisting();
+    mCommon.WriteMoveable();
+    mCommon.WritePrice();
+    EndDialog(1);
+}

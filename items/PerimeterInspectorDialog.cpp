@@ -1,0 +1,25 @@
+#include "PerimeterInspectorDialog.h"
+
+#include "UnitText.h"
+#include "ZELGrobj.h"
+#include "ZELPolygonGrobj.h"
+
+PerimeterInspectorDialog::PerimeterInspectorDialog(ZELGrobj* object)
+    : PerimeterInspectorDialogBase(InspectorCommon::PlanWindow()),
+      mCommon(*this, *object, {shoppingListBox, lockBox, priceLabel, priceField, howToButton, notesButton})
+{
+    mCommon.Fill();
+    if (const auto* outline = dynamic_cast<const ZELPolygonGrobj*>(object))
+        perimeterText.SetText(FormatLength(outline->GetPerimeter()));
+    shoppingListBox.Check(false);
+    shoppingListBox.Hide();
+    okButton.SetClickHdl([this](Button&) { OKClicked(); });
+}
+
+void PerimeterInspectorDialog::OKClicked()
+{
+    mCommon.WriteExisting();
+    mCommon.WriteMoveable();
+    mCommon.WritePrice();
+    EndDialog(1);
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+// What the inspector tests share: the application with the program's layouts, a plan view that
+// counts the marks of a modified design, the installed inspectors and note editor, and small kinds
+// with the measures the inspectors read.
+#include "Application.h"
+#include "Font.h"
+#include "GuiScript.h"
+#include "ItemParts.h"
+#include "NoteDialogEditor.h"
+#include "ProgramResources.h"
+#include "ResourceRegistry.h"
+#include "UnitText.h"
+#include "ZELAreaGrobj.h"
+#include "ZELEstimateSink.h"
+#include "ZELNoteEditor.h"
+#include "ZELPlanView.h"
+#include "ZELPolylineGrobj.h"
+#include "ZELRecordWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace inspector_test {
+
+class ModifiedFlag : public ZELPlanView
+{
+public:
+    Window* PlanWindow() override { return nullptr; }
+    void SetModified(bool on) override { marks += on ? 1 : 0; }
+    void InvalidateRect(const Rectangle&) override {}
+    void RedrawAll() override {}
+    ZELVector2 GetOffset() const override { return {0, 0}; }
+    ZELVector2 GetScale() const override { return {1, -1}; }
+    int marks = 0;
+};
+
+// What an estimate saw of the object when it was asked.
+struct EstimateCall
+{
+    float height, width;
+    int type;
+};
+
+// A typed kind's measures, as the construction inspector reads and writes them.
+struct Measures
+{
+    float height = 0.3f;
+    float width = 0.55f;
+    int type = 1;
+    int typeCount = 6;
+    int setTypeCalls = 0;
+    std::vector<EstimateCall> estimates;
+};
+
+// An area of 12 by 8 ft with types, height and width of its own.
+class TestArea : public ZELAreaGrobj
+{
+public:
+    TestArea() : ZELAreaGrobj(0.3f, 8, 1, {0, 0}, {12, 8}, {10, 10}, nullptr, false) {}
+    const char* TypeName() const override { return "Patio"; }
+    ZELGrobj* Clone() const override { return new TestArea(*this); }
+    int BrushIndex() const override { return 2; }
+    void AddMaterials(ZELEstimateSink*) override { m.estimates.push_back({m.height, m.width, m.type}); }
+    ZELScalar GetHeight() const override { return m.height; }
+    void SetHeight(float h) override
+    {
+        m.height = h;
+        ZELAreaGrobj::SetHeight(h);
+    }
+    ZELScalar GetWidth() const override { return m.width; }
+    void SetWidth(float w) override { m.width = w; }
+    int GetTypeCount() const override { return 6; }
+    std::string GetTypeName(int i) const override
+    {
+        return i >= 0 && i < 6 ? "Type " + std::to_string(i) : "*Bad Type*";
+    }
+    int GetType() const override { return m.type; }
+    void SetType(int t) override
+    {
+        m.type = t;
+        ++m.setTypeCalls;
+    }
+    Measures m;
+};
+
+// A run of 60 ft, due east, with the same measures.
+class TestRun : public ZELPolylineGrobj
+{
+public:
+    TestRun() : ZELPolylineGrobj(39, 1, {0, 0}, {60, 0}, 2, nullptr) {}
+    const char* TypeName() const override { return "Fence"; }
+    ZELGrobj* Clone() const override { return new TestRun(*this); }
+    void AddToScene(r3d::Scene*) override {}
+    void AddMaterials(ZELEstimateSink*) override { m.estimates.push_back({m.height, m.width, m.type}); }
+    ZELScalar GetHeight() const override { return m.height; }
+    void SetHeight(float h) override { m.height = h; }
+    ZELScalar GetWidth() const override { return m.width; }
+    void SetWidth(float w) override { m.width = w; }
+    int GetTypeCount() const override { return m.typeCount; }
+    std::string GetTypeName(int i) const override { return "Type " + std::to_string(i); }
+    int GetType() const override { return m.type; }
+    void SetType(int t) override
+    {
+        m.type = t;
+        ++m.setTypeCalls;
+    }
+    Measures m;
+};
+
+// The object's record as a save writes it, with the same record id each time.
+inline std::string RecordOf(ZELGrobj& object)
+{
+    TheRecordCounter = 0;
+    std::ostringstream out;
+    object.WriteRecord(out);
+    return out.str();
+}
+
+class InspectorTest : public testing::Test
+{
+protected:
+    InspectorTest()
+    {
+        app.SetAppFont(Font("Arial", Size(0, 11)));
+        ResourceRegistry::Clear();
+        RegisterProgramResources();
+        GuiScript::SetTestMode(true);
+        GuiScript::Reset();
+        ThePlanView = &view;
+        TheNoteEditor = &TheNoteDialogEditor;
+        TheMetricFlag = 0;
+        RegisterItemParts();
+    }
+    ~InspectorTest() override
+    {
+        TheMetricFlag = 0;
+        TheNoteEditor = nullptr;
+        ThePlanView = nullptr;
+        EXPECT_EQ(GuiScript::PendingAnswers(), 0u);
+        GuiScript::Reset();
+        ResourceRegistry::Clear();
+    }
+    Application app;
+    ModifiedFlag view;
+};
+
+} // namespace inspector_test

@@ -1,4 +1,5 @@
 #include "ModelTestDoubles.h"
+#include "SelectionMoves.h"
 
 #include "Clipboard.h"
 #include "PlanCoordinates.h"
@@ -169,6 +170,27 @@ TEST_F(ObjectList, ResizeHandleObjectOnlyWithOneSelection)
     a->Deselect(nullptr);
     c->SetMoveable(false);
     EXPECT_EQ(FindResizeHandleObject(handle), nullptr) << "locked";
+}
+
+TEST_F(ObjectList, HiddenObjectsAreNotThereForTheSelectTool)
+{
+    a = Add(1, {0, 0}, {10, 10, 1}, "A");
+    b = Add(1, {2, -2}, {10, 10, 1}, "B");
+    c = Add(1, {4, -4}, {10, 10, 1}, "C", FoliageBit);
+    // C lies on top at (5, 5); with it hidden the clicks there reach B, then A, and never C.
+    SetPaintMaskBits(FoliageBit, false);
+    EXPECT_FALSE(IsObjectAt({20, 20})) << "only C, with its handles, reaches (20, 20)";
+    SelectObjectAt({5, 5}, false, &view);
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"B"});
+    SelectObjectAt({5, 5}, true, &view);
+    SelectObjectAt({5, 5}, true, &view);
+    EXPECT_FALSE(c->IsSelected());
+    c->Select(nullptr);
+    EXPECT_FALSE(IsSelectedObjectAt({20, 20}));
+    EXPECT_EQ(FindResizeHandleObject(c->HandleRect(5).Center()), nullptr);
+    const ZELVector2 before = c->GetPosition();
+    MoveSelectedObjects({0, 0}, {3, 4}, &view);
+    EXPECT_EQ(c->GetPosition(), before) << "a hidden object is not moved with the selection";
 }
 
 TEST_F(ObjectList, InspectOnlyASingleSelection)

@@ -18,4 +18,12 @@ public:
     // Only an accent that may be resized has its size in its inspector.
     void Inspect() override;
     bool AllowsHeightOffGround() const override;
+
+protected:
+    // A tool's accent: its kind's default size, width x length x height, centred on the click.
+    ZELAccentGrobj(std::int32_t layer, std::uint32_t mask, const ZELVector2& centre, const ZELVector3& size,
+                   Window* view)
+        : ZELMetafileGrobj(layer, mask, centre, size, nullptr, nullptr, view)
+    {
+    }
 };

@@ -2,6 +2,13 @@
 
 #include "ItemInspectors.h"
 
+ZELArbor::ZELArbor(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELAreaGrobj(8.0f, 46, 1, corner1, corner2, ZELVector2(4, 8), view, false)
+{
+    // The height of a built area is also the height of its box.
+    SetHeight(ToFloat(GetHeight()));
+}
+
 const char* ZELArbor::TypeName() const
 {
     return "Arbor";

@@ -2,6 +2,13 @@
 
 #include "ItemInspectors.h"
 
+ZELBench::ZELBench(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELAreaGrobj(1.5f, 48, 1, corner1, corner2, ZELVector2(5.5f, 2.5f), view, false)
+{
+    // The height of a built area is also the height of its box.
+    SetHeight(ToFloat(GetHeight()));
+}
+
 const char* ZELBench::TypeName() const
 {
     return "Bench";

@@ -6,6 +6,8 @@
 class ZELBench : public ZELAreaGrobj
 {
 public:
+    // The tool's area from a drag: a bench 1.5 ft high, LAYER 48, 5.5 x 2.5 ft for a click.
+    ZELBench(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
     ZELBench() : ZELAreaGrobj(false) {}
     ZELBench(const ZELBench& other) = default;
 

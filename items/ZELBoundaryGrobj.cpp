@@ -15,3 +15,5 @@ bool ZELBoundaryGrobj::ReadRecord(std::istream& in)
 void ZELBoundaryGrobj::AddToScene(r3d::Scene*) {}
 
 void ZELBoundaryGrobj::AddMaterials(ZELEstimateSink*) {}
+
+void ZELBoundaryGrobj::DrawLabel(const Rectangle&, OutputDevice*) {}

@@ -4,6 +4,14 @@
 #include "ItemInspectors.h"
 #include "PlantWalks.h"
 
+ZELDeck::ZELDeck(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELAreaGrobj(1.75f, 34, 1, corner1, corner2, ZELVector2(12, 8), view, false)
+{
+    // The height of a built area is also the height of its box.
+    SetHeight(ToFloat(GetHeight()));
+    SortPlantsByHeight();
+}
+
 const char* ZELDeck::TypeName() const
 {
     return "Deck";

@@ -6,6 +6,8 @@
 class ZELDeck : public ZELAreaGrobj
 {
 public:
+    // The tool's area from a drag: a deck on the plants' layer, re-sorted with them by height, LAYER 34, 12 x 8 ft for a click.
+    ZELDeck(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
     ZELDeck() : ZELAreaGrobj(false) {}
     ZELDeck(const ZELDeck& other) = default;
 

@@ -1,8 +1,18 @@
 #include "ZELDriveway.h"
 
+ZELDriveway::ZELDriveway(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELAreaGrobj(0.011f, 7, 1, corner1, corner2, ZELVector2(8, 12), view, false)
+{
+}
+
 const char* ZELDriveway::TypeName() const
 {
     return "Driveway";
+}
+
+std::string ZELDriveway::DisplayName() const
+{
+    return TypeName();
 }
 
 ZELGrobj* ZELDriveway::Clone() const

@@ -6,7 +6,16 @@
 class ZELGate : public ZELWallGrobj
 {
 public:
+    // The tool's run from a drag: LAYER 38, 4 ft high, 0.33 ft wide, picket.
+    ZELGate(const ZELVector2& start, const ZELVector2& stop, Window* view);
+    ZELGate() = default;
+    ZELGate(const ZELGate& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void Inspect() override;
 };
+
+// The end of a new gate's run: the release point of a drag of 4 ft or more, else 4 ft from the
+// start along the drag, due east when the drag was shorter than 3 pixels.
+ZELVector2 GateEnd(const ZELVector2& start, const ZELVector2& stop);

@@ -1,8 +1,18 @@
 #include "ZELLawn.h"
 
+ZELLawn::ZELLawn(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELAreaGrobj(0.012f, 0, 1, corner1, corner2, ZELVector2(20, 10), view, false)
+{
+}
+
 const char* ZELLawn::TypeName() const
 {
     return "Lawn";
+}
+
+std::string ZELLawn::DisplayName() const
+{
+    return TypeName();
 }
 
 ZELGrobj* ZELLawn::Clone() const

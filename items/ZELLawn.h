@@ -6,10 +6,13 @@
 class ZELLawn : public ZELAreaGrobj
 {
 public:
+    // The tool's area from a drag: 0.012 ft high, LAYER 0, 20 x 10 ft for a click.
+    ZELLawn(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
     ZELLawn() : ZELAreaGrobj(false) {}
     ZELLawn(const ZELLawn& other) = default;
 
     const char* TypeName() const override;
+    std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
 };

@@ -5,6 +5,11 @@ const char* ZELOverheadUtility::TypeName() const
     return "Overhead Utility";
 }
 
+std::string ZELOverheadUtility::DisplayName() const
+{
+    return TypeName();
+}
+
 ZELGrobj* ZELOverheadUtility::Clone() const
 {
     return new ZELOverheadUtility(*this);

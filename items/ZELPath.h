@@ -6,6 +6,11 @@
 class ZELPath : public ZELTypedAreaGrobj
 {
 public:
+    // The tool's area from a drag: 0.2 ft high, LAYER 8, 3 x 12 ft for a click, in brick.
+    ZELPath(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
+    ZELPath() = default;
+    ZELPath(const ZELPath& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;

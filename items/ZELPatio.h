@@ -6,6 +6,11 @@
 class ZELPatio : public ZELTypedAreaGrobj
 {
 public:
+    // The tool's area from a drag: 0.2 ft high, LAYER 8, 12 x 8 ft for a click, in concrete.
+    ZELPatio(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
+    ZELPatio() = default;
+    ZELPatio(const ZELPatio& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;

@@ -1,8 +1,18 @@
 #include "ZELPavement.h"
 
+ZELPavement::ZELPavement(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
+    : ZELAreaGrobj(0.011f, 6, 1, corner1, corner2, ZELVector2(20, 3), view, false)
+{
+}
+
 const char* ZELPavement::TypeName() const
 {
     return "Pavement";
+}
+
+std::string ZELPavement::DisplayName() const
+{
+    return TypeName();
 }
 
 ZELGrobj* ZELPavement::Clone() const

@@ -6,10 +6,13 @@
 class ZELPlantingBed : public ZELAreaGrobj
 {
 public:
+    // The tool's area from a drag: 0.02 ft high, LAYER 2, 10 x 10 ft for a click.
+    ZELPlantingBed(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
     ZELPlantingBed() : ZELAreaGrobj(false) {}
     ZELPlantingBed(const ZELPlantingBed& other) = default;
 
     const char* TypeName() const override;
+    std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;
 };

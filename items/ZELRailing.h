@@ -6,6 +6,11 @@
 class ZELRailing : public ZELWallGrobj
 {
 public:
+    // The tool's run from a drag: LAYER 37, 4 ft high, 0.33 ft wide, wood.
+    ZELRailing(const ZELVector2& start, const ZELVector2& stop, Window* view);
+    ZELRailing() = default;
+    ZELRailing(const ZELRailing& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void Inspect() override;

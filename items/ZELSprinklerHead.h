@@ -6,6 +6,11 @@
 class ZELSprinklerHead : public ZELMetafileGrobj
 {
 public:
+    // The tool's head at a click: LAYER 44, half a foot each way.
+    ZELSprinklerHead(const ZELVector2& centre, Window* view)
+        : ZELMetafileGrobj(44, 1, centre, ZELVector3(0.5f, 0.5f, 0.5f), nullptr, nullptr, view)
+    {
+    }
     ZELSprinklerHead() = default;
     ZELSprinklerHead(const ZELSprinklerHead& other) = default;
 

@@ -6,6 +6,11 @@
 class ZELStairs : public ZELTypedAreaGrobj
 {
 public:
+    // The tool's area from a drag: 0.2 ft high, LAYER 8, 3 x 5 ft for a click, in wood.
+    ZELStairs(const ZELVector2& corner1, const ZELVector2& corner2, Window* view);
+    ZELStairs() = default;
+    ZELStairs(const ZELStairs& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     int BrushIndex() const override;

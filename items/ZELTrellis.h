@@ -6,6 +6,11 @@
 class ZELTrellis : public ZELWallGrobj
 {
 public:
+    // The tool's run from a drag: LAYER 39, 7 ft high, 0.33 ft wide, wooden.
+    ZELTrellis(const ZELVector2& start, const ZELVector2& stop, Window* view);
+    ZELTrellis() = default;
+    ZELTrellis(const ZELTrellis& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void Inspect() override;

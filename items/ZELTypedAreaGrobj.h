@@ -7,6 +7,12 @@
 class ZELTypedAreaGrobj : public ZELAreaGrobj
 {
 public:
+    // A tool's area from a drag, MASK 1; the kind sets its material.
+    ZELTypedAreaGrobj(float height, std::int32_t layer, const ZELVector2& corner1, const ZELVector2& corner2,
+                      const ZELVector2& defaultSize, Window* view)
+        : ZELAreaGrobj(height, layer, 1, corner1, corner2, defaultSize, view, false)
+    {
+    }
     ZELTypedAreaGrobj() : ZELAreaGrobj(false) {}
     ZELTypedAreaGrobj(const ZELTypedAreaGrobj& other) = default;
 

@@ -2,6 +2,11 @@
 
 #include "ItemInspectors.h"
 
+ZELUtilityGrobj::ZELUtilityGrobj(const ZELVector2& start, const ZELVector2& stop, Window* view)
+    : ZELPolylineGrobj(49, 8, start, stop, 8, view)
+{
+}
+
 bool ZELUtilityGrobj::WriteRecord(std::ostream& out)
 {
     ZELPolylineGrobj::WriteRecord(out);

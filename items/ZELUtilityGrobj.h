@@ -7,6 +7,8 @@
 class ZELUtilityGrobj : public ZELPolylineGrobj
 {
 public:
+    // The utility tools' run from a drag: LAYER 49, MASK 8 (shown with the utilities), THICKNESS 8.
+    ZELUtilityGrobj(const ZELVector2& start, const ZELVector2& stop, Window* view);
     ZELUtilityGrobj() = default;
     ZELUtilityGrobj(const ZELUtilityGrobj& other) = default;
 

@@ -6,6 +6,9 @@
 class ZELHedgeGrobj : public ZELScalingPolylineGrobj
 {
 public:
+    // The hedge tool's row of plants of a record along a drag: on the plants' layer, as wide as one
+    // plant of the record and as high.
+    ZELHedgeGrobj(int record, const ZELVector2& start, const ZELVector2& end, Window* view);
     ZELHedgeGrobj() = default;
     ZELHedgeGrobj(const ZELHedgeGrobj& other) = default;
 

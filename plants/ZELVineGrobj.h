@@ -6,6 +6,13 @@
 class ZELVineGrobj : public ZELHedgeGrobj
 {
 public:
+    ZELVineGrobj(int record, const ZELVector2& start, const ZELVector2& end, Window* view)
+        : ZELHedgeGrobj(record, start, end, view)
+    {
+    }
+    ZELVineGrobj() = default;
+    ZELVineGrobj(const ZELVineGrobj& other) = default;
+
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
 };

@@ -13,14 +13,18 @@ void RegisterPlanViewKinds()
     {
         const char* className;
         ZELObjectFactory::Maker maker;
+        // The constructor the kind's plan tool calls; null for a kind no creation tool makes.
+        ZELObjectFactory::Placer placer;
     };
     static const Entry kinds[] = {
-        {"ZELNote", MakeObjectKind<ZELNote>},
-        {"ZELArrow", MakeObjectKind<ZELArrow>},
-        {"ZELBubble", MakeObjectKind<ZELBubble>},
-        {"ZELCompassRose", MakeObjectKind<ZELCompassRose>},
-        {"ZELCamera", MakeObjectKind<ZELCamera>},
+        {"ZELNote", MakeObjectKind<ZELNote>, nullptr},
+        {"ZELArrow", MakeObjectKind<ZELArrow>, PlaceKindByDrag<ZELArrow>},
+        {"ZELBubble", MakeObjectKind<ZELBubble>, PlaceKindByDrag<ZELBubble>},
+        {"ZELCompassRose", MakeObjectKind<ZELCompassRose>, nullptr},
+        {"ZELCamera", MakeObjectKind<ZELCamera>, nullptr},
     };
-    for (const Entry& e : kinds)
+    for (const Entry& e : kinds) {
         ZELObjectFactory::Register(e.className, e.maker);
+        ZELObjectFactory::RegisterPlacer(e.className, e.placer);
+    }
 }

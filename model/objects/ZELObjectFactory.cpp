@@ -143,6 +143,12 @@ const std::unordered_map<std::string, NameEntry>& NameIndex()
     return index;
 }
 
+std::unordered_map<std::string, ZELObjectFactory::Placer>& Placers()
+{
+    static std::unordered_map<std::string, ZELObjectFactory::Placer> placers;
+    return placers;
+}
+
 } // namespace
 
 void ZELObjectFactory::Register(const char* className, Maker maker)
@@ -181,4 +187,25 @@ std::vector<std::string> ZELObjectFactory::TypeNames()
     for (const TypeNameEntry& e : TypeNameTable)
         names.emplace_back(e.name);
     return names;
+}
+
+void ZELObjectFactory::RegisterPlacer(const char* className, Placer placer)
+{
+    if (className != nullptr && placer != nullptr)
+        Placers()[className] = placer;
+}
+
+ZELGrobj* ZELObjectFactory::Place(const char* className, const ZELPlacement& placement)
+{
+    if (className == nullptr)
+        return nullptr;
+    const auto found = Placers().find(className);
+    if (found == Placers().end())
+        return nullptr;
+    return found->second(placement);
+}
+
+void ZELObjectFactory::ForgetPlacers()
+{
+    Placers().clear();
 }

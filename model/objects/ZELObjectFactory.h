@@ -1,9 +1,24 @@
 #pragma once
 
+#include "ZELVector2.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
+class Window;
 class ZELGrobj;
+
+// What a placing tool of the plan view hands the kind it makes: the points of its gesture (a click
+// gives its point as both), the plan view, and the tool's id (the houses take their footprint from
+// it, the plants their default plant).
+struct ZELPlacement
+{
+    ZELVector2 first;
+    ZELVector2 second;
+    Window* view = nullptr;
+    std::uint16_t tool = 0;
+};
 
 // Turns the type name of a design-file record into a new object of its kind. The table of names
 // lives here, the only place that maps names to kinds; a few older names are read as their
@@ -13,6 +28,9 @@ class ZELObjectFactory
 {
 public:
     using Maker = ZELGrobj* (*)();
+    // A kind's tool constructor, entering the new object into TheObjectList; null when the kind
+    // refuses the placement (after saying why). May throw std::bad_alloc.
+    using Placer = ZELGrobj* (*)(const ZELPlacement& placement);
 
     // Gives the kind of that class name its maker; a second registration replaces the first.
     static void Register(const char* className, Maker maker);
@@ -25,6 +43,14 @@ public:
     static std::vector<std::string> TypeNames();
     static const char* ClassOf(const std::string& typeName);
     static bool IsRegistered(const char* className);
+
+    // The placing tools' side: the kind of that class name gets the constructor its tool calls.
+    static void RegisterPlacer(const char* className, Placer placer);
+    // A new object of that class placed as the tool says; null when the class has no placer or it
+    // refused. May throw std::bad_alloc.
+    static ZELGrobj* Place(const char* className, const ZELPlacement& placement);
+    // Takes every placer away again, so that a test's registrations do not reach the next one.
+    static void ForgetPlacers();
 };
 
 // The maker of a kind, for the registration tables of the kind libraries.
@@ -32,4 +58,18 @@ template <typename Kind>
 ZELGrobj* MakeObjectKind()
 {
     return new Kind;
+}
+
+// The tool constructors of the kinds placed by a click: (point, view).
+template <typename Kind>
+ZELGrobj* PlaceKindAtPoint(const ZELPlacement& p)
+{
+    return new Kind(p.first, p.view);
+}
+
+// The tool constructors of the kinds drawn by a drag: (press point, release point, view).
+template <typename Kind>
+ZELGrobj* PlaceKindByDrag(const ZELPlacement& p)
+{
+    return new Kind(p.first, p.second, p.view);
 }

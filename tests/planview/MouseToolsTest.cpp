@@ -5,6 +5,7 @@
 
 #include "ToolGestures.h"
 #include "UnitText.h"
+#include "ZELObjectFactory.h"
 
 namespace {
 
@@ -17,8 +18,12 @@ constexpr std::uint16_t OrientationTool = 1733;
 constexpr std::uint16_t OrientationSizeTool = 1752;
 constexpr std::uint16_t AreaTool = 1743;
 
+// The frame alone: its gestures end in no object (the kinds' placing is the creation tools' test),
+// whatever another suite of this program registered before.
 class MouseToolsTest : public MouseToolFixture
 {
+protected:
+    MouseToolsTest() { ZELObjectFactory::ForgetPlacers(); }
 };
 
 TEST_F(MouseToolsTest, EveryToolIdHasTheGestureOfItsTable)

@@ -80,13 +80,12 @@ public:
 
     void Action(const MetaAction& a)
     {
-        SymbolBytes& saved = out;
         SymbolBytes fields;
         Fields(a, fields);
-        saved.Fail(fields.error);
-        saved.U16(static_cast<unsigned>(a.type));
-        saved.U32(static_cast<std::uint32_t>(4 + fields.bytes.size()));
-        saved.bytes += fields.bytes;
+        out.Fail(fields.error);
+        out.U16(static_cast<unsigned>(a.type));
+        out.U32(static_cast<std::uint32_t>(4 + fields.bytes.size()));
+        out.bytes += fields.bytes;
     }
 
     SymbolBytes out;
@@ -419,16 +418,17 @@ private:
             break;
         }
         case MetaActionType::FillBrush: {
-            std::uint16_t style = 0, hatch = 0;
+            // Windows' brush styles: 0 solid, 1 none, 2 hatched with the hatch of the last field.
+            std::uint16_t style = 2, hatch = 0;
             switch (a.brush.GetStyle()) {
             case BrushStyle::Null: style = 1; break;
-            case BrushStyle::Solid: break;
-            case BrushStyle::Horizontal: style = 2; break;
-            case BrushStyle::Vertical: style = 2, hatch = 1; break;
-            case BrushStyle::DownDiagonal: style = 2, hatch = 2; break;
-            case BrushStyle::UpDiagonal: style = 2, hatch = 3; break;
-            case BrushStyle::Cross: style = 2, hatch = 4; break;
-            case BrushStyle::DiagonalCross: style = 2, hatch = 5; break;
+            case BrushStyle::Solid: style = 0; break;
+            case BrushStyle::Horizontal: hatch = 0; break;
+            case BrushStyle::Vertical: hatch = 1; break;
+            case BrushStyle::DownDiagonal: hatch = 2; break;
+            case BrushStyle::UpDiagonal: hatch = 3; break;
+            case BrushStyle::Cross: hatch = 4; break;
+            case BrushStyle::DiagonalCross: hatch = 5; break;
             default: mRecords.Fail("the placeable form has no record for this brush style"); break;
             }
             std::vector<std::uint16_t> create = {style};

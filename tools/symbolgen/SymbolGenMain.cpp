@@ -23,9 +23,22 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace {
+
+// Build outputs are written plainly: a run that fails leaves its stamp untouched and runs again, so
+// the sync of the atomic writer would only make every build wait on the disk.
+bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    if (!out)
+        error = "cannot write " + path;
+    return bool(out);
+}
 
 RasterImage ToRaster(const QImage& picture)
 {
@@ -36,6 +49,12 @@ RasterImage ToRaster(const QImage& picture)
             image.SetColor(x, y, RasterColor{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
         }
     return image;
+}
+
+bool WriteBmp(const std::string& path, const QImage& picture, std::string& error)
+{
+    std::string bytes;
+    return BmpFile::Encode(ToRaster(picture), bytes, error) && WriteBytes(path, bytes, error);
 }
 
 } // namespace
@@ -72,7 +91,9 @@ int main(int argc, char** argv)
         picture.SetPrefSize(Size(SymbolArt::SymbolExtent, SymbolArt::SymbolExtent));
         picture.SetPrefMapMode(MapMode(MapUnit::Inch1000th));
         std::string error;
-        if (!WriteSymbolFile(folder + name + ".wmf", picture, SymbolArt::FormOf(name), error)) {
+        std::string bytes;
+        if (!EncodeSymbolFile(picture, SymbolArt::FormOf(name), bytes, error) ||
+            !WriteBytes(folder + name + ".wmf", bytes, error)) {
             std::fprintf(stderr, "symbolgen: %s: %s\n", name.c_str(), error.c_str());
             failed = true;
         }
@@ -89,7 +110,7 @@ int main(int argc, char** argv)
             continue;
         }
         std::string error;
-        if (!BmpFile::Write(bitmaps + name, ToRaster(tile), error)) {
+        if (!WriteBmp(bitmaps + name, tile, error)) {
             std::fprintf(stderr, "symbolgen: %s: %s\n", name.c_str(), error.c_str());
             failed = true;
         }
@@ -100,7 +121,7 @@ int main(int argc, char** argv)
         const std::string path = tree + "/" + picture.path.toStdString();
         QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
         std::string error;
-        if (!BmpFile::Write(path, ToRaster(picture.image), error)) {
+        if (!WriteBmp(path, picture.image, error)) {
             std::fprintf(stderr, "symbolgen: %s: %s\n", path.c_str(), error.c_str());
             failed = true;
         }

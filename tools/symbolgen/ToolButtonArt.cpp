@@ -106,7 +106,6 @@ Icon Both(Icon a, Icon b)
 
 const QColor Roof(0x9a, 0x5a, 0x3a);
 const QColor Wall(0xf0, 0xe6, 0xd0);
-const QColor Brick(0xb0, 0x4c, 0x34);
 const QColor Timber(0xa8, 0x74, 0x44);
 const QColor Glass(0x9c, 0xc8, 0xe4);
 
@@ -144,15 +143,12 @@ Icon House(int shape, bool twoStorey = false)
         p.setPen(QPen(Roof.darker(170), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(roof);
-        const qreal y = r.top() + r.height() * 0.48 / (shape == 0 ? 1.04 : 2.0);
         if (shape == 0) {
             p.drawLine(QPointF(r.left() + r.height() * 0.45, r.center().y()), QPointF(r.right() - r.height() * 0.45, r.center().y()));
             p.drawLine(r.topLeft(), QPointF(r.left() + r.height() * 0.45, r.center().y()));
             p.drawLine(r.bottomLeft(), QPointF(r.left() + r.height() * 0.45, r.center().y()));
             p.drawLine(r.topRight(), QPointF(r.right() - r.height() * 0.45, r.center().y()));
             p.drawLine(r.bottomRight(), QPointF(r.right() - r.height() * 0.45, r.center().y()));
-        } else {
-            Q_UNUSED(y);
         }
         if (twoStorey) {
             p.setPen(QPen(Cream, 1));
@@ -398,8 +394,11 @@ void EdgingIcon(QPainter& p, const QRectF& box)
 
 void TrellisStrip(QPainter& p, const QRectF& box)
 {
-    const QRectF r(box.left() + 1, box.center().y() - 4, box.width() - 2, 8);
-    p.setPen(QPen(QColor(0xf0, 0xec, 0xe0), 1.5));
+    const QRectF r(box.left() + 1, box.center().y() - 5, box.width() - 2, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(TileBrush("lawn.bmp"));
+    p.drawRect(r);
+    p.setPen(QPen(Timber, 1.5));
     for (qreal x = r.left() - 8; x < r.right(); x += 5) {
         p.drawLine(QPointF(x, r.bottom()), QPointF(x + 8, r.top()));
         p.drawLine(QPointF(x, r.top()), QPointF(x + 8, r.bottom()));

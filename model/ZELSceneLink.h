@@ -19,7 +19,8 @@ public:
     // The scene is built again when the 3D view is next shown.
     virtual void DropScene() = 0;
     virtual void LandscapeResized() = 0;
-    // The 3D model of a tag from the models folder, fitted to the size (stretched to it when asked),
+    // The 3D model of a tag from the models folder, fitted to the size in the 3D layer's axes (width,
+    // height, length; all -6 keeps the model's own size), stretched to it when asked,
     // for the caller to place; null, after the 3D view's own message, when there is none. A link
     // that loads no models answers null.
     virtual r3d::Clump* LoadModelByTag(const std::string& tag, const ZELVector3& size, bool stretch);

@@ -1,6 +1,7 @@
 #include "RendererStartup.h"
 
 #include "Folders.h"
+#include "ModelLoading.h"
 #include "PaletteMode.h"
 #include "RenderLibrary.h"
 #include "SystemServices.h"
@@ -29,5 +30,6 @@ void CloseRenderer()
     if (TheSurfaceLooks == &TheSurfaceMaterialTable)
         TheSurfaceLooks = nullptr;
     DeleteSurfaceMaterials();
+    ForgetLoadedModels();
     r3d::RenderLibrary::Close();
 }

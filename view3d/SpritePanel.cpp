@@ -37,27 +37,30 @@ r3d::Clump* BuildSpritePanel(const ZELVector2& size, r3d::Texture* texture, floa
     return clump;
 }
 
+r3d::Texture* PanelTextureByName(const char* textureName, const char* maskName)
+{
+    const std::string name = textureName ? textureName : "";
+    if (r3d::Texture* held = r3d::Texture::Find(name))
+        return held;
+    r3d::Texture* texture = name.empty() ? nullptr : r3d::Texture::Read(name);
+    if (!texture) {
+        SoundService::Beep();
+        return r3d::Texture::Invalid();
+    }
+    r3d::Texture* mask = maskName ? r3d::Texture::ReadMask(maskName) : nullptr;
+    if (!mask) {
+        SoundService::Beep();
+        mask = r3d::Texture::ReadMask("invalid");
+    }
+    if (mask) {
+        texture->SetMask(*mask);
+        r3d::Texture::Destroy(mask);
+    }
+    return texture;
+}
+
 r3d::Clump* BuildSpritePanelFromNames(const char* textureName, const char* maskName, const ZELVector2& size,
                                       float uLeft, float vTop, float uRight, float vBottom)
 {
-    const std::string name = textureName ? textureName : "";
-    r3d::Texture* texture = r3d::Texture::Find(name);
-    if (!texture) {
-        texture = name.empty() ? nullptr : r3d::Texture::Read(name);
-        if (texture) {
-            r3d::Texture* mask = maskName ? r3d::Texture::ReadMask(maskName) : nullptr;
-            if (!mask) {
-                SoundService::Beep();
-                mask = r3d::Texture::ReadMask("invalid");
-            }
-            if (mask) {
-                texture->SetMask(*mask);
-                r3d::Texture::Destroy(mask);
-            }
-        } else {
-            SoundService::Beep();
-            texture = r3d::Texture::Invalid();
-        }
-    }
-    return BuildSpritePanel(size, texture, uLeft, vTop, uRight, vBottom);
+    return BuildSpritePanel(size, PanelTextureByName(textureName, maskName), uLeft, vTop, uRight, vBottom);
 }

@@ -11,10 +11,13 @@ class Texture;
 // its front toward +z, showing the texture's rectangle from (uLeft, vTop) at its top-left corner to
 // (uRight, vBottom) at its bottom-right. The new clump belongs to the caller, who places it.
 
+// The texture held under that name, or else read through the search path with its mask (the "invalid"
+// mask, with a beep, when the mask cannot be read); a texture found nowhere gives a beep and "invalid".
+r3d::Texture* PanelTextureByName(const char* textureName, const char* maskName);
+
 // A null texture gives a beep and an untextured panel.
 r3d::Clump* BuildSpritePanel(const ZELVector2& size, r3d::Texture* texture, float uLeft, float vTop, float uRight,
                              float vBottom);
-// The texture held under that name, or else read with its mask (the "invalid" mask, with a beep, when
-// the mask cannot be read); a texture found nowhere gives a beep and the "invalid" texture.
+// A panel of the texture found by PanelTextureByName.
 r3d::Clump* BuildSpritePanelFromNames(const char* textureName, const char* maskName, const ZELVector2& size,
                                       float uLeft, float vTop, float uRight, float vBottom);

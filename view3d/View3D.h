@@ -76,6 +76,8 @@ public:
 
     void DropScene() override;
     void LandscapeResized() override;
+    // Each tag's model file is read once a run (ModelLoading.cpp); every caller gets its own copy.
+    r3d::Clump* LoadModelByTag(const std::string& tag, const ZELVector3& size, bool stretch) override;
 
     void Paint(const Rectangle& area) override;
     void Resize() override;

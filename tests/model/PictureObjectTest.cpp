@@ -116,7 +116,7 @@ TEST_F(PictureObject, AddsItsKindsModelToTheScene)
     p->AddToScene(scene);
     ASSERT_EQ(scene->Clumps().size(), 1u);
     EXPECT_EQ(shelf.tags, std::vector<std::string>{"sundial"});
-    EXPECT_EQ(shelf.size, ZELVector3(4, 6, 8));
+    EXPECT_EQ(shelf.size, ZELVector3(4, 8, 6)) << "width, height and length: the 3D layer's axes";
     EXPECT_TRUE(shelf.stretched);
     const r3d::Clump* model = scene->Clumps().front();
     EXPECT_EQ(ModelOwner(model), p);

@@ -88,13 +88,7 @@ ToolGesture GestureOfTool(std::uint16_t tool)
     return ToolGesture::None;
 }
 
-// The house attachments, the ground tools, the ruler and the note tool do their own work here; until
-// they do, their gestures change nothing in the design.
+// The house attachments do their own work here; until the house has its attachments, their clicks
+// change nothing in the design. The ground tools are in TerrainTools.cpp, the ruler and the note tool
+// in MeasureNoteTools.cpp.
 void AttachToHouseWall(TopView&, std::uint16_t, const ZELVector2&) {}
-void TerrainBrushPress(TopView&, std::uint16_t, const ZELVector2&) {}
-void TerrainBrushMove(TopView&, std::uint16_t, const ZELVector2&) {}
-void TerrainBrushRelease(TopView&) {}
-void MeasurePress(TopView&, const ZELVector2&) {}
-void MeasureMove(TopView&, const MouseEvent&, const ZELVector2&) {}
-void MeasureRelease(TopView&, const ZELVector2&) {}
-void NoteRelease(TopView&, const ZELVector2&) {}

@@ -2,20 +2,41 @@
 
 #include "ZELGrobj.h"
 
-// A note written on the plan.
+#include <string>
+
+// One line of text written on the plan. The text keeps its pixel size at every zoom: the note's size
+// in feet is measured from the text on each change of the view's scale.
 class ZELNote : public ZELGrobj
 {
 public:
+    // The note tool's: the text's upper-left corner at point, measured on view. LAYER 53 (drawn after
+    // the other annotations), MASK 16, not resizeable.
+    ZELNote(const ZELVector2& point, const std::string& text, Window* view);
     ZELNote() = default;
     ZELNote(const ZELNote& other) = default;
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
-    // The root's record and the record end.
+    // The root's record, then the text line.
     bool WriteRecord(std::ostream& out) override;
     bool ReadRecord(std::istream& in) override;
-    // Nothing to draw until the note carries its text; annotations have no 3D form and no estimate.
+    // Measures the text again on device, then computes the screen rectangle.
+    void ViewChanged(OutputDevice* device) override;
+    // The text, transparent, at the screen rectangle's upper-left corner.
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
+    // Annotations have no 3D form and no estimate; the text is its own label.
     void AddToScene(r3d::Scene* scene) override;
+    void AddPrimitives(std::vector<const ZELPrimitive3D*>& drawList, const void* context) override;
     void AddMaterials(ZELEstimateSink* sink) override;
+    void DrawLabel(const Rectangle& area, OutputDevice* device) override;
+    // "Edit Note": a changed text is repainted and marks the design modified, so that closing the
+    // program does not lose it without the save question.
+    void Inspect() override;
+
+    const std::string& GetText() const { return mText; }
+
+private:
+    void MeasureText(OutputDevice* device);
+
+    std::string mText;
 };

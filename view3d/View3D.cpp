@@ -95,6 +95,8 @@ View3D::View3D(Window* parent, const Rectangle* placement) : Window(parent)
     DropScene();
     NewScene();
     Aim();
+    mWalkTimer.SetTimeout(WalkPeriod);
+    mWalkTimer.SetTimeoutHdl([this](Timer& timer) { WalkStep(&timer); });
     TheSceneLink = this;
 }
 
@@ -102,9 +104,12 @@ View3D::~View3D()
 {
     if (TheSceneLink == this)
         TheSceneLink = nullptr;
+    // A walk still under way at the end stops its sound.
+    EndWalk();
+    mDraggedClumps.clear();
     r3d::Clump::Destroy(mMarkerBlock);
-    for (r3d::Clump* marker : mSelectionMarkers)
-        r3d::Clump::Destroy(marker);
+    for (const SelectionBox& marker : mSelectionMarkers)
+        r3d::Clump::Destroy(marker.box);
     if (mScene != nullptr)
         r3d::Scene::Destroy(mScene);
     mCamera->SetBackdrop(nullptr);
@@ -139,25 +144,62 @@ bool View3D::Command(std::uint16_t id)
 
 void View3D::ClearSelection()
 {
-    ClearSelectedFlags();
-    for (r3d::Clump* marker : mSelectionMarkers)
-        r3d::Clump::Destroy(marker);
-    mSelectionMarkers.clear();
-    Invalidate();
+    DeselectAll();
 }
 
 void View3D::Rebuild(bool fromCamera)
 {
     BuildScene();
-    if (fromCamera && !mBuilding)
-        ResetView(true);
+    if (fromCamera && !mBuilding) {
+        CameraFromPlan();
+        Aim();
+        Invalidate();
+    }
 }
 
 void View3D::SetMouseMode(int mode, bool updateButtons)
 {
-    mEditMode = mode == Edit;
+    const bool edit = mode == Edit;
+    if (edit != mEditMode) {
+        // What the mouse was doing in the old mode ends as its button-up would end it.
+        EndWalk();
+        FinishDrag(mLastPoint);
+    }
+    mEditMode = edit;
     if (updateButtons)
         mPanel->ShowMode(mEditMode);
+}
+
+void View3D::MouseButtonDown(const MouseEvent& event)
+{
+    if (mEditMode)
+        EditButtonDown(event);
+    else
+        WalkButtonDown(event);
+}
+
+void View3D::MouseMove(const MouseEvent& event)
+{
+    if (mEditMode)
+        EditMouseMove(event);
+    else
+        WalkMouseMove(event);
+}
+
+void View3D::MouseButtonUp(const MouseEvent& event)
+{
+    if (mEditMode)
+        EditButtonUp(event);
+    else
+        WalkButtonUp(event);
+}
+
+void View3D::ShowPointer(std::uint32_t id)
+{
+    if (mPointerId == id)
+        return;
+    mPointerId = id;
+    SetPointer(Pointer::FromResource(id));
 }
 
 void View3D::BuildScene()
@@ -211,6 +253,8 @@ void View3D::DestroyScene()
 {
     if (mScene == nullptr)
         return;
+    // The dragged clumps go with the scene: what the drag did so far is kept.
+    FinishDrag(mLastPoint);
     r3d::Scene::Destroy(mScene);
     if (FreeMaterials3D())
         ReleaseSurfaceMaterials();
@@ -305,8 +349,8 @@ void View3D::ShowImage(const Rectangle&)
         mCamera->Clear();
         if (mScene != nullptr)
             mScene->Render(*mCamera);
-        for (r3d::Clump* marker : mSelectionMarkers)
-            mCamera->DrawEdges(*marker);
+        for (const SelectionBox& marker : mSelectionMarkers)
+            mCamera->DrawEdges(*marker.box);
         ++mRenderCount;
     }
     const r3d::Raster& image = mCamera->Image();
@@ -352,14 +396,10 @@ bool View3D::Aim()
     if (mBackdrop) {
         const r3d::Viewport& vp = mCamera->GetViewport();
         const int bw = mBackdrop->Width(), bh = mBackdrop->Height();
-        r3d::Vector3 flat{look.x, 0.0f, look.z};
-        const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
-        double heading = 0.0;
-        if (length > 0.0f) {
-            heading = std::acos(std::clamp(double(flat.z / length), -1.0, 1.0));
-            if (flat.x < 0.0f)
-                heading = 2.0 * std::numbers::pi - heading;
-        }
+        const r3d::Vector3 flat = Heading();
+        double heading = std::acos(std::clamp(double(flat.z), -1.0, 1.0));
+        if (flat.x < 0.0f)
+            heading = 2.0 * std::numbers::pi - heading;
         const int offset = -int(std::trunc(double(bw) * heading / (2.0 * std::numbers::pi)));
         const int half = vp.height / 2;
         const int top = int(std::trunc(double(half) + 1.5 * double(look.y) * double(half))) - bh / 2;
@@ -385,25 +425,6 @@ void View3D::SetZoom(float zoom)
         mCamera->SetViewWindow(zoom, zoom * h / w);
     else
         mCamera->SetViewWindow(zoom * w / h, zoom);
-}
-
-void View3D::ResetView(bool redraw)
-{
-    mEyeHeight = 35.0f;
-    // Until the design's camera object leads the view: from above the middle of the plot's south edge,
-    // looking north and down as from the air.
-    ZELRect2 plot{{0.0f, 0.0f}, {100.0f, 80.0f}};
-    if (TheLandscape != nullptr)
-        plot = TheLandscape->GetBounds();
-    const ZELVector2 eye{(plot.x0 + plot.x1) / 2.0f, plot.y0 - plot.Height() * 0.15f};
-    mCamera->SetPosition(r3d::Vector3(float(eye.x), mEyeHeight, -float(eye.y)));
-    mCamera->SetLookAt({0.0f, -0.5f, -1.0f});
-    mCamera->SetLookUp({0.0f, 1.0f, 0.0f});
-    SetZoom(0.5f);
-    if (redraw) {
-        Aim();
-        Invalidate();
-    }
 }
 
 bool SetClumpUserData(r3d::Clump* clump, void* data)

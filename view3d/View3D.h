@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Point.h"
+#include "Pointer.h"
 #include "Rectangle.h"
+#include "Timer.h"
+#include "Vector3.h"
 #include "View3DPart.h"
 #include "Window.h"
 #include "ZELSceneLink.h"
+#include "ZELVector2.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +17,7 @@
 #include <vector>
 
 class MouseModePanel;
+class ZELGrobj;
 
 namespace r3d {
 class Camera;
@@ -19,14 +25,28 @@ class Clump;
 class Light;
 class Raster;
 class Scene;
+struct Ray;
 } // namespace r3d
 
 // The 3D view of the design, in the place of the plan view while it is shown. It owns the 3D camera,
 // the scene built from the design, the scene's light and the backdrop behind it; the image is never
 // larger than the largest the camera holds and sits centred over the mouse-mode panel.
+//
+// The viewpoint comes from the design's camera object and goes back into it after every move. In
+// walk-about mode the held left button walks: a 50 ms timer applies the step the pointer's place
+// asks for. In edit mode a click selects the object under the pointer, with a yellow box, and a drag
+// slides the selection over the ground at its own height.
 class View3D : public Window, public View3DPart, public ZELSceneLink
 {
 public:
+    // One selection box: a copy of the marker block placed around an object's model, drawn over the
+    // scene. The owner is compared, never followed: the live objects come from the design.
+    struct SelectionBox
+    {
+        r3d::Clump* box = nullptr;
+        const ZELGrobj* owner = nullptr;
+    };
+
     static constexpr std::uint32_t HelpId = 5620;
     // The mouse modes.
     static constexpr int WalkAbout = 0;
@@ -35,6 +55,12 @@ public:
     static constexpr int DefaultImageHeight = 480;
     static constexpr float MinZoom = 0.1f;
     static constexpr float MaxZoom = 10.0f;
+    // Above this eye height the camera stands at that height over the datum, at or below it the eye
+    // is that high over the ground under it.
+    static constexpr float GroundFollowLimit = 15.0f;
+    static constexpr float FlyHeight = 35.0f;
+    static constexpr float WalkHeight = 6.0f;
+    static constexpr std::uint32_t WalkPeriod = 50;
 
     // A placement's size, when given, replaces the default largest image.
     explicit View3D(Window* parent, const Rectangle* placement = nullptr);
@@ -55,6 +81,9 @@ public:
 
     void Paint(const Rectangle& area) override;
     void Resize() override;
+    void MouseMove(const MouseEvent& event) override;
+    void MouseButtonDown(const MouseEvent& event) override;
+    void MouseButtonUp(const MouseEvent& event) override;
 
     // Drops the scene and builds it anew from the design's shown objects and the ground.
     virtual void BuildScene();
@@ -67,8 +96,79 @@ public:
     bool Aim();
     void SetZoom(float zoom);
     float GetZoom() const { return mZoom; }
-    // The viewpoint of a fresh view: high over the plot's south edge, looking north and down.
+    // The viewpoint of the design's camera object; without one, a fresh view's: high over the plot's
+    // south edge, looking north and down.
     void ResetView(bool redraw);
+
+    // The eye's height over the datum at a plan point, by the eye-height rule.
+    float CameraHeightAt(const ZELVector2& p) const;
+    // The 3D camera from the design's camera object and back; nothing without one. Neither redraws.
+    void CameraFromPlan();
+    void CameraToPlan();
+    // The aerial view, 35 ft up looking down the camera's heading, and the level view 6 ft above the
+    // ground.
+    void SetFlyMode();
+    void SetWalkMode();
+    float GetEyeHeight() const { return mEyeHeight; }
+    // The heading of the view: the horizontal unit vector it looks along. A view straight up or down
+    // keeps the heading it had.
+    r3d::Vector3 Heading() const;
+
+    // Applies the pending step once. Given the walk timer, arms it for the next step (and ends the
+    // walk instead when the view is hidden or a modal dialog runs); without it, writes the viewpoint
+    // back into the camera object.
+    void WalkStep(Timer* timer);
+    // One step of a single kind, written back into the camera object.
+    void StepForward(float feet);
+    void StepSideways(float feet);
+    // Positive degrees turn to the right.
+    void StepTurn(float degrees);
+    // Positive degrees tilt the view down.
+    void StepTilt(float degrees);
+    void StepHeight(float feet);
+    // The 3D control panel's navigation buttons.
+    void MoveUp() { StepHeight(1.0f); }
+    void MoveDown() { StepHeight(-1.0f); }
+    void RotateRight() { StepTurn(15.0f); }
+    void RotateLeft() { StepTurn(-15.0f); }
+    void MoveRight() { StepSideways(5.0f); }
+    void MoveLeft() { StepSideways(-5.0f); }
+    void MoveForward() { StepForward(5.0f); }
+    void MoveBackward() { StepForward(-5.0f); }
+    void TiltUp() { StepTilt(-4.0f); }
+    void TiltDown() { StepTilt(4.0f); }
+    // A walk with the held mouse runs: from its button-down to its button-up, the hiding of the view,
+    // a modal dialog or the view's end.
+    bool IsWalking() const { return mWalking; }
+    Timer& GetWalkTimer() { return mWalkTimer; }
+
+    // Picking and moving.
+    Point WindowToViewport(const Point& p) const;
+    // The world ray from the eye through the centre of a viewport pixel.
+    r3d::Ray ViewRay(int x, int y) const;
+    // The t at which the ray meets the plane; false, and t = 0, for a ray parallel to it (or within a
+    // third of a degree of it, which would meet it out of all reach).
+    static bool IntersectRayPlane(const r3d::Ray& ray, const r3d::Vector3& planePoint,
+                                  const r3d::Vector3& normal, float& t);
+    // The point under a viewport pixel on the level plane through the clump's origin; false when
+    // the pointer's ray runs parallel to that plane or meets it behind the eye.
+    bool PointOnDragPlane(const r3d::Clump& clump, int x, int y, r3d::Vector3& out) const;
+    // The first clump of the scene tagged with the object, or null.
+    r3d::Clump* FindClumpOfObject(const ZELGrobj* object) const;
+    // A box around the clump's whole hierarchy, following its placement and turn.
+    void AddSelectionMarker(r3d::Clump* clump);
+    void ClearSelectionMarkers();
+    // Nothing of the design is selected and no box is shown.
+    void DeselectAll();
+    // The clump's object becomes selected, with its box; unless extend, alone.
+    void SelectClump(r3d::Clump* clump, bool extend);
+    // Slides every dragged clump and its box so that its grabbed point stays under the pointer.
+    void DragClumps(const Point& p);
+    // Moves the objects of the dragged clumps where the drag left them; true when any moved, and the
+    // design is then modified.
+    bool CommitMovedClumps();
+    const std::vector<SelectionBox>& GetSelectionMarkers() const { return mSelectionMarkers; }
+    bool IsDragging() const { return mDragging; }
     std::string GetName() const { return "3D View"; }
 
     // The print job's side of painting: while printing, paints are put off and gathered, and done
@@ -87,8 +187,35 @@ public:
     bool IsBuilding() const { return mBuilding; }
 
 private:
+    // A clump the drag moves, with its box, the way from its grabbed point to its origin, and where
+    // its origin stood when the drag began.
+    struct DraggedClump
+    {
+        r3d::Clump* clump = nullptr;
+        r3d::Clump* box = nullptr;
+        ZELGrobj* owner = nullptr;
+        r3d::Vector3 offset;
+        r3d::Vector3 start;
+    };
+
     void NewScene();
     void DestroyScene();
+    void ClearSteps();
+    // Stops a walk with the mouse: the timer, the capture and the sound; the viewpoint is written back.
+    void EndWalk();
+    // Ends a drag as its button-up at that viewport point does: the objects move when the pointer did.
+    void FinishDrag(const Point& p);
+    // A fresh view's viewpoint: 35 ft over the middle of the plot's south edge, looking north and down.
+    void LookFromPlotEdge();
+    // Points the camera along a heading, raised by a tilt in radians, upright.
+    void LookAlong(const r3d::Vector3& heading, float tilt);
+    void WalkButtonDown(const MouseEvent& event);
+    void WalkMouseMove(const MouseEvent& event);
+    void WalkButtonUp(const MouseEvent& event);
+    void EditButtonDown(const MouseEvent& event);
+    void EditMouseMove(const MouseEvent& event);
+    void EditButtonUp(const MouseEvent& event);
+    void ShowPointer(std::uint32_t id);
 
     bool mPrinting = false;
     bool mPaintPending = false;
@@ -99,10 +226,22 @@ private:
     std::unique_ptr<MouseModePanel> mPanel;
     bool mEditMode = false;
     r3d::Clump* mMarkerBlock = nullptr;
-    std::vector<r3d::Clump*> mSelectionMarkers;
+    std::vector<SelectionBox> mSelectionMarkers;
+    std::vector<DraggedClump> mDraggedClumps;
+    bool mDragging = false;
+    Point mLastPoint;
+    Point mDownPoint;
     float mZoom = 0.5f;
     std::unique_ptr<r3d::Raster> mBackdrop;
-    float mEyeHeight = 35.0f;
+    float mTurnStep = 0.0f;
+    float mSidewaysStep = 0.0f;
+    float mForwardStep = 0.0f;
+    float mTiltStep = 0.0f;
+    float mHeightStep = 0.0f;
+    Timer mWalkTimer;
+    bool mWalking = false;
+    float mEyeHeight = FlyHeight;
+    std::uint32_t mPointerId = 0;
     int mMaxImageWidth = DefaultImageWidth;
     int mMaxImageHeight = DefaultImageHeight;
     bool mBuilding = false;

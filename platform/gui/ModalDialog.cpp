@@ -4,7 +4,24 @@
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
+#include <QApplication>
 #include <QDialog>
+
+namespace {
+
+int TheExecutingDialogs = 0;
+
+// Counts a dialog's loop while it runs, however it ends.
+class ExecutingDialog
+{
+public:
+    ExecutingDialog() { ++TheExecutingDialogs; }
+    ~ExecutingDialog() { --TheExecutingDialogs; }
+    ExecutingDialog(const ExecutingDialog&) = delete;
+    ExecutingDialog& operator=(const ExecutingDialog&) = delete;
+};
+
+} // namespace
 
 ModalDialog::ModalDialog(Window* parent, WinBits style) : Window(Kind::ModalDialog, parent, style) {}
 
@@ -35,8 +52,10 @@ short ModalDialog::Execute()
             return 0;
         }
         mInExecute = true;
-        if (action)
+        if (action) {
+            ExecutingDialog executing;
             native::Guard([&] { action(*this); });
+        }
         mInExecute = false;
         record.result = mEnded ? mResult : scripted;
         GuiScript::RecordDialog(record);
@@ -48,12 +67,18 @@ short ModalDialog::Execute()
     mInExecute = true;
     {
         native::DispatchScope scope;
+        ExecutingDialog executing;
         dialog->exec();
     }
     mInExecute = false;
     record.result = mResult;
     GuiScript::RecordDialog(record);
     return mResult;
+}
+
+bool ModalDialog::IsAnyExecuting()
+{
+    return TheExecutingDialogs > 0 || (qApp != nullptr && QApplication::activeModalWidget() != nullptr);
 }
 
 void ModalDialog::EndDialog(short result)

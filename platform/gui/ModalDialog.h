@@ -17,6 +17,9 @@ public:
     virtual short Execute();
     void EndDialog(short result = 0);
     bool IsInExecute() const { return mInExecute; }
+    // Some modal loop runs: a dialog's, a message box's or a file dialog's (and, in tests, a
+    // scripted dialog's answer).
+    static bool IsAnyExecuting();
     bool Close() override;
 
     // The resource the dialog was built from, 0 for none (recorded by the test seams).

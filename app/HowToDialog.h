@@ -1,14 +1,12 @@
 #pragma once
 
 #include "DialogBase.h"
-#include "HowToTopic.h"
-#include "PopupMenu.h"
+#include "HowToTopicMenu.h"
 #include "ZELHowToSink.h"
 
 #include <memory>
 #include <vector>
 
-class Menu;
 class ZELGrobj;
 
 // The base of the inspectors and the other dialogs with a "How-To" button: the inspected object adds
@@ -33,14 +31,10 @@ public:
     ZELGrobj* GetInspectedObject() const { return mInspected; }
 
     // The logic class hangs it on its "How-To" button.
-    PopupMenu& GetTopicMenu() { return mMenu; }
-    const std::vector<std::unique_ptr<HowToTopic>>& GetTopics() const { return mTopics; }
+    PopupMenu& GetTopicMenu() { return mTopics.GetMenu(); }
+    const std::vector<std::unique_ptr<HowToTopic>>& GetTopics() const { return mTopics.GetTopics(); }
 
 private:
-    void AddTopic(const char* title, const char* guideKey, uint32_t helpId);
-    bool TopicChosen(Menu& menu);
-
-    std::vector<std::unique_ptr<HowToTopic>> mTopics;
+    HowToTopicMenu mTopics;
     ZELGrobj* mInspected = nullptr;
-    PopupMenu mMenu;
 };

@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "FilePaths.h"
 #include "Folders.h"
+#include "GridSpacingDialog.h"
 #include "GroundPalettePart.h"
 #include "InfoBox.h"
 #include "MessBox.h"
@@ -19,8 +20,9 @@
 #include "Pointer.h"
 #include "QueryBox.h"
 #include "SelectionMoves.h"
-#include "ShellGlobals.h"
 #include "Shadings.h"
+#include "ShellGlobals.h"
+#include "ShoppingListAddRemoveDialog.h"
 #include "ToolBookPart.h"
 #include "ZELGrobj.h"
 #include "ZELLandscape.h"
@@ -193,6 +195,8 @@ bool TopView::Command(std::uint16_t id)
     case 1204: DeleteSelection(); return true;
     case 1207: SelectAll(); return true;
     case 1208: InspectSelectedObject(); return true;
+    case 1210: ShoppingListAddRemoveDialog::Run(this); return true;
+    case 1406: GridSpacingDialog(this, *this).Execute(); return true;
     case 1301: ZoomIn(); return true;
     case 1302: ZoomOut(); return true;
     case 1311: ZoomToFit(); return true;

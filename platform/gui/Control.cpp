@@ -27,6 +27,7 @@
 #include "TimeField.h"
 #include "native/ControlImpl.h"
 #include "native/DeviceImpl.h"
+#include "native/QtText.h"
 
 #include <algorithm>
 
@@ -177,6 +178,29 @@ void Control::FinishConstruction()
     // its parent.
     if (impl.frame)
         impl.frame->setVisible((GetStyle() & WB_HIDE) == 0);
+}
+
+void Control::SetControlFont(const Font& font)
+{
+    mControlFont = font;
+    QWidget* w = GetWindowImpl().widget;
+    if (!w)
+        return;
+    w->setFont(native::ToQtFont(font));
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, native::ToQt(font.GetColor()));
+    palette.setColor(QPalette::Text, native::ToQt(font.GetColor()));
+    w->setPalette(palette);
+}
+
+Font Control::GetControlFont() const
+{
+    if (mControlFont)
+        return *mControlFont;
+    Font font = Application::Get() ? Application::Get()->GetAppFont() : Font();
+    if (const QWidget* w = GetWindowImpl().widget)
+        font.SetColor(native::FromQt(w->palette().color(QPalette::WindowText)));
+    return font;
 }
 
 void Control::SetText(const std::string& text)

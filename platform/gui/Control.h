@@ -2,10 +2,12 @@
 #include "ResId.h"
 #include "ResourceKind.h"
 #include "ResourceLayout.h"
+#include "Font.h"
 #include "Window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The base of every control. A control is made in code (parent and style bits) or from its entry in
@@ -26,6 +28,11 @@ public:
 
     void SetText(const std::string& text) override;
     std::string GetText() const override;
+
+    // The font and text colour the control shows its text in; the application font in the window
+    // text colour until one is set.
+    void SetControlFont(const Font& font);
+    Font GetControlFont() const;
 
     // Called whenever the control receives the keyboard focus, by a click or by the keyboard.
     void SetGetFocusHdl(std::function<void(Control&)> handler) { mGetFocusHdl = std::move(handler); }
@@ -53,5 +60,6 @@ private:
     uint32_t mResourceId = 0;
     const ResourceLayout::Control* mEntry = nullptr;
     std::string mText;
+    std::optional<Font> mControlFont;
     std::function<void(Control&)> mGetFocusHdl;
 };

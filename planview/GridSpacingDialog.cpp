@@ -1,0 +1,32 @@
+#include "GridSpacingDialog.h"
+
+#include "TopView.h"
+#include "ZELLandscape.h"
+
+GridSpacingDialog::GridSpacingDialog(Window* parent, TopView& view)
+    : GridSpacingDialogBase(parent),
+      mView(view),
+      mGrid(gridSpacingField, view.GetGridSpacing().ToFloat()),
+      mSnap(snapSpacingField, view.GetSnapSpacing().ToFloat())
+{
+    if (TheLandscape != nullptr)
+        groundQualityField.SetValue(TheLandscape->Grid().Resolution());
+    okButton.SetClickHdl([this](Button&) { OnOK(); });
+}
+
+void GridSpacingDialog::OnOK()
+{
+    // The fields' limits keep both spacings above 0: the grid steps by one, snapping divides by the other.
+    mView.SetGridSpacing(ZELScalar(float(mGrid.Feet())));
+    mView.SetSnapSpacing(ZELScalar(float(mSnap.Feet())));
+    mView.SetModified(true);
+    const int quality = int(groundQualityField.GetValue());
+    if (TheLandscape != nullptr && quality != TheLandscape->Grid().Resolution()) {
+        // A grid that does not fit in memory is told by the grid and keeps its resolution.
+        if (TheLandscape->Grid().SetResolution(quality)) {
+            mView.Redraw();
+            mView.SetModified(true);
+        }
+    }
+    EndDialog(1);
+}

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "FurnitureKinds.h"
 #include "ZELBoxGrobj.h"
 
 // The furniture kind "Archway", a box placed by its centre and direction.
 class ZELArchway : public ZELBoxGrobj
 {
 public:
-    // The tool's item at the press, facing the release point: LAYER 35, 5 x 2 x 8 ft.
     ZELArchway(const ZELVector2& centre, const ZELVector2& direction, Window* view)
-        : ZELBoxGrobj(35, 1, centre, direction, 5.0, 2.0, 8.0, view)
+        : ZELBoxGrobj(FurnitureKindOf(Furniture::Archway), centre, direction, view)
     {
     }
-    ZELArchway() = default;
+    ZELArchway() : ZELBoxGrobj(FurnitureKindOf(Furniture::Archway)) {}
     ZELArchway(const ZELArchway& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
 };

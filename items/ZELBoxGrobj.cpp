@@ -1,25 +1,94 @@
 #include "ZELBoxGrobj.h"
 
+#include "FurnitureKinds.h"
 #include "ItemInspectors.h"
+#include "ModelOwner.h"
+#include "ObjectSelection.h"
 
 #include "OutputDevice.h"
 #include "PlanCoordinates.h"
+#include "Pointer.h"
+#include "Scene.h"
+#include "VertexHandles.h"
+#include "Window.h"
+#include "ZELEstimateSink.h"
+#include "ZELFillStyles.h"
+#include "ZELHowToSink.h"
+#include "ZELRecordReader.h"
+#include "ZELRecordWriter.h"
+#include "ZELRubberBandStyle.h"
+#include "ZELSceneLink.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::uint32_t BoxSpinPointerId = 269;
+constexpr double BoxReach = 6.5; // ft around START that the screen extent always holds
+constexpr int FurnitureHelpId = 5230;
+
+Pointer BoxSpinPointer()
+{
+    // Asked for at every mouse move over the handle: loaded once it loads.
+    static std::optional<Pointer> loaded;
+    if (!loaded) {
+        const Pointer pointer = Pointer::FromResource(BoxSpinPointerId);
+        if (pointer.GetStyle() != PointerStyle::Custom)
+            return pointer;
+        loaded = pointer;
+    }
+    return *loaded;
+}
+
+bool UsableSize(double v)
+{
+    return std::isfinite(v) && v >= 0.0 && v < 1.0e5;
+}
+
+bool FinitePoint(const ZELVector2& p)
+{
+    return std::isfinite(ToFloat(p.x)) && std::isfinite(ToFloat(p.y));
+}
+
+} // namespace
 
 ZELBoxGrobj::ZELBoxGrobj(std::int32_t layer, std::uint32_t mask, const ZELVector2& centre, const ZELVector2& direction,
-                         double width, double length, double height, Window* view)
-    : ZELLineGrobj(layer, mask, centre, direction, 10, view), mBoxWidth(width), mBoxLength(length), mBoxHeight(height)
+                         double width, double length, double height, std::int32_t brush, Window* view)
+    : ZELLineGrobj(layer, mask, centre, direction, BoxThickness, view),
+      mBoxWidth(width),
+      mBoxLength(length),
+      mBoxHeight(height),
+      mBrush(brush)
 {
     SetSize(ZELVector3(float(width), float(length), float(height)));
-    const ZELVector2 d = direction - centre;
-    const ZELVector2 facing = d.Length() > 0.1f ? Unit(d) : ZELVector2(1, 0);
-    // The rotation handle stands 3 ft in front of the item.
-    mStop = mStart + facing * float(length * 0.5 + 3.0);
-    mBoundsPolygon = BuildOutline(mStart, mStop);
+    // The line lengthened a short drag; the box looks at the drag itself.
+    mStart = centre;
+    mStop = HandleFor(direction - centre, ZELVector2(0, 1));
+    SetBoundsPolygon(BuildOutline(mStart, mStop));
+}
+
+ZELBoxGrobj::ZELBoxGrobj(const FurnitureKind& kind, const ZELVector2& centre, const ZELVector2& direction,
+                         Window* view)
+    : ZELBoxGrobj(kind.layer, 1, centre, direction, kind.width, kind.length, kind.height, kind.brush, view)
+{
+}
+
+ZELBoxGrobj::ZELBoxGrobj(const FurnitureKind& kind)
+    : mBoxWidth(kind.width), mBoxLength(kind.length), mBoxHeight(kind.height), mBrush(kind.brush)
+{
+}
+
+ZELVector2 ZELBoxGrobj::HandleFor(const ZELVector2& d, const ZELVector2& fallback) const
+{
+    const float reach = float(mBoxLength * 0.5 + HandleGap);
+    return mStart + (d.Length() > 0.1f ? Unit(d) : fallback) * reach;
 }
 
 ZELPolygon2 ZELBoxGrobj::BuildOutline(const ZELVector2& centre, const ZELVector2& direction) const
 {
-    const ZELVector2 f = Unit(direction - centre);
+    const ZELVector2 d = direction - centre;
+    const ZELVector2 f = d.Length() > 0.0f ? Unit(d) : ZELVector2(0, 1);
     const ZELVector2 n(f.y, -f.x);
     const float w = float(mBoxWidth / 2.0);
     const float l = float(mBoxLength / 2.0);
@@ -29,34 +98,114 @@ ZELPolygon2 ZELBoxGrobj::BuildOutline(const ZELVector2& centre, const ZELVector2
 
 void ZELBoxGrobj::RecalcOutline()
 {
-    if (mBoxWidth <= 0 || mBoxLength <= 0 || mStart == mStop) {
-        ZELLineGrobj::RecalcOutline();
+    SetBoundsPolygon(BuildOutline(mStart, mStop));
+}
+
+float ZELBoxGrobj::GetRotation() const
+{
+    const ZELVector2 d = mStop - mStart;
+    const ZELVector2 u = d.Length() > 0.001f ? Unit(d) : ZELVector2(1, 0);
+    const double c = std::fmax(-1.0, std::fmin(1.0, -double(u.y)));
+    double a = std::acos(c);
+    if (u.x < 0.0f)
+        a = 6.283185308 - a;
+    return float(a);
+}
+
+void ZELBoxGrobj::DrawHandles(Window* window)
+{
+    if (window == nullptr)
         return;
-    }
-    mBoundsPolygon = BuildOutline(mStart, mStop);
+    const Rectangle stop = HandleRect(StopHandle);
+    window->Invert(stop);
+    ZELRubberBandStyle style(*window);
+    const Brush brush = window->ChangeFillInBrush(Brush(BrushStyle::Null));
+    window->DrawPolygon(WorldToDevicePolygon(BuildOutline(mStart, mStop)));
+    window->DrawLine(HandleRect(StartHandle).Center(), stop.Center());
+    window->SetFillInBrush(brush);
 }
 
-bool ZELBoxGrobj::WriteRecord(std::ostream& out)
+Rectangle ZELBoxGrobj::ScreenExtent() const
 {
-    ZELLineGrobj::WriteRecord(out);
-    return WriteRecordEnd(out);
+    const float r = float(BoxReach);
+    const ZELRect2 reach(ZELVector2(mStart.x - r, mStart.y + r), ZELVector2(mStart.x + r, mStart.y - r));
+    return WorldToDeviceRect(BuildOutline(mStart, mStop).Bounds())
+        .GetUnion(WorldToDeviceRect(reach))
+        .GetUnion(HandleRect(StopHandle));
 }
 
-bool ZELBoxGrobj::ReadRecord(std::istream& in)
+void ZELBoxGrobj::DrawDragOutline(const ZELVector2& from, const ZELVector2& to, OutputDevice* device)
 {
-    ZELLineGrobj::ReadRecord(in);
-    return ReadRecordEnd(in);
+    if (device == nullptr)
+        return;
+    const ZELVector2 d = to - from;
+    ZELRubberBandStyle style(*device);
+    const Brush brush = device->ChangeFillInBrush(Brush(BrushStyle::Null));
+    device->DrawPolygon(WorldToDevicePolygon(BuildOutline(mStart + d, mStop + d)));
+    device->SetFillInBrush(brush);
+}
+
+int ZELBoxGrobj::HandleHit(const Point& p) const
+{
+    return HandleRect(StopHandle).IsInside(p) ? StopHandle : -1;
+}
+
+void ZELBoxGrobj::ResizeHandle(int handle, const ZELVector2& from, const ZELVector2& to, ZELPlanView* view)
+{
+    ZELLineGrobj::ResizeHandle(handle, from, to, view);
+    // A handle dropped on the centre faces east.
+    mStop = HandleFor(mStop - mStart, ZELVector2(1, 0));
+    RecalcOutline();
+}
+
+Pointer ZELBoxGrobj::UpdatePointer(const Point& p)
+{
+    if (HandleHit(p) == StopHandle && IsAtMostOneSelected())
+        return BoxSpinPointer();
+    return Pointer();
 }
 
 void ZELBoxGrobj::DrawPlan(const Rectangle&, OutputDevice* device)
 {
-    if (device != nullptr)
-        device->DrawLine(WorldToDevice(mStart), WorldToDevice(mStop));
+    if (device == nullptr)
+        return;
+    const Pen pen = device->ChangePen(Pen(Color(ColorName::Black)));
+    // A brush the table does not hold (a damaged record) draws the footprint hollow.
+    const Brush* bitmap = TheFillStyles != nullptr ? TheFillStyles->Bitmap(mBrush) : nullptr;
+    const Brush fill = device->ChangeFillInBrush(bitmap != nullptr ? *bitmap : Brush(BrushStyle::Null));
+    device->DrawPolygon(WorldToDevicePolygon(BuildOutline(mStart, mStop)));
+    const ZELVector2 d = mStop - mStart;
+    const ZELVector2 f = d.Length() > 0.0f ? Unit(d) : ZELVector2(0, 1);
+    const ZELVector2 n(f.y, -f.x);
+    const float l = float(mBoxLength);
+    const auto at = [&](float x, float y) { return mStart + n * x + f * y; };
+    device->SetFillInBrush(Brush(Color(ColorName::Black)));
+    device->DrawPolygon(WorldToDevicePolygon(
+        ZELPolygon2{at(0, l / 2 - 0.03f), at(-0.65f, l / 4), at(0.65f, l / 4), at(0, l / 2 - 0.03f)}));
+    device->SetFillInBrush(fill);
+    device->SetPen(pen);
 }
 
-void ZELBoxGrobj::AddToScene(r3d::Scene*) {}
+void ZELBoxGrobj::AddToScene(r3d::Scene* scene)
+{
+    const char* tag = ModelTag();
+    if (tag == nullptr || scene == nullptr || TheSceneLink == nullptr)
+        return;
+    const ZELVector3 size = GetSize();
+    // The 3D library's y is up: the model is stretched to width, height and length.
+    r3d::Clump* model = TheSceneLink->LoadModelByTag(tag, ZELVector3(size.x, size.z, size.y), true);
+    if (model == nullptr)
+        return;
+    PlaceClump(model);
+    SetModelOwner(model, this);
+    scene->AddClump(model);
+}
 
-void ZELBoxGrobj::AddMaterials(ZELEstimateSink*) {}
+void ZELBoxGrobj::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink != nullptr)
+        sink->AddItemLine(TypeName(), "each", 1.0, this);
+}
 
 void ZELBoxGrobj::Inspect()
 {
@@ -66,4 +215,52 @@ void ZELBoxGrobj::Inspect()
 bool ZELBoxGrobj::AllowsHeightOffGround() const
 {
     return true;
+}
+
+bool ZELBoxGrobj::WriteRecord(std::ostream& out)
+{
+    ZELLineGrobj::WriteRecord(out);
+    ZELRecordWriter w(out);
+    w.Field("WIDTH:", mBoxWidth);
+    w.Field("LENGTH:", mBoxLength);
+    w.Field("HEIGHT:", mBoxHeight);
+    w.Field("BRUSH:", mBrush);
+    return WriteRecordEnd(out);
+}
+
+bool ZELBoxGrobj::ReadRecord(std::istream& in)
+{
+    ZELLineGrobj::ReadRecord(in);
+    ZELRecordReader r(in, this);
+    double width = mBoxWidth;
+    double length = mBoxLength;
+    double height = mBoxHeight;
+    r.Field("WIDTH:", width);
+    r.Field("LENGTH:", length);
+    r.Field("HEIGHT:", height);
+    r.Field("BRUSH:", mBrush);
+    const bool sized = UsableSize(width) && UsableSize(length) && UsableSize(height);
+    if (sized) {
+        mBoxWidth = width;
+        mBoxLength = length;
+        mBoxHeight = height;
+    }
+    // A record that gives no direction or no usable size is mended to an item of the kind's size
+    // facing north, so that it stays drawable and movable.
+    const bool placed = FinitePoint(mStart) && FinitePoint(mStop) && (mStop - mStart).Length() > 0.0f;
+    if (!placed || !sized) {
+        if (!FinitePoint(mStart))
+            mStart = ZELVector2(0, 0);
+        if (!placed)
+            mStop = HandleFor(ZELVector2(0, 0), ZELVector2(0, 1));
+        SetSize(ZELVector3(float(mBoxWidth), float(mBoxLength), float(mBoxHeight)));
+        RecalcOutline();
+    }
+    return r.Good();
+}
+
+void AddFurnitureHelp(ZELHowToSink* sink)
+{
+    if (sink != nullptr)
+        sink->AddHelpTopic("Help", FurnitureHelpId);
 }

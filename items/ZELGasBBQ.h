@@ -1,19 +1,22 @@
 #pragma once
 
+#include "FurnitureKinds.h"
 #include "ZELBoxGrobj.h"
 
 // The furniture kind "Gas BBQ", a box placed by its centre and direction.
 class ZELGasBBQ : public ZELBoxGrobj
 {
 public:
-    // The tool's item at the press, facing the release point: LAYER 42, 3 x 1.5 x 4 ft.
     ZELGasBBQ(const ZELVector2& centre, const ZELVector2& direction, Window* view)
-        : ZELBoxGrobj(42, 1, centre, direction, 3.0, 1.5, 4.0, view)
+        : ZELBoxGrobj(FurnitureKindOf(Furniture::GasBBQ), centre, direction, view)
     {
     }
-    ZELGasBBQ() = default;
+    ZELGasBBQ() : ZELBoxGrobj(FurnitureKindOf(Furniture::GasBBQ)) {}
     ZELGasBBQ(const ZELGasBBQ& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
 };

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "FurnitureKinds.h"
 #include "ZELBoxGrobj.h"
 
 // The furniture kind "Greenhouse", a box placed by its centre and direction.
 class ZELGreenhouse : public ZELBoxGrobj
 {
 public:
-    // The tool's item at the press, facing the release point: LAYER 25, 12 x 8 x 6 ft.
     ZELGreenhouse(const ZELVector2& centre, const ZELVector2& direction, Window* view)
-        : ZELBoxGrobj(25, 1, centre, direction, 12.0, 8.0, 6.0, view)
+        : ZELBoxGrobj(FurnitureKindOf(Furniture::Greenhouse), centre, direction, view)
     {
     }
-    ZELGreenhouse() = default;
+    ZELGreenhouse() : ZELBoxGrobj(FurnitureKindOf(Furniture::Greenhouse)) {}
     ZELGreenhouse(const ZELGreenhouse& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
 };

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "FurnitureKinds.h"
 #include "ZELBoxGrobj.h"
 
 // The furniture kind "Jungle Gym", a box placed by its centre and direction.
 class ZELJungleGym : public ZELBoxGrobj
 {
 public:
-    // The tool's item at the press, facing the release point: LAYER 35, 10 x 10 x 8 ft.
     ZELJungleGym(const ZELVector2& centre, const ZELVector2& direction, Window* view)
-        : ZELBoxGrobj(35, 1, centre, direction, 10.0, 10.0, 8.0, view)
+        : ZELBoxGrobj(FurnitureKindOf(Furniture::JungleGym), centre, direction, view)
     {
     }
-    ZELJungleGym() = default;
+    ZELJungleGym() : ZELBoxGrobj(FurnitureKindOf(Furniture::JungleGym)) {}
     ZELJungleGym(const ZELJungleGym& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
 };

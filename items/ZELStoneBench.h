@@ -1,19 +1,22 @@
 #pragma once
 
+#include "FurnitureKinds.h"
 #include "ZELBoxGrobj.h"
 
 // The furniture kind "Stone Bench", a box placed by its centre and direction.
 class ZELStoneBench : public ZELBoxGrobj
 {
 public:
-    // The tool's item at the press, facing the release point: LAYER 40, 5 x 1.5 x 1.5 ft.
     ZELStoneBench(const ZELVector2& centre, const ZELVector2& direction, Window* view)
-        : ZELBoxGrobj(40, 1, centre, direction, 5.0, 1.5, 1.5, view)
+        : ZELBoxGrobj(FurnitureKindOf(Furniture::StoneBench), centre, direction, view)
     {
     }
-    ZELStoneBench() = default;
+    ZELStoneBench() : ZELBoxGrobj(FurnitureKindOf(Furniture::StoneBench)) {}
     ZELStoneBench(const ZELStoneBench& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
 };

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "FurnitureKinds.h"
 #include "ZELBoxGrobj.h"
 
 // The furniture kind "Swings", a box placed by its centre and direction.
 class ZELSwings : public ZELBoxGrobj
 {
 public:
-    // The tool's item at the press, facing the release point: LAYER 35, 12 x 6 x 8 ft.
     ZELSwings(const ZELVector2& centre, const ZELVector2& direction, Window* view)
-        : ZELBoxGrobj(35, 1, centre, direction, 12.0, 6.0, 8.0, view)
+        : ZELBoxGrobj(FurnitureKindOf(Furniture::Swings), centre, direction, view)
     {
     }
-    ZELSwings() = default;
+    ZELSwings() : ZELBoxGrobj(FurnitureKindOf(Furniture::Swings)) {}
     ZELSwings(const ZELSwings& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
 };

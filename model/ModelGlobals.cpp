@@ -54,5 +54,10 @@ const ZELGroundSurface* TheGroundSurface = nullptr;
 ZELSurfaceLooks* TheSurfaceLooks = nullptr;
 ZELPlantRecords* ThePlantRecords = nullptr;
 ZELFillStyles* TheFillStyles = nullptr;
+
+const Brush* ZELFillStyles::Bitmap(int)
+{
+    return nullptr;
+}
 bool TheMinGroundFlag = false;
 bool (*TheNoFreeMem3DHook)() = nullptr;

@@ -19,6 +19,9 @@ public:
 
     // The style of an index; null, after the plan view's own message, for an index without one.
     virtual const ZELFillStyle* Shading(int index) = 0;
+    // The brush that tiles a brush bitmap of an index (the furniture's plan pictures); null when the
+    // index has none or the file cannot be read.
+    virtual const Brush* Bitmap(int index);
 
 protected:
     ZELFillStyles() = default;

@@ -53,6 +53,11 @@ const ZELFillStyle* Shadings::Shading(int index)
     return shading(index);
 }
 
+const Brush* Shadings::Bitmap(int index)
+{
+    return BrushBitmap(index);
+}
+
 const ZELFillStyle* shading(int kind)
 {
     if (kind < 0 || kind >= Shadings::Count) {

@@ -11,6 +11,7 @@ public:
     static constexpr int Count = 26;
 
     const ZELFillStyle* Shading(int index) override;
+    const Brush* Bitmap(int index) override;
 };
 
 extern Shadings TheShadings;

@@ -270,7 +270,7 @@ TEST_F(CreationToolsTest, ClicksWithDragToolsGiveDefaultSizesAndMinimumLengths)
         {1725, "from 40.00 30.00 to 52.50 30.00", 3}, // fence: 50 pixels east
         {1747, "from 40.00 30.00 to 52.50 30.00", 3},
         {1752, "from 40.00 30.00 to 52.50 30.00", 0}, // arrow
-        {1733, "centre 40.00 30.00 facing 1.00 0.00", 0},
+        {1733, "centre 40.00 30.00 facing 0.00 1.00", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -403,7 +403,7 @@ TEST_F(CreationToolsTest, AToolDroppedOnThePlanMakesItsItemAtTheDropPoint)
         {1728, "box 44.00 46.00 56.00 54.00", "dig.wav"},            // patio, default size around the drop
         {1725, "from 50.00 50.00 to 62.50 50.00", "build.wav"},      // fence, 50 pixels east
         {1838, "centre 50.00 50.00", "dog.wav"},                     // dog, a click placement
-        {1733, "centre 50.00 50.00 facing 1.00 0.00", "build.wav"}, // planter, facing east
+        {1733, "centre 50.00 50.00 facing 0.00 1.00", "build.wav"}, // planter, facing north
     };
     frame.Show();
     // The tool stays chosen after its item is made, unless the Debug option sends it back.

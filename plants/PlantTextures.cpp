@@ -4,6 +4,7 @@
 #include "FlowerColours.h"
 #include "Folders.h"
 #include "MinimumDetail.h"
+#include "PlantPictureRows.h"
 #include "ModelFiles.h"
 #include "ShellGlobals.h"
 #include "SoundService.h"
@@ -36,40 +37,13 @@ constexpr ColourLetter ColourLetters[] = {
     {"Pink", 'i'},  {"Purple", 'u'}, {"Blue", 'b'},   {"Green", 'g'}, {"Multi-colored", 'a'},
 };
 
-// Where the picture lies in its texture, by mask name: a whole name, or the first three letters. The
-// values count texels out of 127 (the pictures are 128 texels a side); every picture reaches the bottom.
-struct PictureRow
-{
-    const char* mask;
-    bool whole;
-    int uMin, vMin, uMax;
-};
-constexpr int PictureBottom = 127;
-constexpr PictureRow PictureRows[] = {
-    {"TBP__D_M", true, 0, 2, 44},  {"C____D_M", true, 5, 1, 122},  {"P_F__D_M", true, 0, 25, 127},
-    {"P_G", false, 24, 48, 109},   {"P_E__D_M", true, 9, 0, 117},  {"SBP__D_M", true, 0, 77, 44},
-    {"TCB", false, 1, 16, 127},    {"TCC", false, 36, 0, 93},      {"TCI", false, 0, 1, 68},
-    {"TCO", false, 0, 2, 76},      {"TCR", false, 0, 0, 97},       {"TCV", false, 8, 0, 105},
-    {"TCW", false, 35, 6, 91},     {"TCY", false, 2, 3, 101},      {"TBB", false, 2, 31, 125},
-    {"TBC", false, 0, 4, 35},      {"TBI", false, 3, 2, 121},      {"TBO", false, 0, 1, 86},
-    {"TBR", false, 5, 2, 123},     {"TBV", false, 0, 1, 92},       {"TBW", false, 0, 29, 127},
-    {"TBY", false, 0, 2, 63},      {"SCA", false, 3, 44, 123},     {"SCH", false, 0, 61, 123},
-    {"SCM", false, 1, 63, 124},    {"SCR", false, 2, 45, 126},     {"SCS", false, 7, 85, 121},
-    {"SCT", false, 3, 97, 126},    {"SCV", false, 0, 34, 106},     {"SCY", false, 0, 10, 67},
-    {"SBA", false, 2, 42, 122},    {"SBH", false, 0, 61, 123},     {"SBM", false, 4, 65, 120},
-    {"SBR", false, 3, 22, 124},    {"SBS", false, 3, 81, 124},     {"SBT", false, 3, 91, 126},
-    {"SBV", false, 3, 34, 104},    {"SBY", false, 0, 28, 65},      {"V__", false, 0, 28, 127},
-    {"P_1", false, 0, 25, 126},    {"P_2", false, 23, 12, 103},    {"P_J", false, 33, 7, 97},
-    {"P_N", false, 4, 0, 122},     {"P_U", false, 0, 0, 85},       {"P_Z", false, 4, 4, 125},
-};
-
 // The rows by the tag code of the mask names they match: a family's code depends only on its first
 // three letters, so any mask name of the family stands for it.
-const std::unordered_map<int, const PictureRow*>& RowsByCode()
+const std::unordered_map<int, const PlantPictureRow*>& RowsByCode()
 {
-    static const std::unordered_map<int, const PictureRow*> rows = [] {
-        std::unordered_map<int, const PictureRow*> m;
-        for (const PictureRow& row : PictureRows) {
+    static const std::unordered_map<int, const PlantPictureRow*> rows = [] {
+        std::unordered_map<int, const PlantPictureRow*> m;
+        for (const PlantPictureRow& row : PlantPictureRows) {
             const std::string name = row.whole ? std::string(row.mask) : std::string(row.mask) + "zzzzM";
             m.emplace(TextureTagCode(name), &row);
         }
@@ -191,11 +165,11 @@ bool PlantTextureRect(int record, std::string* textureName, const std::string& f
     const auto found = rows.find(TextureTagCode(mask));
     float r[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     if (found != rows.end()) {
-        const PictureRow& row = *found->second;
+        const PlantPictureRow& row = *found->second;
         r[0] = float(row.uMin) / 127.0f;
         r[1] = float(row.vMin) / 127.0f;
         r[2] = float(row.uMax) / 127.0f;
-        r[3] = float(PictureBottom) / 127.0f;
+        r[3] = float(PlantPictureBottom) / 127.0f;
     } else {
         SoundService::Beep();
     }

@@ -5,6 +5,8 @@
 // With a preview folder, a PNG copy of each picture is written there too, to look at.
 #include "PictureArt.h"
 #include "PictureWriter.h"
+#include "PlantArt.h"
+#include "PlantTextureStems.h"
 #include "PointerArt.h"
 #include "SurfaceArt.h"
 #include "SurfaceLookRows.h"
@@ -243,6 +245,26 @@ int main(int argc, char** argv)
     const QImage backdrop = SurfaceArt::Panorama(2400, 256);
     out.Check(PictureWriter::WriteBmp24(backdrop, out.Path("binCD/backdrop/backdrop.bmp")), "binCD/backdrop/backdrop.bmp");
     out.Preview(backdrop, "binCD/backdrop/backdrop.bmp");
+
+    // The plants' pictures for the 3D view, a texture and a mask for every code a plant can be given;
+    // the packager makes them into the CD's plant texture files.
+    for (const std::string& code : PlantTextureStems::AllCodes()) {
+        const QString name = QString::fromStdString(code);
+        const PlantArt::PlantPicture picture = PlantArt::Draw(name);
+        if (picture.texture.isNull()) {
+            std::fprintf(stderr, "picturegen: no plant picture is drawn for the code \"%s\"\n", code.c_str());
+            out.failed = true;
+            continue;
+        }
+        const QString texturePath = "plantpictures/" + name + "t.bmp";
+        out.Check(PictureWriter::WriteBmp24(picture.texture, out.Path(texturePath)), texturePath);
+        out.Preview(picture.texture, texturePath);
+        // A bloom picture's mask serves every colour: it is drawn once, under the "x" name.
+        if (code[5] != 'b' || code[6] == 'x') {
+            const QString maskPath = "plantpictures/" + name + "m.bmp";
+            out.Check(PictureWriter::WriteBmp24(picture.mask, out.Path(maskPath)), maskPath);
+        }
+    }
 
     std::vector<QImage> icons = {IconAt(16), IconAt(32), IconAt(48), IconAt(256)};
     out.Check(PictureWriter::WriteIcon(icons, out.Path("artwork/verdal.ico")), "artwork/verdal.ico");

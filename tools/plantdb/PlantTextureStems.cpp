@@ -117,6 +117,24 @@ char PlantTextureStems::ColourLetter(std::uint32_t flowerColours) {
     return 'a';
 }
 
+std::vector<std::string> PlantTextureStems::AllCodes() {
+    std::vector<std::string> codes;
+    for (const PictureFamily& f : kFamilies) {
+        const std::string base = std::string(f.stem) + "__";
+        codes.push_back(base + "d_");
+        if (f.seasonal) {
+            codes.push_back(base + "w_");
+            codes.push_back(base + "f_");
+        }
+        if (f.bloom) {
+            for (const ColourLetterRow& r : kColourLetters)
+                codes.push_back(base + "b" + r.letter);
+            codes.push_back(base + "bx");
+        }
+    }
+    return codes;
+}
+
 std::string PlantTextureStems::Family(const PlantEntry& plant) {
     switch (plant.kind) {
     case PlantWords::KindGroundCover: return "g__";

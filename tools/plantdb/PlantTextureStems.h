@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct PlantEntry;
 
@@ -28,6 +29,11 @@ public:
     // Whether a code fits the forms for its slot (0 winter ... 4 in bloom) and a plant of this kind;
     // when not, why names the fault.
     static bool Fits(std::string_view code, int slot, std::uint32_t kind, std::string& why);
+
+    // Every code a plant can be given: each family's default picture, its bare winter and autumn
+    // pictures when seasonal, and its bloom pictures in every colour letter and in "x" (the herbs' one
+    // colour, and the name of every bloom mask).
+    static std::vector<std::string> AllCodes();
 
     // The colour letter of the first colour present in the bits, in the program's colour order.
     static char ColourLetter(std::uint32_t flowerColours);

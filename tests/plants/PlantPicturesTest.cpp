@@ -33,7 +33,7 @@ protected:
         ThePaletteMode = 0;
         ResetFolderCaches();
         r3d::RenderLibrary::Open();
-        // Closing the database reports that it is gone; no one is there to read it.
+        // What the database tells goes to no one.
         GuiScript::SetTestMode(true);
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler([](const std::string&) {});
@@ -41,7 +41,7 @@ protected:
     ~PlantPictures() override
     {
         r3d::RenderLibrary::Close();
-        ThePlantDatabase.Open(scratch / "no-such.db");
+        ThePlantDatabase.Close();
         ResetFolderCaches();
         GuiScript::Reset();
     }

@@ -78,7 +78,7 @@ protected:
         TheMinPlantsFlag = false;
         SoundService::SetBeepSink(nullptr);
         r3d::RenderLibrary::Close();
-        ThePlantDatabase.Open(scratch / "no-such.db");
+        ThePlantDatabase.Close();
         GuiScript::Reset();
     }
     void OpenDatabase(const std::vector<Plant>& plants)

@@ -763,7 +763,7 @@ void TopView::AutoScrollStep()
 {
     if (mGesture.movingSelection) {
         const Size out = GetOutputSizePixel();
-        const Point q = GetPointerPosPixel();
+        const Point q = mPointerPixel;
         std::int32_t step = 0;
         if (q.Y() < 0 && mVerticalBar.GetThumbPos() > mVerticalBar.GetRangeMin())
             step = -mVerticalBar.GetLineSize();

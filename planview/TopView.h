@@ -243,6 +243,9 @@ private:
     Rectangle mPendingRect;
     std::string mToolHelpText;
     bool mQuietNextAdd = false;
+    // Where the last mouse event of a gesture was, inside the window or out: the auto-scroll follows
+    // it rather than asking where the pointer is, so a tick between events cannot disagree with them.
+    Point mPointerPixel;
     Gesture mGesture;
     std::uint16_t mTool = SelectTool;
     bool mModified = false;

@@ -228,6 +228,7 @@ void TopView::ShowToolHint(const std::string& message, const std::string& help)
 
 void TopView::MouseButtonDown(const MouseEvent& event)
 {
+    mPointerPixel = event.GetPosPixel();
     if (!event.IsLeft() || event.GetClicks() != 1) {
         if (event.GetClicks() == 2)
             mGesture.doublePressed = true;
@@ -280,6 +281,7 @@ void TopView::MouseMove(const MouseEvent& event)
 {
     HintWindow::MouseMove(event);
     const Point w = event.GetPosPixel();
+    mPointerPixel = w;
     ZELVector2 p = DeviceToWorld(w);
     // Outside the window the readouts keep the last place inside it.
     if (!IsOutsideWindow(event)) {

@@ -453,9 +453,8 @@ TEST_F(TopViewTest, AutoScrollFollowsThePointerOnlyWhileObjectsMove)
     view->VerticalScrollBar().EndScroll();
     view->HorizontalScrollBar().SetThumbPos(10);
     view->HorizontalScrollBar().EndScroll();
-    view->SetPointerPosPixel(Point(-20, -20));
-    if (view->GetPointerPosPixel() != Point(-20, -20))
-        GTEST_SKIP() << "this platform does not move the pointer";
+    // The pointer is where the last mouse event put it: above and left of the window.
+    view->MouseMove(MouseEvent(Point(-20, -20), 0, 0, 0, 0));
     const ZELVector2 topLeft = view->DeviceToWorld(Point(0, 0));
     view->AutoScrollStep();
     EXPECT_EQ(view->DeviceToWorld(Point(0, 0)), topLeft) << "nothing is being moved";

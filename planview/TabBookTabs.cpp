@@ -145,7 +145,7 @@ void TabBookTabs::Paint(const Rectangle& area)
     SetPen(Pen(PenStyle::Null));
     SetFillInBrush(mBook.EdgeBrush());
     DrawRect(area);
-    const Pen black(Color(ColorName::Black));
+    const Pen black{Color(ColorName::Black)};
     SetPen(black);
     for (std::int32_t j = 1; s > 0 && s * j < w1 - 14; ++j)
         if (j % 3 == 0)
@@ -169,7 +169,7 @@ void TabBookTabs::Paint(const Rectangle& area)
             const Rectangle r = TabRect(k, false);
             if (r.IsEmpty())
                 continue;
-            Brush fill(Color(ColorName::White));
+            Brush fill{Color(ColorName::White)};
             if (i == c) {
                 mBook.GetCurrentPage()->SetFillBrush(mBook.PageFill(cur));
                 if (mBook.GetDebugFlag(ToolBookPart::DebugFlag::MatchTopTabColour))

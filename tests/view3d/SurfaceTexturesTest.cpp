@@ -2,6 +2,7 @@
 // found through the 3D layer, masked where the look says, and tiles without a seam; the panorama's
 // two ends meet.
 #include "SurfaceLookRows.h"
+#include "SurfaceTextures.h"
 #include "ZELSurfaceMaterial.h"
 
 #include "Material.h"
@@ -68,6 +69,8 @@ protected:
     {
         r3d::RenderLibrary::Open();
         r3d::RenderLibrary::AddSearchPath(std::string(VERDALIS_TREE_DIR) + "/bin/textures/");
+        // As a scene build does: the textures an earlier test could not find are looked for again.
+        BeginSurfaceTextureBuild();
     }
     void TearDown() override { r3d::RenderLibrary::Close(); }
 };

@@ -137,11 +137,15 @@ void ShadowCasterDialog::BeginAnimation()
     northNoteText.Hide();
     // The dialog's own controls take no input while the steps run; the plan under the modal dialog
     // takes none anyway, so a press can only stop the animation.
-    for (Window* control : {static_cast<Window*>(&dateField), static_cast<Window*>(&timeField),
-                            static_cast<Window*>(&latitudeField), static_cast<Window*>(&overDayButton),
-                            static_cast<Window*>(&overYearButton), static_cast<Window*>(&howToButton),
-                            static_cast<Window*>(&okButton), static_cast<Window*>(&cancelButton)})
-        control->Disable();
+    EnableControls(false);
+}
+
+void ShadowCasterDialog::EnableControls(bool enabled)
+{
+    Window* const controls[] = {&dateField, &timeField, &latitudeField, &overDayButton,
+                                &overYearButton, &howToButton, &okButton, &cancelButton};
+    for (Window* control : controls)
+        control->Enable(enabled);
 }
 
 void ShadowCasterDialog::EndAnimation()
@@ -149,11 +153,7 @@ void ShadowCasterDialog::EndAnimation()
     stopText.SetControlFont(mStopFont);
     northNoteText.Show();
     stopText.Hide();
-    for (Window* control : {static_cast<Window*>(&dateField), static_cast<Window*>(&timeField),
-                            static_cast<Window*>(&latitudeField), static_cast<Window*>(&overDayButton),
-                            static_cast<Window*>(&overYearButton), static_cast<Window*>(&howToButton),
-                            static_cast<Window*>(&okButton), static_cast<Window*>(&cancelButton)})
-        control->Enable();
+    EnableControls(true);
     mAnimating = false;
 }
 

@@ -49,6 +49,7 @@ private:
     bool ShowStep(int step);
     void BeginAnimation();
     void EndAnimation();
+    void EnableControls(bool enabled);
 
     bool mShadowsWereOn = false;
     float mSunElevation = 0.0f;

@@ -47,6 +47,7 @@ r3d::Material* PanelMaterial(r3d::Texture* texture)
     m->SetDiffuse(0.941f);
     m->SetSpecular(1.0f);
     m->SetSides(r3d::Sides::Two);
+    m->SetTextureModes(PanelTextureModes);
     m->SetTexture(texture);
     return m;
 }

@@ -16,6 +16,9 @@ r3d::Clump* BuildSpritePanel(const ZELVector2& size, r3d::Texture* texture, floa
     b.ResetSurface();
     b.SetColour({0.94f, 0.94f, 0.94f});
     b.SetLighting(0.153f, 0.941f, 1.0f);
+    // The picture carries its own light and shade: lit again by the sun that follows the camera, a
+    // plant would darken to half its colours whenever it is not seen along the light.
+    b.SetTextureModes(PanelTextureModes);
     // A picture panel is seen from behind as well: walking round a plant must not make it vanish.
     b.SetSides(r3d::Sides::Two);
     b.BeginClump();

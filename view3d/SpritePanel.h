@@ -11,6 +11,10 @@ class Texture;
 // its front toward +z, showing the texture's rectangle from (uLeft, vTop) at its top-left corner to
 // (uRight, vBottom) at its bottom-right. The new clump belongs to the caller, who places it.
 
+// How picture panels draw their texture: in perspective, and not lit (no Material::TextureLit bit), so a
+// plant or a fence board shows the colours it was painted in from every side.
+inline constexpr unsigned PanelTextureModes = 2;
+
 // The texture held under that name, or else read through the search path with its mask (the "invalid"
 // mask, with a beep, when the mask cannot be read); a texture found nowhere gives a beep and "invalid".
 r3d::Texture* PanelTextureByName(const char* textureName, const char* maskName);

@@ -18,6 +18,7 @@ Material* Material::Copy(const Material& other)
     m->specular_ = other.specular_;
     m->texture_ = other.texture_;
     m->sides_ = other.sides_;
+    m->textureModes_ = other.textureModes_;
     return m;
 }
 
@@ -30,7 +31,7 @@ void Material::Destroy(Material* material)
 bool Material::SameLook(const Material& o) const
 {
     return colour_ == o.colour_ && ambient_ == o.ambient_ && diffuse_ == o.diffuse_ && specular_ == o.specular_ &&
-           texture_ == o.texture_ && sides_ == o.sides_;
+           texture_ == o.texture_ && sides_ == o.sides_ && textureModes_ == o.textureModes_;
 }
 
 void Material::Release()

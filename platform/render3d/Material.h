@@ -14,7 +14,9 @@ enum class Sides
 };
 
 // The look of a polygon: a flat colour or a texture, lit with ambient and diffuse coefficients. A textured
-// material shows the texture's own colours; its colour is used only without a texture. Materials are shared
+// material shows the texture's own colours; its colour is used only without a texture. Its texture is lit
+// only with the TextureLit mode: a picture without it (a plant's panel) shows its own colours at full light,
+// since the light and shade are drawn into the picture. Materials are shared
 // by the polygons that use them: Destroy lets go of the creator's hold, and the material lives on while a
 // polygon uses it.
 class Material
@@ -46,6 +48,12 @@ public:
         NoteEdit();
     }
     Sides GetSides() const { return sides_; }
+    // Bits of how the texture is drawn; only TextureLit changes the image.
+    static constexpr unsigned TextureLit = 1;
+    void SetTextureModes(unsigned modes) { textureModes_ = modes; }
+    unsigned TextureModes() const { return textureModes_; }
+    // Whether light and shade act on what the polygon shows: always without a texture.
+    bool IsLit() const { return !texture_ || (textureModes_ & TextureLit) != 0; }
 
     // Same settings (the texture compared by identity).
     bool SameLook(const Material& o) const;
@@ -63,6 +71,7 @@ private:
     float specular_ = 0.0f;
     Ref<Texture> texture_;
     Sides sides_ = Sides::One;
+    unsigned textureModes_ = TextureLit;
     int refs_ = 0;
 };
 

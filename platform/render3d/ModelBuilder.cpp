@@ -73,6 +73,7 @@ void ModelBuilder::ResetSurface()
     specular_ = 0.0f;
     texture_ = Ref<Texture>();
     sides_ = Sides::One;
+    textureModes_ = Material::TextureLit;
     material_ = Ref<Material>();
 }
 
@@ -107,6 +108,12 @@ void ModelBuilder::SetSides(Sides sides)
     material_ = Ref<Material>();
 }
 
+void ModelBuilder::SetTextureModes(unsigned modes)
+{
+    textureModes_ = modes;
+    material_ = Ref<Material>();
+}
+
 Material* ModelBuilder::CurrentMaterial()
 {
     if (!material_) {
@@ -117,6 +124,7 @@ Material* ModelBuilder::CurrentMaterial()
         m->SetSpecular(specular_);
         m->SetTexture(texture_.get());
         m->SetSides(sides_);
+        m->SetTextureModes(textureModes_);
         material_ = m;
         Material::Destroy(m); // held by material_ now
     }

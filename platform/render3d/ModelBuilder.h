@@ -49,6 +49,8 @@ public:
     void SetTexture(const std::string& name);
     void SetNoTexture() { SetTexture(static_cast<Texture*>(nullptr)); }
     void SetSides(Sides sides);
+    // Material::TextureLit and the other texture mode bits.
+    void SetTextureModes(unsigned modes);
 
     // Vertex numbers from 1; 0 when no clump or part is being built.
     int Vertex(const Vector3& p);
@@ -95,6 +97,7 @@ private:
     float specular_ = 0.0f;
     Ref<Texture> texture_;
     Sides sides_ = Sides::One;
+    unsigned textureModes_ = Material::TextureLit;
     Ref<Material> material_;
 };
 

@@ -101,6 +101,8 @@ Frame MakeFrame(const Scene* scene, Camera& camera, Raster& image, std::vector<f
 
 float LightLevel(const Frame& f, const Material& m, const Vector3& normal)
 {
+    if (!m.IsLit())
+        return 256.0f;
     float direct = 0.0f;
     for (const SceneLight& l : f.lights)
         direct += l.brightness * std::max(0.0f, normal.Dot(l.toward));

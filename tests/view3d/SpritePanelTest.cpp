@@ -85,6 +85,7 @@ TEST_F(SpritePanel, CornersAndTextureRectangle)
         }
         EXPECT_GT(panel->PolygonNormals()[0].z, 0.5f) << "the front faces +z";
         EXPECT_EQ(PanelTexture(*panel), texture);
+        EXPECT_FALSE(panel->GetPolygon(0).material->IsLit()) << "the picture's own light and shade are kept";
         r3d::Clump::Destroy(panel);
     }
     EXPECT_EQ(sink.beeps, 0);

@@ -394,3 +394,41 @@ TEST_F(RenderTest, EdgesAreDrawnOverTheScene)
     EXPECT_LT(yellow, 400);
     Clump::Destroy(marker);
 }
+
+// fails if a picture drawn without the lit texture mode is darkened by the light's angle, or if a lit one
+// is not: a plant turned away from the sun shows the colours it was painted in
+TEST_F(RenderTest, UnlitPictureShowsItsOwnColoursFromEverySide)
+{
+    const std::uint32_t texel = 0xFF40A040u;
+    Texture* picture = Texture::Create("flat", 4, 4, std::vector<std::uint32_t>(16, texel));
+    struct Case
+    {
+        float turn;
+        unsigned modes;
+        bool asPainted;
+    };
+    const Case cases[] = {{180, 2, true}, {120, 2, true}, {0, 2, true}, {180, 3, false}, {120, 3, false}};
+    for (const Case& c : cases) {
+        ModelBuilder b;
+        b.BeginClump();
+        b.SetLighting(0.153f, 0.941f, 1.0f);
+        b.SetSides(Sides::Two);
+        b.SetTextureModes(c.modes);
+        b.SetTexture(picture);
+        b.VertexUV({-4, 4, 0}, 0, 0);
+        b.VertexUV({4, 4, 0}, 1, 0);
+        b.VertexUV({4, -4, 0}, 1, 1);
+        b.VertexUV({-4, -4, 0}, 0, 1);
+        b.Quad(4, 3, 2, 1);
+        Clump* panel = b.EndClump();
+        panel->Rotate({0, 1, 0}, c.turn, Combine::Replace);
+        panel->Translate({0, 4, 0}, Combine::After);
+        scene->AddClump(panel);
+        float x, y;
+        ASSERT_TRUE(camera->Project({0, 4, 0}, x, y));
+        const std::uint32_t seen = Draw().Pixel(int(x), int(y)) | 0xFF000000u;
+        EXPECT_EQ(seen == texel, c.asPainted) << "turn " << c.turn << " modes " << c.modes << std::hex << " " << seen;
+        scene->RemoveClump(panel);
+        Clump::Destroy(panel);
+    }
+}

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Adult", a picture placed with a click.
+// The accent kind "Adult", placed by its centre with a click; a masked picture in 3D.
 class ZELAdult : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 2.16 x 0.75 x 5.7 ft.
-    ZELAdult(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(2.16f, 0.75f, 5.7f), view)
-    {
-    }
-    ZELAdult() = default;
+    ZELAdult(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Adult), centre, view) {}
+    ZELAdult() : ZELAccentGrobj(AccentKindOf(Accent::Adult)) {}
     ZELAdult(const ZELAdult& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "BBQ", a picture placed with a click.
+// The accent kind "BBQ", placed by its centre with a click; a model in 3D.
 class ZELBBQ : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 42, 2 x 2 x 4 ft.
-    ZELBBQ(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(42, 1, centre, ZELVector3(2.0f, 2.0f, 4.0f), view)
-    {
-    }
-    ZELBBQ() = default;
+    ZELBBQ(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::BBQ), centre, view) {}
+    ZELBBQ() : ZELAccentGrobj(AccentKindOf(Accent::BBQ)) {}
     ZELBBQ(const ZELBBQ& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Bird Table", a picture placed with a click.
+// The accent kind "Bird Table", placed by its centre with a click; a model in 3D.
 class ZELBirdTable : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 0.67 x 0.67 x 5 ft.
-    ZELBirdTable(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(0.67f, 0.67f, 5.0f), view)
-    {
-    }
-    ZELBirdTable() = default;
+    ZELBirdTable(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::BirdTable), centre, view) {}
+    ZELBirdTable() : ZELAccentGrobj(AccentKindOf(Accent::BirdTable)) {}
     ZELBirdTable(const ZELBirdTable& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Cat", a picture placed with a click.
+// The accent kind "Cat", placed by its centre with a click; a masked picture in 3D.
 class ZELCat : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 2.16 x 1 x 1.33 ft.
-    ZELCat(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(2.16f, 1.0f, 1.33f), view)
-    {
-    }
-    ZELCat() = default;
+    ZELCat(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Cat), centre, view) {}
+    ZELCat() : ZELAccentGrobj(AccentKindOf(Accent::Cat)) {}
     ZELCat(const ZELCat& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Child", a picture placed with a click.
+// The accent kind "Child", placed by its centre with a click; a masked picture in 3D.
 class ZELChild : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1.26 x 0.75 x 3 ft.
-    ZELChild(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.26f, 0.75f, 3.0f), view)
-    {
-    }
-    ZELChild() = default;
+    ZELChild(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Child), centre, view) {}
+    ZELChild() : ZELAccentGrobj(AccentKindOf(Accent::Child)) {}
     ZELChild(const ZELChild& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Dog", a picture placed with a click.
+// The accent kind "Dog", placed by its centre with a click; a masked picture in 3D.
 class ZELDog : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1.58 x 2 x 2.7 ft.
-    ZELDog(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.58f, 2.0f, 2.7f), view)
-    {
-    }
-    ZELDog() = default;
+    ZELDog(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Dog), centre, view) {}
+    ZELDog() : ZELAccentGrobj(AccentKindOf(Accent::Dog)) {}
     ZELDog(const ZELDog& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

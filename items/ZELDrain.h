@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Drain", a picture placed with a click.
+// The accent kind "Drain", placed by its centre with a click; no 3D part.
 class ZELDrain : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 28, MASK 8 (shown with the utilities), 2 x 1.5 x 0.75 ft.
-    ZELDrain(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(28, 8, centre, ZELVector3(2.0f, 1.5f, 0.75f), view)
-    {
-    }
-    ZELDrain() = default;
+    ZELDrain(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Drain), centre, view) {}
+    ZELDrain() : ZELAccentGrobj(AccentKindOf(Accent::Drain)) {}
     ZELDrain(const ZELDrain& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Dustbin", a picture placed with a click.
+// The accent kind "Dustbin", placed by its centre with a click; a model in 3D.
 class ZELDustbin : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1.5 x 1.5 x 2.5 ft.
-    ZELDustbin(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.5f, 1.5f, 2.5f), view)
-    {
-    }
-    ZELDustbin() = default;
+    ZELDustbin(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Dustbin), centre, view) {}
+    ZELDustbin() : ZELAccentGrobj(AccentKindOf(Accent::Dustbin)) {}
     ZELDustbin(const ZELDustbin& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

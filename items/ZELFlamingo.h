@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Flamingo", a picture placed with a click.
+// The accent kind "Flamingo", placed by its centre with a click; a masked picture in 3D.
 class ZELFlamingo : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1.78 x 1 x 2.8 ft.
-    ZELFlamingo(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.78f, 1.0f, 2.8f), view)
-    {
-    }
-    ZELFlamingo() = default;
+    ZELFlamingo(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Flamingo), centre, view) {}
+    ZELFlamingo() : ZELAccentGrobj(AccentKindOf(Accent::Flamingo)) {}
     ZELFlamingo(const ZELFlamingo& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Flat Boulder", a picture placed with a click.
+// The accent kind "Flat Boulder", placed by its centre with a click; a model in 3D.
 class ZELFlatBoulder : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 36, 5 x 3 x 2 ft.
-    ZELFlatBoulder(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(36, 1, centre, ZELVector3(5.0f, 3.0f, 2.0f), view)
-    {
-    }
-    ZELFlatBoulder() = default;
+    ZELFlatBoulder(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::FlatBoulder), centre, view) {}
+    ZELFlatBoulder() : ZELAccentGrobj(AccentKindOf(Accent::FlatBoulder)) {}
     ZELFlatBoulder(const ZELFlatBoulder& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

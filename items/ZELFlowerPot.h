@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Flower Pot", a picture placed with a click.
+// The accent kind "Flower Pot", placed by its centre with a click; a model in 3D.
 class ZELFlowerPot : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1 x 1 x 0.75 ft.
-    ZELFlowerPot(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.0f, 1.0f, 0.75f), view)
-    {
-    }
-    ZELFlowerPot() = default;
+    ZELFlowerPot(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::FlowerPot), centre, view) {}
+    ZELFlowerPot() : ZELAccentGrobj(AccentKindOf(Accent::FlowerPot)) {}
     ZELFlowerPot(const ZELFlowerPot& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Fountain", a picture placed with a click.
+// The accent kind "Fountain", placed by its centre with a click; a model in 3D.
 class ZELFountain : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 43, 2.4 x 2.4 x 3.2 ft.
-    ZELFountain(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(43, 1, centre, ZELVector3(2.4f, 2.4f, 3.2f), view)
-    {
-    }
-    ZELFountain() = default;
+    ZELFountain(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Fountain), centre, view) {}
+    ZELFountain() : ZELAccentGrobj(AccentKindOf(Accent::Fountain)) {}
     ZELFountain(const ZELFountain& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Gazebo", a picture placed with a click.
+// The accent kind "Gazebo", placed by its centre with a click; a model in 3D.
 class ZELGazebo : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 47, 12 x 12 x 12 ft.
-    ZELGazebo(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(47, 1, centre, ZELVector3(12.0f, 12.0f, 12.0f), view)
-    {
-    }
-    ZELGazebo() = default;
+    ZELGazebo(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Gazebo), centre, view) {}
+    ZELGazebo() : ZELAccentGrobj(AccentKindOf(Accent::Gazebo)) {}
     ZELGazebo(const ZELGazebo& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Lamp Post", a picture placed with a click.
+// The accent kind "Lamp Post", placed by its centre with a click; a model in 3D.
 class ZELLampPost : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1 x 1 x 7 ft.
-    ZELLampPost(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.0f, 1.0f, 7.0f), view)
-    {
-    }
-    ZELLampPost() = default;
+    ZELLampPost(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::LampPost), centre, view) {}
+    ZELLampPost() : ZELAccentGrobj(AccentKindOf(Accent::LampPost)) {}
     ZELLampPost(const ZELLampPost& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

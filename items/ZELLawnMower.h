@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Lawn Mower", a picture placed with a click.
+// The accent kind "Lawn Mower", placed by its centre with a click; a model in 3D.
 class ZELLawnMower : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 2.2 x 3.4 x 3 ft.
-    ZELLawnMower(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(2.2f, 3.4f, 3.0f), view)
-    {
-    }
-    ZELLawnMower() = default;
+    ZELLawnMower(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::LawnMower), centre, view) {}
+    ZELLawnMower() : ZELAccentGrobj(AccentKindOf(Accent::LawnMower)) {}
     ZELLawnMower(const ZELLawnMower& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

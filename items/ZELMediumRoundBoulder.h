@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Medium Round Boulder", a picture placed with a click.
+// The accent kind "Medium Round Boulder", placed by its centre with a click; a model in 3D.
 class ZELMediumRoundBoulder : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 36, 4 x 4 x 3 ft.
-    ZELMediumRoundBoulder(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(36, 1, centre, ZELVector3(4.0f, 4.0f, 3.0f), view)
-    {
-    }
-    ZELMediumRoundBoulder() = default;
+    ZELMediumRoundBoulder(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::MediumRoundBoulder), centre, view) {}
+    ZELMediumRoundBoulder() : ZELAccentGrobj(AccentKindOf(Accent::MediumRoundBoulder)) {}
     ZELMediumRoundBoulder(const ZELMediumRoundBoulder& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

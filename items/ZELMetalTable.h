@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Metal Table", a picture placed with a click.
+// The accent kind "Metal Table", placed by its centre with a click; a model in 3D.
 class ZELMetalTable : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 40, 4 x 4 x 2.6 ft.
-    ZELMetalTable(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(40, 1, centre, ZELVector3(4.0f, 4.0f, 2.6f), view)
-    {
-    }
-    ZELMetalTable() = default;
+    ZELMetalTable(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::MetalTable), centre, view) {}
+    ZELMetalTable() : ZELAccentGrobj(AccentKindOf(Accent::MetalTable)) {}
     ZELMetalTable(const ZELMetalTable& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

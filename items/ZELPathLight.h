@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Path Light", a picture placed with a click.
+// The accent kind "Path Light", placed by its centre with a click; a model in 3D.
 class ZELPathLight : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 45, 0.75 x 0.75 x 1.5 ft.
-    ZELPathLight(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(45, 1, centre, ZELVector3(0.75f, 0.75f, 1.5f), view)
-    {
-    }
-    ZELPathLight() = default;
+    ZELPathLight(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::PathLight), centre, view) {}
+    ZELPathLight() : ZELAccentGrobj(AccentKindOf(Accent::PathLight)) {}
     ZELPathLight(const ZELPathLight& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -2,10 +2,30 @@
 
 const char* ZELSculpturalFountain::TypeName() const
 {
-    return "Sculptural Fountain";
+    return AccentKindOf(Accent::SculpturalFountain).typeName;
+}
+
+bool ZELSculpturalFountain::ReadRecord(std::istream& in)
+{
+    return ReadAccentRecord(in, AccentKindOf(Accent::SculpturalFountain));
 }
 
 ZELGrobj* ZELSculpturalFountain::Clone() const
 {
     return new ZELSculpturalFountain(*this);
+}
+
+void ZELSculpturalFountain::AddHowToTopics(ZELHowToSink* sink)
+{
+    AddAccentHelp(sink);
+}
+
+const char* ZELSculpturalFountain::ModelTag() const
+{
+    return AccentKindOf(Accent::SculpturalFountain).modelTag;
+}
+
+bool ZELSculpturalFountain::IsPictureAccent() const
+{
+    return AccentKindOf(Accent::SculpturalFountain).picture;
 }

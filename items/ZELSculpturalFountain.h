@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Sculptural Fountain", a picture placed with a click.
+// The accent kind "Sculptural Fountain", placed by its centre with a click; a model in 3D.
 class ZELSculpturalFountain : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 43, 9 x 9 x 5 ft.
-    ZELSculpturalFountain(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(43, 1, centre, ZELVector3(9.0f, 9.0f, 5.0f), view)
-    {
-    }
-    ZELSculpturalFountain() = default;
+    ZELSculpturalFountain(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::SculpturalFountain), centre, view) {}
+    ZELSculpturalFountain() : ZELAccentGrobj(AccentKindOf(Accent::SculpturalFountain)) {}
     ZELSculpturalFountain(const ZELSculpturalFountain& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

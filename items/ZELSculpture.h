@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Sculpture", a picture placed with a click.
+// The accent kind "Sculpture", placed by its centre with a click; a masked picture in 3D.
 class ZELSculpture : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 2.3 x 1 x 7 ft.
-    ZELSculpture(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(2.3f, 1.0f, 7.0f), view)
-    {
-    }
-    ZELSculpture() = default;
+    ZELSculpture(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Sculpture), centre, view) {}
+    ZELSculpture() : ZELAccentGrobj(AccentKindOf(Accent::Sculpture)) {}
     ZELSculpture(const ZELSculpture& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

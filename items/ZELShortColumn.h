@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Short Column", a picture placed with a click.
+// The accent kind "Short Column", placed by its centre with a click; a model in 3D.
 class ZELShortColumn : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1 x 1 x 4 ft.
-    ZELShortColumn(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.0f, 1.0f, 4.0f), view)
-    {
-    }
-    ZELShortColumn() = default;
+    ZELShortColumn(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::ShortColumn), centre, view) {}
+    ZELShortColumn() : ZELAccentGrobj(AccentKindOf(Accent::ShortColumn)) {}
     ZELShortColumn(const ZELShortColumn& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Spa", a picture placed with a click.
+// The accent kind "Spa", placed by its centre with a click; a model in 3D.
 class ZELSpa : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 16, 5.5 x 5.5 x 3 ft.
-    ZELSpa(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(16, 1, centre, ZELVector3(5.5f, 5.5f, 3.0f), view)
-    {
-    }
-    ZELSpa() = default;
+    ZELSpa(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Spa), centre, view) {}
+    ZELSpa() : ZELAccentGrobj(AccentKindOf(Accent::Spa)) {}
     ZELSpa(const ZELSpa& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Stone Lantern", a picture placed with a click.
+// The accent kind "Stone Lantern", placed by its centre with a click; a model in 3D.
 class ZELStoneLantern : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1.33 x 1.33 x 1.83 ft.
-    ZELStoneLantern(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.33f, 1.33f, 1.83f), view)
-    {
-    }
-    ZELStoneLantern() = default;
+    ZELStoneLantern(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::StoneLantern), centre, view) {}
+    ZELStoneLantern() : ZELAccentGrobj(AccentKindOf(Accent::StoneLantern)) {}
     ZELStoneLantern(const ZELStoneLantern& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

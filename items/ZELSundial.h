@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Sundial", a picture placed with a click.
+// The accent kind "Sundial", placed by its centre with a click; a model in 3D.
 class ZELSundial : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1 x 1 x 3.25 ft.
-    ZELSundial(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.0f, 1.0f, 3.25f), view)
-    {
-    }
-    ZELSundial() = default;
+    ZELSundial(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Sundial), centre, view) {}
+    ZELSundial() : ZELAccentGrobj(AccentKindOf(Accent::Sundial)) {}
     ZELSundial(const ZELSundial& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Tall Boulder", a picture placed with a click.
+// The accent kind "Tall Boulder", placed by its centre with a click; a model in 3D.
 class ZELTallBoulder : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 36, 3.5 x 2.5 x 4 ft.
-    ZELTallBoulder(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(36, 1, centre, ZELVector3(3.5f, 2.5f, 4.0f), view)
-    {
-    }
-    ZELTallBoulder() = default;
+    ZELTallBoulder(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::TallBoulder), centre, view) {}
+    ZELTallBoulder() : ZELAccentGrobj(AccentKindOf(Accent::TallBoulder)) {}
     ZELTallBoulder(const ZELTallBoulder& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

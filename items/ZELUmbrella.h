@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Umbrella", a picture placed with a click.
+// The accent kind "Umbrella", placed by its centre with a click; a model in 3D.
 class ZELUmbrella : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 41, 6.5 x 6.5 x 6.5 ft.
-    ZELUmbrella(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(41, 1, centre, ZELVector3(6.5f, 6.5f, 6.5f), view)
-    {
-    }
-    ZELUmbrella() = default;
+    ZELUmbrella(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Umbrella), centre, view) {}
+    ZELUmbrella() : ZELAccentGrobj(AccentKindOf(Accent::Umbrella)) {}
     ZELUmbrella(const ZELUmbrella& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

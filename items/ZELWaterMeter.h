@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Water Meter", a picture placed with a click.
+// The accent kind "Water Meter", placed by its centre with a click; no 3D part.
 class ZELWaterMeter : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 29, MASK 8 (shown with the utilities), 2 x 0.75 x 1.5 ft.
-    ZELWaterMeter(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(29, 8, centre, ZELVector3(2.0f, 0.75f, 1.5f), view)
-    {
-    }
-    ZELWaterMeter() = default;
+    ZELWaterMeter(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::WaterMeter), centre, view) {}
+    ZELWaterMeter() : ZELAccentGrobj(AccentKindOf(Accent::WaterMeter)) {}
     ZELWaterMeter(const ZELWaterMeter& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

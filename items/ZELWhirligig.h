@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AccentKinds.h"
 #include "ZELAccentGrobj.h"
 
-// The accent kind "Whirli-gig", a picture placed with a click.
+// The accent kind "Whirli-gig", placed by its centre with a click; a masked picture in 3D.
 class ZELWhirligig : public ZELAccentGrobj
 {
 public:
-    // The tool's accent at a click: LAYER 35, 1.25 x 2 x 4 ft.
-    ZELWhirligig(const ZELVector2& centre, Window* view)
-        : ZELAccentGrobj(35, 1, centre, ZELVector3(1.25f, 2.0f, 4.0f), view)
-    {
-    }
-    ZELWhirligig() = default;
+    ZELWhirligig(const ZELVector2& centre, Window* view) : ZELAccentGrobj(AccentKindOf(Accent::Whirligig), centre, view) {}
+    ZELWhirligig() : ZELAccentGrobj(AccentKindOf(Accent::Whirligig)) {}
     ZELWhirligig(const ZELWhirligig& other) = default;
 
     const char* TypeName() const override;
+    bool ReadRecord(std::istream& in) override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    const char* ModelTag() const override;
+    bool IsPictureAccent() const override;
 };

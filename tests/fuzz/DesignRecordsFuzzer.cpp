@@ -31,6 +31,9 @@ std::string WrittenBody()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool ready = [] {
+        // An accent's record sets its plan symbol, and a symbol file that is missing is told later
+        // through a timer, which needs no screen.
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
         GuiScript::SetTestMode(true);
         GuiScript::SetUnscriptedHandler([](const std::string&) {});
         RegisterPlanViewKinds();

@@ -370,9 +370,15 @@ public:
     }
 
     // Draws into a white-on-black mask of the touched area and combines the mask by exclusive-or.
+    // The mask covers only the part of the figure on the device: a figure far larger than the
+    // window would otherwise cost a mask of its whole size.
     template <class Paint>
-    void XorMask(const QRect& pixels, Paint&& paint)
+    void XorMask(const QRect& touched, Paint&& paint)
     {
+        QPainter* p = d.Begin();
+        if (!p || !p->device())
+            return;
+        const QRect pixels = touched & QRect(0, 0, p->device()->width(), p->device()->height());
         if (pixels.isEmpty())
             return;
         QImage mask(pixels.size(), QImage::Format_RGB32);
@@ -383,9 +389,6 @@ public:
             m.setTransform(QTransform(d.sx, 0, 0, d.sy, d.tx - pixels.left(), d.ty - pixels.top()));
             paint(m);
         }
-        QPainter* p = d.Begin();
-        if (!p)
-            return;
         p->save();
         p->setWorldTransform(QTransform());
         p->drawImage(pixels.topLeft(), mask);

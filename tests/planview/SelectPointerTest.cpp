@@ -99,13 +99,6 @@ TEST_F(SelectPointerTest, APlainPressWhereTwoSelectedObjectsOverlapDeselectsAllA
 
 TEST_F(SelectPointerTest, ADragMovesTheSelectionByTheSnappedReleasePoint)
 {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Under clang with the sanitizers a snapped drag leaves a pixel of its outline behind; the
-    // gcc build draws it away. Known fault, to be found in the outline's rounding.
-    GTEST_SKIP() << "a snapped drag's outline is not fully erased in the clang build";
-#endif
-#endif
     struct Case
     {
         bool snap;
@@ -127,7 +120,9 @@ TEST_F(SelectPointerTest, ADragMovesTheSelectionByTheSnappedReleasePoint)
         const ZELVector2 moved = c.landing - ZELVector2(12, 8);
         ExpectAt(item, 10 + ToFloat(moved.x), 10 + ToFloat(moved.y), c.snap ? "snapped" : "not snapped");
         EXPECT_EQ(Shown(), Painted()) << "no outline stays";
+        // Deleted behind the view's back, so the next case starts from a fresh paint.
         delete item;
+        Painted();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -26,6 +27,7 @@ namespace {
 // image's sides while their corners stay well inside the fixed-point range.
 constexpr float GuardBand = 2.0f;
 constexpr float MaxTextureCoordinate = 65536.0f;
+constexpr float OneRepeat = 1.0f + 1.0e-5f; // coordinates that span one repeat of a texture, or less
 
 struct Rect
 {
@@ -56,6 +58,7 @@ struct Frame
     std::vector<SceneLight> lights;
     bool clear;
     std::uint32_t background;
+    TextureFiltering filtering;
 };
 
 struct ClipVertex
@@ -96,6 +99,7 @@ Frame MakeFrame(const Scene* scene, Camera& camera, Raster& image, std::vector<f
             f.lights.push_back({-light->GetVector(), light->Brightness()});
     f.clear = false;
     f.background = camera.BackgroundColour().ToPixel();
+    f.filtering = RenderLibrary::GetTextureFiltering();
     return f;
 }
 
@@ -371,6 +375,8 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
     const float vv[3] = {o[0]->v - kv, o[1]->v - kv, o[2]->v - kv};
     plane(t.uw, uu[0] * ow[0], uu[1] * ow[1], uu[2] * ow[2]);
     plane(t.vw, vv[0] * ow[0], vv[1] * ow[1], vv[2] * ow[2]);
+    t.clampU = std::max({uu[0], uu[1], uu[2]}) <= OneRepeat;
+    t.clampV = std::max({vv[0], vv[1], vv[2]}) <= OneRepeat;
     t.runs = false;
     if (const Texture* tex = m.GetTexture()) {
         const int tw = tex->Width(), th = tex->Height();
@@ -467,6 +473,8 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
     }
     if (!plane(t.w, aw) || !plane(t.uw, au) || !plane(t.vw, av) || !plane(t.shade, as))
         return false;
+    t.clampU = std::max({uu[0], uu[1], uu[2], uu[3]}) <= OneRepeat;
+    t.clampV = std::max({vv[0], vv[1], vv[2], vv[3]}) <= OneRepeat;
     t.smooth = !(as[0] == as[1] && as[1] == as[2] && as[2] == as[3]);
     if (!t.smooth) {
         t.shade[0] = as[0];
@@ -609,9 +617,154 @@ int FloorToInt(float f)
     return i - (f < float(i));
 }
 
+int WrapTexelIndex(int a, int n)
+{
+    int m = a % n;
+    return m < 0 ? m + n : m;
+}
+
+// Filtered sampling. Texels are mixed with weights in 1/256 steps. A masked texture's texels count by their
+// alpha as well, so that the colour along a cut-out edge is that of the kept texels alone (no fringe of the
+// cut-out colour), while the mixed alpha, tested against one half, runs smoothly across the edge.
+constexpr std::uint32_t FilteredAlphaKept = 128;
+
+// The colour channels of sums weighted by a, divided by a with one division (a at most 255 x 256).
+std::uint32_t DivideWeighted(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a)
+{
+    const std::uint64_t inverse = (std::uint64_t(1) << 40) / a;
+    const std::uint64_t half = std::uint64_t(1) << 39;
+    return (a >> 8) << 24 | std::uint32_t((r * inverse + half) >> 40) << 16 | std::uint32_t((g * inverse + half) >> 40) << 8 |
+           std::uint32_t((b * inverse + half) >> 40);
+}
+
+std::uint32_t MixFourTexels(const std::uint32_t (&t)[4], const std::uint32_t (&w)[4])
+{
+    // Texels of one alpha (whole pictures, the insides of masks) mix plainly, two channels at a time.
+    if ((((t[0] ^ t[1]) | (t[0] ^ t[2]) | (t[0] ^ t[3])) >> 24) == 0) {
+        std::uint32_t rb = 0, ag = 0;
+        for (int k = 0; k < 4; ++k) {
+            rb += (t[k] & 0x00FF00FFu) * w[k];
+            ag += ((t[k] >> 8) & 0x00FF00FFu) * w[k];
+        }
+        return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+    }
+    std::uint32_t a = 0, r = 0, g = 0, b = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t wa = w[k] * (t[k] >> 24);
+        a += wa;
+        r += wa * ((t[k] >> 16) & 0xFFu);
+        g += wa * ((t[k] >> 8) & 0xFFu);
+        b += wa * (t[k] & 0xFFu);
+    }
+    return a == 0 ? 0 : DivideWeighted(r, g, b, a);
+}
+
+// The four texels of a level round the texel (ix, iy) and its right and lower neighbours, wrapping, with
+// (fx, fy) in 1/256 of a texel the point's place between them.
+struct TexelEdges
+{
+    bool clampU, clampV;
+};
+
+void NeighbourTexels(int i, int n, bool clamp, int& i0, int& i1)
+{
+    if (clamp) {
+        i0 = std::clamp(i, 0, n - 1);
+        i1 = std::clamp(i + 1, 0, n - 1);
+    } else if ((n & (n - 1)) == 0) {
+        i0 = i & (n - 1);
+        i1 = (i + 1) & (n - 1);
+    } else {
+        i0 = WrapTexelIndex(i, n);
+        i1 = i0 + 1 == n ? 0 : i0 + 1;
+    }
+}
+
+std::uint32_t BilinearTexel(const Texture::Level& l, int ix, int iy, std::uint32_t fx, std::uint32_t fy, TexelEdges e)
+{
+    int x0, x1, y0, y1;
+    NeighbourTexels(ix, l.width, e.clampU, x0, x1);
+    NeighbourTexels(iy, l.height, e.clampV, y0, y1);
+    const std::uint32_t* row0 = l.texels + std::size_t(y0) * std::size_t(l.width);
+    const std::uint32_t* row1 = l.texels + std::size_t(y1) * std::size_t(l.width);
+    const std::uint32_t t[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
+    const std::uint32_t w11 = (fx * fy) >> 8;
+    const std::uint32_t w[4] = {256 - fx - fy + w11, fx - w11, fy - w11, w11};
+    return MixFourTexels(t, w);
+}
+
+// Level l sampled at (u, v), level 0's texel coordinates in 16.16 (power-of-two textures only).
+std::uint32_t SampleLevelShifted(const Texture& tex, int l, std::int32_t u, std::int32_t v, TexelEdges e)
+{
+    const Texture::Level& level = tex.GetLevel(l);
+    const std::int32_t lu = (u >> level.shiftU) - 0x8000, lv = (v >> level.shiftV) - 0x8000; // from texel centres
+    return BilinearTexel(level, lu >> 16, lv >> 16, std::uint32_t(lu >> 8) & 0xFFu, std::uint32_t(lv >> 8) & 0xFFu, e);
+}
+
+// The same for any size: u and v lie within one repeat of level 0, in 16.16.
+std::uint32_t SampleLevelScaled(const Texture& tex, int l, std::int32_t u, std::int32_t v, TexelEdges e)
+{
+    const Texture::Level& level = tex.GetLevel(l);
+    const std::int32_t lu = std::int32_t(std::int64_t(u) * level.width / tex.Width()) - 0x8000;
+    const std::int32_t lv = std::int32_t(std::int64_t(v) * level.height / tex.Height()) - 0x8000;
+    return BilinearTexel(level, lu >> 16, lv >> 16, std::uint32_t(lu >> 8) & 0xFFu, std::uint32_t(lv >> 8) & 0xFFu, e);
+}
+
+// Two levels' samples mixed, f in 1/256 toward the second, by alpha as the texels are.
+std::uint32_t MixLevelSamples(std::uint32_t s0, std::uint32_t s1, std::uint32_t f)
+{
+    if (((s0 ^ s1) >> 24) == 0) {
+        const std::uint32_t rb = (s0 & 0x00FF00FFu) * (256 - f) + (s1 & 0x00FF00FFu) * f;
+        const std::uint32_t ag = ((s0 >> 8) & 0x00FF00FFu) * (256 - f) + ((s1 >> 8) & 0x00FF00FFu) * f;
+        return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+    }
+    const std::uint32_t w0 = (s0 >> 24) * (256 - f), w1 = (s1 >> 24) * f, a = w0 + w1;
+    if (a == 0)
+        return 0;
+    auto channel = [&](int shift) { return ((s0 >> shift) & 0xFFu) * w0 + ((s1 >> shift) & 0xFFu) * w1; };
+    return DivideWeighted(channel(16), channel(8), channel(0), a);
+}
+
+// The filtered texel at (u, v), level 0's texel coordinates in 16.16, for a pixel whose footprint is 2^lod
+// texels of level 0 (lod in 8.8): at or below one texel, the picture itself; above, the level (Mipmapped)
+// or the two levels (Trilinear) nearest that size.
+template <TextureFiltering Filter, bool Shifted>
+std::uint32_t SampleFiltered(const Texture& tex, std::int32_t u, std::int32_t v, int lod, TexelEdges e)
+{
+    auto level = [&](int l) { return Shifted ? SampleLevelShifted(tex, l, u, v, e) : SampleLevelScaled(tex, l, u, v, e); };
+    const int last = tex.LevelCount() - 1;
+    if (lod <= 0 || last == 0)
+        return level(0);
+    if (Filter == TextureFiltering::Mipmapped)
+        return level(std::min((lod + 128) >> 8, last));
+    const int l = lod >> 8;
+    if (l >= last)
+        return level(last);
+    const std::uint32_t f = std::uint32_t(lod) & 0xFFu;
+    const std::uint32_t s0 = level(l);
+    return f == 0 ? s0 : MixLevelSamples(s0, level(l + 1), f);
+}
+
+// log2 of a pixel's footprint in texels of level 0, in 8.8, from the texture's coordinates over depth
+// (planes U, V and W at the pixel, in repeats); the longer of the steps to the next pixel across and down
+// decides. The float's bits read as a piecewise-linear log2 are close enough to choose levels by.
+int TextureLod(const ScreenTriangle& t, float U, float V, float W, float tw, float th)
+{
+    const float z = 1.0f / W, u = U * z, v = V * z;
+    const float uxs = (t.uw[1] - u * t.w[1]) * z * tw, vxs = (t.vw[1] - v * t.w[1]) * z * th;
+    const float uys = (t.uw[2] - u * t.w[2]) * z * tw, vys = (t.vw[2] - v * t.w[2]) * z * th;
+    const float rho2 = std::min(std::max(uxs * uxs + vxs * vxs, uys * uys + vys * vys), 1.0e30f);
+    if (!(rho2 > 1.0e-30f))
+        return -0x8000;
+    std::int32_t bits;
+    std::memcpy(&bits, &rho2, sizeof bits);
+    return (bits - 0x3F800000) >> 16; // half of log2(rho2) in 8.8
+}
+
 // Pixel by pixel with the exact perspective division: any texture size, and the picking test.
 template <bool Textured, bool Smooth>
-void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, float* depth)
+void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, float* depth,
+                  TextureFiltering filtering)
 {
     const Texture* tex = t.texture;
     const std::uint32_t* texels = Textured ? tex->Texels().data() : nullptr;
@@ -630,14 +783,29 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
             k = int(std::clamp(r.s0 + r.sdx * fx, 0.0f, 256.0f));
         if (Textured) {
             const float z = 1.0f / w;
-            const float fu = std::clamp((r.u0 + r.udx * fx) * z * ftw, -1.0e9f, 1.0e9f);
-            const float fv = std::clamp((r.v0 + r.vdx * fx) * z * fth, -1.0e9f, 1.0e9f);
-            int iu = FloorToInt(fu) % tw, iv = FloorToInt(fv) % th;
-            iu += iu < 0 ? tw : 0;
-            iv += iv < 0 ? th : 0;
-            const std::uint32_t texel = texels[std::size_t(iv) * std::size_t(tw) + std::size_t(iu)];
-            if ((texel >> 24) == 0)
-                continue; // cut out by the mask: nothing drawn, nothing hidden
+            const float U = r.u0 + r.udx * fx, V = r.v0 + r.vdx * fx;
+            const float fu = std::clamp(U * z * ftw, -1.0e9f, 1.0e9f);
+            const float fv = std::clamp(V * z * fth, -1.0e9f, 1.0e9f);
+            std::uint32_t texel;
+            if (filtering == TextureFiltering::Nearest) {
+                int iu = FloorToInt(fu) % tw, iv = FloorToInt(fv) % th;
+                iu += iu < 0 ? tw : 0;
+                iv += iv < 0 ? th : 0;
+                texel = texels[std::size_t(iv) * std::size_t(tw) + std::size_t(iu)];
+                if ((texel >> 24) == 0)
+                    continue; // cut out by the mask: nothing drawn, nothing hidden
+            } else {
+                // Within one repeat, in 16.16.
+                const float ru = std::clamp(fu - std::floor(fu / ftw) * ftw, 0.0f, ftw);
+                const float rv = std::clamp(fv - std::floor(fv / fth) * fth, 0.0f, fth);
+                const std::int32_t iu = std::int32_t(ru * 65536.0f), iv = std::int32_t(rv * 65536.0f);
+                const int lod = TextureLod(t, U, V, w, ftw, fth);
+                texel = filtering == TextureFiltering::Mipmapped
+                            ? SampleFiltered<TextureFiltering::Mipmapped, false>(*tex, iu, iv, lod, {t.clampU, t.clampV})
+                            : SampleFiltered<TextureFiltering::Trilinear, false>(*tex, iu, iv, lod, {t.clampU, t.clampV});
+                if ((texel >> 24) < FilteredAlphaKept)
+                    continue;
+            }
             colour = Modulate(texel, k);
         } else {
             colour = Smooth ? Modulate(t.colour, k) : flatColour;
@@ -652,7 +820,8 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
 // texel coordinates are stepped between them in 16.16 fixed point.
 // With wide set, four pixels are done at a time over whole aligned groups, the pixels outside the span
 // masked off; the row must then reach rowLength pixels (the groups never leave the tile of the span).
-template <bool Smooth>
+// Filtered, the footprint's level is worked out at the same run ends and stepped between them.
+template <bool Smooth, TextureFiltering Filter>
 void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, float* depth,
                  bool wide, int rowLength)
 {
@@ -678,6 +847,26 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         const std::int32_t stepU = std::int32_t((ue - us) * inverse[n]);
         const std::int32_t stepV = std::int32_t((ve - vs) * inverse[n]);
         int px = rs;
+        if constexpr (Filter != TextureFiltering::Nearest) {
+            const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, ws, ftw, fth);
+            const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, we, ftw, fth) : lodS;
+            std::int32_t lod = lodS * 256;
+            const TexelEdges edges{t.clampU, t.clampV};
+            const std::int32_t stepLod = n ? (lodE - lodS) * 256 / n : 0;
+            for (; px <= re; ++px, u += stepU, v += stepV, lod += stepLod) {
+                const float w = r.w0 + r.wdx * float(px);
+                if (!(w > depth[px]))
+                    continue;
+                const std::uint32_t texel = SampleFiltered<Filter, true>(*tex, u, v, lod >> 8, edges);
+                if ((texel >> 24) < FilteredAlphaKept)
+                    continue;
+                const int k = Smooth ? int(std::clamp(r.s0 + r.sdx * float(px), 0.0f, 256.0f)) : flat;
+                depth[px] = w;
+                pixels[px] = Modulate(texel, k);
+            }
+            rs = re + 1;
+            continue;
+        }
 #if defined(__SSE2__)
         // Four pixels at a time, with the same arithmetic as the single pixels below.
         const int block = rs & ~7;
@@ -748,13 +937,18 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
 }
 
 template <bool Smooth>
-void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, float* depth)
+void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, float* depth,
+                     TextureFiltering filtering)
 {
     const RowPlanes r(t, py);
-    if (t.runs)
-        FillRowRuns<Smooth>(t, r, x0, x1, pixels, depth, false, 0);
+    if (!t.runs)
+        FillRowExact<true, Smooth>(t, r, x0, x1, pixels, depth, filtering);
+    else if (filtering == TextureFiltering::Trilinear)
+        FillRowRuns<Smooth, TextureFiltering::Trilinear>(t, r, x0, x1, pixels, depth, false, 0);
+    else if (filtering == TextureFiltering::Mipmapped)
+        FillRowRuns<Smooth, TextureFiltering::Mipmapped>(t, r, x0, x1, pixels, depth, false, 0);
     else
-        FillRowExact<true, Smooth>(t, r, x0, x1, pixels, depth);
+        FillRowRuns<Smooth, TextureFiltering::Nearest>(t, r, x0, x1, pixels, depth, false, 0);
 }
 
 // The rows of a triangle in a tile: each row's span from the edges that bound it on the left (a > 0) and on
@@ -851,28 +1045,36 @@ void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f)
     Raster& image = *f.image;
     const std::size_t stride = std::size_t(f.stride);
     auto rowOf = [&](int py) { return std::make_pair(image.Row(py), f.depth + std::size_t(py) * stride); };
-    if (t.texture && t.runs) {
+    auto runs = [&]<TextureFiltering Filter>() {
         if (t.smooth)
             ForEachSpan(t, tile, [&](int py, int lo, int hi) {
                 auto [p, d] = rowOf(py);
-                FillRowRuns<true>(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
+                FillRowRuns<true, Filter>(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
             });
         else
             ForEachSpan(t, tile, [&](int py, int lo, int hi) {
                 auto [p, d] = rowOf(py);
-                FillRowRuns<false>(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
+                FillRowRuns<false, Filter>(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
             });
+    };
+    if (t.texture && t.runs) {
+        if (f.filtering == TextureFiltering::Trilinear)
+            runs.template operator()<TextureFiltering::Trilinear>();
+        else if (f.filtering == TextureFiltering::Mipmapped)
+            runs.template operator()<TextureFiltering::Mipmapped>();
+        else
+            runs.template operator()<TextureFiltering::Nearest>();
     } else if (t.texture) {
         ForEachSpan(t, tile, [&](int py, int lo, int hi) {
             auto [p, d] = rowOf(py);
-            t.smooth ? FillRowExact<true, true>(t, RowPlanes(t, py), lo, hi, p, d)
-                     : FillRowExact<true, false>(t, RowPlanes(t, py), lo, hi, p, d);
+            t.smooth ? FillRowExact<true, true>(t, RowPlanes(t, py), lo, hi, p, d, f.filtering)
+                     : FillRowExact<true, false>(t, RowPlanes(t, py), lo, hi, p, d, f.filtering);
         });
     } else {
         ForEachSpan(t, tile, [&](int py, int lo, int hi) {
             auto [p, d] = rowOf(py);
-            t.smooth ? FillRowExact<false, true>(t, RowPlanes(t, py), lo, hi, p, d)
-                     : FillRowExact<false, false>(t, RowPlanes(t, py), lo, hi, p, d);
+            t.smooth ? FillRowExact<false, true>(t, RowPlanes(t, py), lo, hi, p, d, f.filtering)
+                     : FillRowExact<false, false>(t, RowPlanes(t, py), lo, hi, p, d, f.filtering);
         });
     }
 }
@@ -899,6 +1101,31 @@ void ClearRect(const Frame& f, const Rect& r)
     Rect b{std::max(r.x0, bv.x), std::max(r.y0, bv.y), std::min(r.x1, bv.x + bv.width),
            std::min(r.y1, bv.y + bv.height)};
     const int bw = backdrop->Width(), bh = backdrop->Height();
+    if (bv.height != bh && bv.height > 0) {
+        // The picture scaled to the band's height, its proportions kept: filtered, it repeats round the
+        // turn and stops at its top and bottom rows. Offsets count in the picture's own pixels.
+        const Texture::Level picture{bw, bh, 0, 0, backdrop->Pixels().data()};
+        const std::int64_t step = (std::int64_t(bh) << 16) / bv.height; // picture pixels per image pixel, 16.16
+        const std::int64_t startX = (std::int64_t(b.x0 - bv.x) * step + step / 2) - 0x8000 -
+                                    (std::int64_t(cam.BackdropOffsetX()) << 16);
+        for (int y = b.y0; y < b.y1; ++y) {
+            const std::int64_t sy = (std::int64_t(y - bv.y) * step + step / 2) - 0x8000 -
+                                    (std::int64_t(cam.BackdropOffsetY()) << 16);
+            std::uint32_t* row = f.image->Row(y);
+            std::int64_t sx = startX;
+            for (int x = b.x0; x < b.x1; ++x, sx += step) {
+                const int ix = int(WrapTexelIndex(int(sx >> 16) % bw, bw));
+                if (f.filtering == TextureFiltering::Nearest) {
+                    const int nx = int(WrapTexelIndex(int((sx + 0x8000) >> 16) % bw, bw));
+                    row[x] = backdrop->Pixel(nx, std::clamp(int((sy + 0x8000) >> 16), 0, bh - 1));
+                } else {
+                    row[x] = BilinearTexel(picture, ix, int(sy >> 16), std::uint32_t(sx >> 8) & 0xFFu,
+                                           std::uint32_t(sy >> 8) & 0xFFu, {false, true});
+                }
+            }
+        }
+        return;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
         const std::uint32_t* src = backdrop->Row(PositiveModulo(y - bv.y - cam.BackdropOffsetY(), bh));
         std::uint32_t* row = f.image->Row(y);
@@ -1117,9 +1344,9 @@ Clump* Rasterizer::Pick(const Scene& scene, Camera& camera, int x, int y)
             continue;
         float depth = best;
         if (t.texture)
-            FillTexturedRow<false>(t, y, x, x, &pixel - x, &depth - x);
+            FillTexturedRow<false>(t, y, x, x, &pixel - x, &depth - x, f.filtering);
         else
-            FillRowExact<false, false>(t, RowPlanes(t, y), x, x, &pixel - x, &depth - x);
+            FillRowExact<false, false>(t, RowPlanes(t, y), x, x, &pixel - x, &depth - x, f.filtering);
         if (depth != best) {
             best = depth;
             hit = s.items[t.item].clump;

@@ -29,6 +29,9 @@ struct ScreenTriangle
     std::uint32_t item;         // what drew it, for picking
     bool smooth;
     bool runs; // a power-of-two texture whose coordinates here fit the stepped 16.16 form
+    // Filtered texels beside the picture's sides come from the side itself, not from the opposite side,
+    // where the triangle shows the picture once across (a plant or a panel) instead of repeating it.
+    bool clampU, clampV;
 };
 
 // The working storage of a camera's renders, kept from frame to frame so that a frame allocates nothing.

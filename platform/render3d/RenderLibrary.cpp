@@ -18,6 +18,7 @@ struct LibraryState
     bool open = false;
     std::vector<std::string> searchPath;
     int threads = 0;
+    TextureFiltering filtering = TextureFiltering::Trilinear;
 };
 
 LibraryState& State()
@@ -90,6 +91,16 @@ int RenderLibrary::ThreadCount()
         State().threads = std::clamp(int(n), 1, 16);
     }
     return State().threads;
+}
+
+void RenderLibrary::SetTextureFiltering(TextureFiltering filtering)
+{
+    State().filtering = filtering;
+}
+
+TextureFiltering RenderLibrary::GetTextureFiltering()
+{
+    return State().filtering;
 }
 
 } // namespace r3d

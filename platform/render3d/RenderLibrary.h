@@ -5,6 +5,16 @@
 
 namespace r3d {
 
+// How textures are sampled: the nearest texel of the picture itself (the fastest, blocky up close and
+// crawling far off), or filtered between the four nearest texels of the level whose texels are about a
+// pixel in size, with Trilinear blending the two nearest levels as well.
+enum class TextureFiltering
+{
+    Nearest,
+    Mipmapped,
+    Trilinear,
+};
+
 // The layer as a whole: opening and closing, the folders in which models and textures are found by name,
 // what the display can do, and how many threads a render may use.
 class RenderLibrary
@@ -35,6 +45,10 @@ public:
     // Threads a render may use (1 or more); by default the machine's processor count, at most 16.
     static void SetThreadCount(int count);
     static int ThreadCount();
+
+    // Trilinear unless set; opening the layer keeps the setting.
+    static void SetTextureFiltering(TextureFiltering filtering);
+    static TextureFiltering GetTextureFiltering();
 };
 
 } // namespace r3d

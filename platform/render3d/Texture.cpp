@@ -76,6 +76,7 @@ Texture* Texture::Create(const std::string& name, int width, int height, std::ve
     t->masked_ = std::any_of(t->texels_.begin(), t->texels_.end(), [](std::uint32_t v) { return (v >> 24) == 0; });
     t->loaded_ = true;
     t->refs_ = 1; // the list's reference
+    t->MakeLevels();
     Loaded().push_back(t);
     return t;
 }
@@ -91,8 +92,10 @@ Texture* Texture::ReadBmp(const std::string& path, const std::string& name)
 Texture* Texture::ReadBmpMask(const std::string& path, const std::string& name)
 {
     Texture* mask = ReadBmp(path, name);
-    if (mask)
+    if (mask) {
         MakeMask(mask->texels_);
+        mask->MakeLevels();
+    }
     return mask;
 }
 
@@ -119,6 +122,7 @@ Texture* Texture::ReadMask(const std::string& name)
     if (mask) {
         MakeMask(mask->texels_);
         mask->masked_ = false;
+        mask->MakeLevels();
     }
     return mask;
 }
@@ -195,6 +199,75 @@ void Texture::SetMask(const Texture& mask)
         }
     }
     masked_ = true;
+    MakeLevels();
+}
+
+namespace {
+
+// One texel of the next smaller level from up to four texels: the alpha is their mean, the colour the mean
+// of their colours weighted by alpha (with nothing kept, the plain mean, which no filter ever shows).
+std::uint32_t TextureLevelTexel(const std::uint32_t (&from)[4])
+{
+    std::uint32_t alpha = 0;
+    std::uint32_t plain[3] = {0, 0, 0}, weighted[3] = {0, 0, 0};
+    for (std::uint32_t t : from) {
+        const std::uint32_t a = t >> 24;
+        alpha += a;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t v = (t >> (16 - 8 * c)) & 0xFFu;
+            plain[c] += v;
+            weighted[c] += v * a;
+        }
+    }
+    std::uint32_t out = ((alpha + 2) / 4) << 24;
+    for (int c = 0; c < 3; ++c) {
+        const std::uint32_t v = alpha ? (weighted[c] + alpha / 2) / alpha : (plain[c] + 2) / 4;
+        out |= v << (16 - 8 * c);
+    }
+    return out;
+}
+
+int TextureLevelShift(int whole, int part)
+{
+    int shift = 0;
+    while ((part << shift) < whole)
+        ++shift;
+    return shift;
+}
+
+} // namespace
+
+void Texture::MakeLevels()
+{
+    std::vector<std::pair<int, int>> sizes{{width_, height_}};
+    std::size_t total = 0;
+    while (sizes.back().first > 1 || sizes.back().second > 1) {
+        const auto [w, h] = sizes.back();
+        sizes.emplace_back(std::max(1, w / 2), std::max(1, h / 2));
+        total += std::size_t(sizes.back().first) * std::size_t(sizes.back().second);
+    }
+    smaller_.assign(total, 0u);
+    levels_.clear();
+    levels_.push_back({width_, height_, 0, 0, texels_.data()});
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        const Level& up = levels_.back();
+        const auto [w, h] = sizes[i];
+        std::uint32_t* out = smaller_.data() + at;
+        for (int y = 0; y < h; ++y) {
+            // Halving an odd size leaves its last row or column out; a size of 1 takes its one row twice.
+            const std::size_t y0 = std::size_t(std::min(2 * y, up.height - 1)), y1 = std::size_t(std::min(2 * y + 1, up.height - 1));
+            for (int x = 0; x < w; ++x) {
+                const std::size_t x0 = std::size_t(std::min(2 * x, up.width - 1)), x1 = std::size_t(std::min(2 * x + 1, up.width - 1));
+                const std::size_t uw = std::size_t(up.width);
+                const std::uint32_t from[4] = {up.texels[y0 * uw + x0], up.texels[y0 * uw + x1], up.texels[y1 * uw + x0],
+                                               up.texels[y1 * uw + x1]};
+                out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = TextureLevelTexel(from);
+            }
+        }
+        levels_.push_back({w, h, TextureLevelShift(width_, w), TextureLevelShift(height_, h), out});
+        at += std::size_t(w) * std::size_t(h);
+    }
 }
 
 void Texture::Release()

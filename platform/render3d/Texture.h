@@ -56,6 +56,19 @@ public:
     bool HasMask() const { return masked_; }
     bool IsLoaded() const { return loaded_; }
 
+    // The picture at halved sizes for drawing from afar, made when the texture is loaded (and again when a
+    // mask cuts it): level 0 is the picture itself, each next one half as wide and high (at least 1), down
+    // to 1 x 1. A smaller level's alpha is the share of its texels' area that the mask keeps, and its
+    // colour the average over the kept texels alone, so cut-out texels never tint an edge.
+    struct Level
+    {
+        int width, height;
+        int shiftU, shiftV; // level 0's size over this one's, as powers of two (power-of-two textures)
+        const std::uint32_t* texels;
+    };
+    int LevelCount() const { return int(levels_.size()); }
+    const Level& GetLevel(int i) const { return levels_[std::size_t(i)]; }
+
     // Cuts the picture by a mask: each texel takes the mask's texel at the same relative place; a black
     // mask texel makes it transparent. The mask itself is not changed or kept.
     void SetMask(const Texture& mask);
@@ -71,11 +84,14 @@ public:
 private:
     Texture() = default;
     ~Texture() = default;
+    void MakeLevels();
 
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> texels_;
+    std::vector<std::uint32_t> smaller_; // the levels after the first, one after another
+    std::vector<Level> levels_;
     bool masked_ = false;
     bool loaded_ = false;
     int flag_ = 0;

@@ -167,3 +167,32 @@ TEST_F(TextureTest, WindowsBitmapsAsTexturesMasksAndRasters)
     Texture::Destroy(packedMask);
     EXPECT_EQ(packed->Texels(), t->Texels());
 }
+
+TEST_F(TextureTest, LevelsHalveDownToOneTexelAndKeepTheMaskFromTheMask)
+{
+    // 8 x 2: the left half kept in red, the right half cut out with blue under it.
+    std::vector<std::uint32_t> texels(16);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x)
+            texels[std::size_t(y * 8 + x)] = x < 4 ? 0xFFF00000u : 0x000000FFu;
+    Texture* t = Texture::Create("half-kept", 8, 2, texels);
+    ASSERT_EQ(t->LevelCount(), 4);
+    const int sizes[4][2] = {{8, 2}, {4, 1}, {2, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(t->GetLevel(i).width, sizes[i][0]) << i;
+        EXPECT_EQ(t->GetLevel(i).height, sizes[i][1]) << i;
+    }
+    EXPECT_EQ(t->GetLevel(0).texels, t->Texels().data());
+    EXPECT_EQ(t->GetLevel(1).shiftU, 1);
+    EXPECT_EQ(t->GetLevel(2).shiftV, 1); // the height stops at 1
+    // The last texel covers the whole: half of it kept, and its colour only the kept red, never purple.
+    EXPECT_EQ(t->GetLevel(3).texels[0], 0x80F00000u);
+    EXPECT_EQ(t->GetLevel(1).texels[3], 0x000000FFu); // wholly cut out: nothing kept to colour it
+    // A mask laid over the picture later makes the levels again.
+    Texture* mask = Texture::Create("right-half", 2, 1, {0xFF000000u, 0xFFFFFFFFu});
+    t->SetMask(*mask);
+    EXPECT_EQ(t->GetLevel(1).texels[0] >> 24, 0u);
+    EXPECT_EQ(t->GetLevel(1).texels[3], 0xFF0000FFu);
+    Texture::Destroy(mask);
+    Texture::Destroy(t);
+}

@@ -1,0 +1,259 @@
+#include "Camera.h"
+#include "Clump.h"
+#include "Light.h"
+#include "ModelBuilder.h"
+#include "R3dTestSupport.h"
+#include "Scene.h"
+#include "Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+using namespace r3d;
+
+namespace {
+
+constexpr int FilterW = 128, FilterH = 96;
+
+int Channel(std::uint32_t p, int shift)
+{
+    return int((p >> shift) & 0xFFu);
+}
+
+int Luma(std::uint32_t p)
+{
+    return (2 * Channel(p, 16) + 5 * Channel(p, 8) + Channel(p, 0)) / 8;
+}
+
+// Colours from a small generator, so that neighbouring texels differ as a photograph's do.
+std::vector<std::uint32_t> SpeckledTexels(int w, int h, unsigned seed)
+{
+    std::vector<std::uint32_t> texels(std::size_t(w * h));
+    for (std::uint32_t& t : texels) {
+        seed = seed * 1103515245u + 12345u;
+        t = 0xFF000000u | (40 + (seed >> 8) % 60) << 16 | (90 + (seed >> 16) % 120) << 8 | (30 + (seed >> 4) % 50);
+    }
+    return texels;
+}
+
+class TextureFilteringTest : public LayerTest
+{
+protected:
+    void SetUp() override
+    {
+        LayerTest::SetUp();
+        RenderLibrary::SetThreadCount(2);
+        scene = Scene::Create();
+        scene->AddLight(Light::Create({0.0f, -1.0f, 0.0f}, 1.0f));
+        camera = Camera::Create(FilterW, FilterH);
+        camera->SetViewport(0, 0, FilterW, FilterH);
+        camera->SetViewWindow(0.5f, 0.375f);
+        camera->SetBackgroundColour({0, 0, 0});
+    }
+    void TearDown() override
+    {
+        RenderLibrary::SetTextureFiltering(TextureFiltering::Trilinear);
+        RenderLibrary::SetThreadCount(1);
+        Scene::Destroy(scene);
+        Camera::Destroy(camera);
+        LayerTest::TearDown();
+    }
+    void LookFrom(const Vector3& eye, const Vector3& target)
+    {
+        camera->SetPosition(eye);
+        camera->SetLookUp({0, 1, 0});
+        camera->SetLookAt(target - eye);
+        camera->SetLookUp({0, 1, 0});
+    }
+    Raster Draw(TextureFiltering filtering)
+    {
+        RenderLibrary::SetTextureFiltering(filtering);
+        camera->Clear();
+        scene->Render(*camera);
+        return camera->Image();
+    }
+    // An upright panel facing the eye at -z, showing the whole picture once.
+    Clump* Panel(float width, float height, Texture* texture, const Vector3& at)
+    {
+        ModelBuilder b;
+        b.BeginClump();
+        b.SetLighting(1.0f, 0.0f, 0.0f);
+        b.SetTexture(texture);
+        b.SetSides(Sides::Two);
+        const float hw = width / 2, hh = height / 2;
+        b.VertexUV({at.x - hw, at.y + hh, at.z}, 0, 0);
+        b.VertexUV({at.x + hw, at.y + hh, at.z}, 1, 0);
+        b.VertexUV({at.x + hw, at.y - hh, at.z}, 1, 1);
+        b.VertexUV({at.x - hw, at.y - hh, at.z}, 0, 1);
+        b.Quad(1, 2, 3, 4);
+        Clump* c = b.EndClump();
+        scene->AddClump(c);
+        return c;
+    }
+
+    Scene* scene = nullptr;
+    Camera* camera = nullptr;
+};
+
+} // namespace
+
+TEST_F(TextureFilteringTest, GroundAtAGrazingAngleVariesFarLessThanNearestTexels)
+{
+    // Texel-sized black and white checks repeated over a wide ground: far off, many texels fall on one
+    // pixel, and the nearest of them is a coin toss.
+    std::vector<std::uint32_t> checks(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            checks[std::size_t(y * 64 + x)] = (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+    Texture* t = Texture::Create("fine-checks", 64, 64, checks);
+    ModelBuilder b;
+    b.BeginClump();
+    b.SetLighting(1.0f, 0.0f, 0.0f);
+    b.SetTexture(t);
+    const float half = 400, repeats = 200;
+    const int c[4] = {b.VertexUV({-half, 0, -half}, 0, 0), b.VertexUV({-half, 0, half}, 0, repeats),
+                      b.VertexUV({half, 0, half}, repeats, repeats), b.VertexUV({half, 0, -half}, repeats, 0)};
+    b.Quad(c[0], c[1], c[2], c[3]);
+    scene->AddClump(b.EndClump());
+    LookFrom({0, 5, -half + 1}, {0, 2, 0});
+    // The mean squared step between pixels side by side, over the ground's rows below the horizon.
+    auto variation = [&](const Raster& image) {
+        double sum = 0;
+        int count = 0;
+        for (int y = FilterH / 2 + 2; y < FilterH; ++y)
+            for (int x = 1; x < FilterW; ++x) {
+                const int d = Luma(image.Pixel(x, y)) - Luma(image.Pixel(x - 1, y));
+                sum += double(d * d);
+                ++count;
+            }
+        return sum / count;
+    };
+    const double nearest = variation(Draw(TextureFiltering::Nearest));
+    const Raster filtered = Draw(TextureFiltering::Trilinear);
+    const double trilinear = variation(filtered);
+    // Smooth, and the checks' mean grey rather than a flat colour of either.
+    EXPECT_NEAR(Luma(filtered.Pixel(FilterW / 2, FilterH * 3 / 4)), 128, 8);
+    const double mipmapped = variation(Draw(TextureFiltering::Mipmapped));
+    RecordProperty("nearest", int(nearest));
+    RecordProperty("trilinear", int(trilinear));
+    std::printf("pixel-to-pixel variance on the grazing ground: nearest %.0f, mipmapped %.0f, trilinear %.0f\n",
+                nearest, mipmapped, trilinear);
+    EXPECT_GT(nearest, 3000.0); // the crawl: neighbours often a whole black-to-white step apart
+    EXPECT_LT(trilinear, nearest / 20);
+    EXPECT_LT(mipmapped, nearest / 20);
+}
+
+TEST_F(TextureFilteringTest, AMagnifiedPictureShowsNoTexelBlocks)
+{
+    // A 16 x 16 picture spread over some 100 pixels: about six pixels to a texel.
+    Panel(8, 8, Texture::Create("speckled-leaf", 16, 16, SpeckledTexels(16, 16, 7)), {0, 0, 0});
+    LookFrom({0, 0, -14}, {0, 0, 0});
+    // Within the panel, the largest step between neighbouring pixels and the share of equal neighbours.
+    auto steps = [&](const Raster& image, int& largest, double& equalShare) {
+        largest = 0;
+        int equal = 0, pairs = 0;
+        for (int y = 20; y < 76; ++y)
+            for (int x = 36; x < 92; ++x) {
+                const std::uint32_t p = image.Pixel(x, y);
+                for (std::uint32_t q : {image.Pixel(x - 1, y), image.Pixel(x, y - 1)}) {
+                    for (int shift : {0, 8, 16})
+                        largest = std::max(largest, std::abs(Channel(p, shift) - Channel(q, shift)));
+                    equal += p == q;
+                    ++pairs;
+                }
+            }
+        equalShare = double(equal) / pairs;
+    };
+    int nearestStep = 0, filteredStep = 0;
+    double nearestEqual = 0, filteredEqual = 0;
+    steps(Draw(TextureFiltering::Nearest), nearestStep, nearestEqual);
+    steps(Draw(TextureFiltering::Trilinear), filteredStep, filteredEqual);
+    std::printf("magnified picture: largest step nearest %d, filtered %d; equal neighbours nearest %.2f, filtered %.2f\n",
+                nearestStep, filteredStep, nearestEqual, filteredEqual);
+    EXPECT_GT(nearestEqual, 0.6); // blocks: most neighbours are the same texel
+    EXPECT_LT(filteredEqual, 0.2);
+    EXPECT_LT(filteredStep * 2, nearestStep);
+}
+
+TEST_F(TextureFilteringTest, AMaskedPanelHasNoFringeNearOrFar)
+{
+    // A green disc whose cut-out texels are magenta underneath, on a black sky: any pixel with red or blue
+    // in it is the cut-out colour leaking in (or the sky blended with the leaves).
+    const int n = 32;
+    std::vector<std::uint32_t> texels(std::size_t(n * n));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = float(x) - 15.5f, dy = float(y) - 15.5f;
+            texels[std::size_t(y * n + x)] = dx * dx + dy * dy < 14.0f * 14.0f ? 0xFF00C000u : 0x00FF00FFu;
+        }
+    Texture* disc = Texture::Create("fringe-disc", n, n, texels);
+    Panel(8, 8, disc, {0, 0, 0});         // near: some four pixels to a texel
+    Panel(8, 8, disc, {-60, -40, 260});   // far: the smaller levels
+    LookFrom({0, 0, -14}, {0, 0, 0});
+    const Raster near = Draw(TextureFiltering::Trilinear);
+    LookFrom({-60, -40, 160}, {-60, -40, 260});
+    const Raster far = Draw(TextureFiltering::Trilinear);
+    int leaves = 0;
+    for (const Raster* image : {&near, &far})
+        for (int y = 0; y < FilterH; ++y)
+            for (int x = 0; x < FilterW; ++x) {
+                const std::uint32_t p = image->Pixel(x, y);
+                ASSERT_TRUE(p == 0xFF000000u || (Channel(p, 16) == 0 && Channel(p, 0) == 0 && Channel(p, 8) > 0))
+                    << std::hex << p << " at " << std::dec << x << ", " << y;
+                leaves += p != 0xFF000000u;
+            }
+    EXPECT_GT(leaves, 200);
+    // The disc's left edge, row by row: filtered, it moves by pixels, not by whole texels.
+    auto edges = [&](const Raster& image) {
+        std::set<int> at;
+        for (int y = 0; y < FilterH; ++y)
+            for (int x = 0; x < FilterW / 2; ++x)
+                if (image.Pixel(x, y) != 0xFF000000u) {
+                    at.insert(x);
+                    break;
+                }
+        return at.size();
+    };
+    LookFrom({0, 0, -14}, {0, 0, 0});
+    const std::size_t nearestEdges = edges(Draw(TextureFiltering::Nearest));
+    EXPECT_GT(edges(near), nearestEdges + nearestEdges / 2);
+}
+
+TEST_F(TextureFilteringTest, ABackdropScaledToItsBandIsFiltered)
+{
+    // Two rows, red above blue, drawn four times as tall: between them the colour runs from one to the other.
+    Raster sky(8, 2);
+    for (int x = 0; x < 8; ++x) {
+        sky.SetPixel(x, 0, 0xFFFF0000u);
+        sky.SetPixel(x, 1, 0xFF0000FFu);
+    }
+    camera->SetBackdrop(&sky);
+    camera->SetBackdropOffset(0, 0);
+    camera->SetBackdropViewport(0, 10, FilterW, 8);
+    const Raster image = Draw(TextureFiltering::Trilinear);
+    std::vector<int> reds;
+    for (int y = 10; y < 18; ++y)
+        reds.push_back(Channel(image.Pixel(40, y), 16));
+    EXPECT_EQ(reds.front(), 255); // the top and bottom rows stop at the picture's own
+    EXPECT_EQ(reds.back(), 0);
+    EXPECT_TRUE(std::is_sorted(reds.rbegin(), reds.rend()));
+    EXPECT_GE(std::set<int>(reds.begin(), reds.end()).size(), 5u); // steps between, not one jump
+    EXPECT_EQ(image.Pixel(40, 9), 0xFF000000u);                     // outside the band: the sky colour
+    EXPECT_EQ(image.Pixel(40, 18), 0xFF000000u);
+    camera->SetBackdrop(nullptr);
+}
+
+TEST_F(TextureFilteringTest, TheSameImageForAnyThreadCount)
+{
+    Panel(8, 8, Texture::Create("speckled-bush", 32, 32, SpeckledTexels(32, 32, 3)), {0, 0, 0});
+    Panel(5, 9, Texture::Create("speckled-odd", 24, 20, SpeckledTexels(24, 20, 5)), {3, 1, 6});
+    LookFrom({2, 3, -12}, {0, 0, 0});
+    RenderLibrary::SetThreadCount(1);
+    const Raster one = Draw(TextureFiltering::Trilinear);
+    RenderLibrary::SetThreadCount(3);
+    EXPECT_EQ(Draw(TextureFiltering::Trilinear).Pixels(), one.Pixels());
+}

@@ -101,7 +101,7 @@ GLuint Link(const char* vs, const char* fs, std::string& error)
     return p;
 }
 
-GLuint UploadTexture(int w, int h, const std::vector<std::uint32_t>& argb)
+GLuint UploadTexture(int w, int h, const std::vector<std::uint32_t>& argb, TextureFiltering filtering)
 {
     std::vector<unsigned char> rgba(std::size_t(w) * std::size_t(h) * 4);
     for (std::size_t i = 0; i < argb.size(); ++i) {
@@ -114,8 +114,15 @@ GLuint UploadTexture(int w, int h, const std::vector<std::uint32_t>& argb)
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (filtering == TextureFiltering::Nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        filtering == TextureFiltering::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return t;
@@ -132,12 +139,14 @@ struct MesaRenderer::State
     GLuint vertices = 0, elements = 0, vao = 0, quad = 0, quadVao = 0, backdrop = 0;
     std::vector<Batch> batches;
     int width = 0, height = 0;
+    TextureFiltering filtering = TextureFiltering::Trilinear;
     Vector3 light{0, -1, 0};
     float brightness = 0.0f;
 };
 
-MesaRenderer::MesaRenderer(int threads, int width, int height) : s_(new State)
+MesaRenderer::MesaRenderer(int threads, int width, int height, TextureFiltering filtering) : s_(new State)
 {
+    s_->filtering = filtering;
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     setenv("GALLIUM_DRIVER", "llvmpipe", 1);
     s_->width = width;
@@ -256,8 +265,8 @@ void MesaRenderer::Upload(const Scene& scene, const Camera& camera)
     std::vector<GLuint> indices;
     for (auto& [key, g] : groups) {
         const Texture* texture = key.first;
-        GLuint name = texture ? UploadTexture(texture->Width(), texture->Height(), texture->Texels())
-                              : UploadTexture(1, 1, {0xFFFFFFFFu});
+        GLuint name = texture ? UploadTexture(texture->Width(), texture->Height(), texture->Texels(), s_->filtering)
+                              : UploadTexture(1, 1, {0xFFFFFFFFu}, s_->filtering);
         const GLuint base = GLuint(all.size() / 10);
         s_->batches.push_back({name, key.second, GLsizeiptr(indices.size()), GLsizei(g.indices.size())});
         all.insert(all.end(), g.vertices.begin(), g.vertices.end());
@@ -292,7 +301,13 @@ void MesaRenderer::Upload(const Scene& scene, const Camera& camera)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     if (const Raster* b = camera.Backdrop())
-        s_->backdrop = UploadTexture(b->Width(), b->Height(), b->Pixels());
+    {
+        s_->backdrop = UploadTexture(b->Width(), b->Height(), b->Pixels(), TextureFiltering::Nearest);
+        if (s_->filtering != TextureFiltering::Nearest) { // ours scales the backdrop linearly, without levels
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        }
+    }
 }
 
 void MesaRenderer::DrawFrame(const Camera& camera)

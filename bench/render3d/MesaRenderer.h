@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RenderLibrary.h"
+
 #include <string>
 #include <vector>
 
@@ -10,14 +12,15 @@ class Raster;
 } // namespace r3d
 
 // Mesa's software OpenGL (llvmpipe through a surfaceless EGL display, OpenGL ES 3) drawing a scene's
-// triangles the fastest plain way: vertex buffers uploaded once, one draw call per texture, nearest-texel
-// sampling without mipmaps, masks by alpha test (discard), depth test on, lighting per vertex, the backdrop
-// as a first screen quad.
+// triangles the fastest plain way: vertex buffers uploaded once, one draw call per texture, the texture
+// sampling ours uses (nearest texel; or linear with mipmaps, from the nearest level or between two),
+// masks by alpha test (discard), depth test on, lighting per vertex, the backdrop as a first screen quad,
+// sampled linearly when ours is filtered.
 class MesaRenderer
 {
 public:
     // Starts EGL with LP_NUM_THREADS set to threads; check Ready() before use.
-    MesaRenderer(int threads, int width, int height);
+    MesaRenderer(int threads, int width, int height, r3d::TextureFiltering filtering);
     ~MesaRenderer();
     MesaRenderer(const MesaRenderer&) = delete;
     MesaRenderer& operator=(const MesaRenderer&) = delete;

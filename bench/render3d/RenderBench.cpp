@@ -1,7 +1,9 @@
 // Frame times of our renderer and of Mesa's llvmpipe on the benchmark garden, at 640 x 480 (the largest
-// image the 3D view shows) and 1280 x 960, with the same number of threads, and their ratio (ours / Mesa).
+// image the 3D view shows) and 1280 x 960, with the same number of threads and the same texture sampling,
+// and their ratio (ours / Mesa); and the cost of our filtering against our nearest-texel sampling.
 // Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
-// VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5).
+// VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5),
+// VERDALIS_BENCH_FILTER the sampling of both renderers: trilinear (the default), mipmapped or nearest.
 #include "BenchmarkGarden.h"
 #include "HeavyScenes.h"
 #include "MesaRenderer.h"
@@ -43,6 +45,21 @@ int Rounds()
     return n > 0 ? n : 5;
 }
 
+r3d::TextureFiltering Filtering()
+{
+    const std::string s = std::getenv("VERDALIS_BENCH_FILTER") ? std::getenv("VERDALIS_BENCH_FILTER") : "";
+    if (s == "nearest")
+        return r3d::TextureFiltering::Nearest;
+    if (s == "mipmapped")
+        return r3d::TextureFiltering::Mipmapped;
+    return r3d::TextureFiltering::Trilinear;
+}
+
+const char* FilteringName(r3d::TextureFiltering f)
+{
+    return f == r3d::TextureFiltering::Nearest ? "nearest" : f == r3d::TextureFiltering::Mipmapped ? "mipmapped" : "trilinear";
+}
+
 struct Size
 {
     int width, height;
@@ -52,8 +69,9 @@ constexpr Size Sizes[] = {{640, 480}, {1280, 960}};
 BenchmarkGarden* TheGarden = nullptr;
 std::map<int, std::unique_ptr<MesaRenderer>> TheMesa;
 
-void Ours(benchmark::State& state, Size size)
+void Ours(benchmark::State& state, Size size, r3d::TextureFiltering filtering)
 {
+    r3d::RenderLibrary::SetTextureFiltering(filtering);
     r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
     TheGarden->Aim(*camera, size.width, size.height);
     for (int i = 0; i < 3; ++i) { // warm-up
@@ -67,6 +85,7 @@ void Ours(benchmark::State& state, Size size)
     }
     state.counters["triangles"] = camera->LastRecord().triangles;
     r3d::Camera::Destroy(camera);
+    r3d::RenderLibrary::SetTextureFiltering(Filtering());
 }
 
 void Mesa(benchmark::State& state, Size size)
@@ -213,12 +232,19 @@ void HeavyRows(int threads)
             for (Size size : Sizes) {
                 r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
                 garden.Aim(*camera, size.width, size.height);
-                MesaRenderer mesa(threads, size.width, size.height);
+                MesaRenderer mesa(threads, size.width, size.height, Filtering());
                 if (mesa.Ready())
                     mesa.Upload(*scene, *camera);
-                std::vector<double> ours, theirs;
+                std::vector<double> ours, nearest, theirs;
                 for (int round = 0; round < 7; ++round) {
+                    r3d::RenderLibrary::SetTextureFiltering(r3d::TextureFiltering::Nearest);
                     auto start = std::chrono::steady_clock::now();
+                    camera->Clear();
+                    scene->Render(*camera);
+                    if (round > 0)
+                        nearest.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+                    r3d::RenderLibrary::SetTextureFiltering(Filtering());
+                    start = std::chrono::steady_clock::now();
                     camera->Clear();
                     scene->Render(*camera);
                     if (round > 0)
@@ -230,9 +256,10 @@ void HeavyRows(int threads)
                     if (round > 0)
                         theirs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
                 }
-                const double a = Median(ours), b = theirs.empty() ? 0.0 : Median(theirs);
-                std::printf("%-26s %4dx%-4d %2d threads  ours %9.3f ms  mesa %9.3f ms  ratio %5.2f\n", c.name,
-                            size.width, size.height, threads, a, b, b > 0 ? a / b : 0.0);
+                const double a = Median(ours), b = theirs.empty() ? 0.0 : Median(theirs), n = Median(nearest);
+                std::printf("%-26s %4dx%-4d %2d threads  ours %9.3f ms  mesa %9.3f ms  ratio %5.2f  "
+                            "ours nearest %9.3f ms  filtering costs x%.2f\n",
+                            c.name, size.width, size.height, threads, a, b, b > 0 ? a / b : 0.0, n, a / n);
                 r3d::Camera::Destroy(camera);
             }
             r3d::Scene::Destroy(scene);
@@ -273,7 +300,8 @@ void HeavyImagesAgree()
 // Before anything of either renderer starts in this process, so that each child starts its own threads.
 void HeavySummary()
 {
-    std::printf("heavy scenes against Mesa (bar: ours / Mesa at most 0.8 in every row):\n");
+    std::printf("heavy scenes against Mesa, both %s (bar: ours / Mesa at most 0.8 in every row):\n",
+                FilteringName(Filtering()));
     std::fflush(stdout);
     for (int threads : HeavyThreads) {
         const pid_t child = fork();
@@ -295,10 +323,11 @@ int main(int argc, char** argv)
     HeavySummary();
     r3d::RenderLibrary::Open();
     r3d::RenderLibrary::SetThreadCount(threads);
+    r3d::RenderLibrary::SetTextureFiltering(Filtering());
     BenchmarkGarden garden;
     TheGarden = &garden;
     for (Size s : Sizes) {
-        auto mesa = std::make_unique<MesaRenderer>(threads, s.width, s.height);
+        auto mesa = std::make_unique<MesaRenderer>(threads, s.width, s.height, Filtering());
         if (mesa->Ready()) {
             r3d::Camera* camera = r3d::Camera::Create(s.width, s.height);
             garden.Aim(*camera, s.width, s.height);
@@ -311,7 +340,10 @@ int main(int argc, char** argv)
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round)
         for (Size s : Sizes) {
-            benchmark::RegisterBenchmark(Name("ours", s).c_str(), Ours, s)->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark(Name("ours", s).c_str(), Ours, s, Filtering())->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark(Name("nearest", s).c_str(), Ours, s, r3d::TextureFiltering::Nearest)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
             benchmark::RegisterBenchmark(Name("mesa", s).c_str(), Mesa, s)->Unit(benchmark::kMillisecond)->UseRealTime();
         }
     // VERDALIS_BENCH_IMAGES=folder: both renderers' pictures of the garden at 640 x 480, to compare by eye.
@@ -321,18 +353,22 @@ int main(int argc, char** argv)
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    std::printf("\nthreads: %d (ours), LP_NUM_THREADS=%d (Mesa: %s)\n", threads, threads,
-                TheMesa[640] && TheMesa[640]->Ready() ? TheMesa[640]->RendererName().c_str() : "not available");
-    std::printf("%-10s %12s %12s %8s\n", "size", "ours ms", "mesa ms", "ratio");
+    std::printf("\nthreads: %d (ours), LP_NUM_THREADS=%d (Mesa: %s), both %s\n", threads, threads,
+                TheMesa[640] && TheMesa[640]->Ready() ? TheMesa[640]->RendererName().c_str() : "not available",
+                FilteringName(Filtering()));
+    std::printf("%-10s %12s %12s %8s %16s %16s\n", "size", "ours ms", "mesa ms", "ratio", "ours nearest ms",
+                "filtering costs");
     for (Size s : Sizes) {
         auto ours = collector.times.find(Name("ours", s)), mesa = collector.times.find(Name("mesa", s));
-        if (ours == collector.times.end())
+        auto nearest = collector.times.find(Name("nearest", s));
+        if (ours == collector.times.end() || nearest == collector.times.end())
             continue;
         if (mesa == collector.times.end())
-            std::printf("%4dx%-5d %12.3f %12s %8s\n", s.width, s.height, ours->second, "-", "-");
+            std::printf("%4dx%-5d %12.3f %12s %8s", s.width, s.height, ours->second, "-", "-");
         else
-            std::printf("%4dx%-5d %12.3f %12.3f %8.2f\n", s.width, s.height, ours->second, mesa->second,
+            std::printf("%4dx%-5d %12.3f %12.3f %8.2f", s.width, s.height, ours->second, mesa->second,
                         ours->second / mesa->second);
+        std::printf(" %16.3f %15.2fx\n", nearest->second, ours->second / nearest->second);
     }
     PickSummary(threads);
     std::printf("\n");

@@ -18,6 +18,7 @@
 #include "PaintMask.h"
 #include "Pen.h"
 #include "Pointer.h"
+#include "PrintProgressWindow.h"
 #include "QueryBox.h"
 #include "SelectionMoves.h"
 #include "Shadings.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+constexpr std::uint16_t PrintCommand = 1106;
+constexpr std::uint16_t PrintSetupCommand = 1107;
 constexpr std::uint16_t SnapCommand = 1402;
 constexpr std::uint16_t ShowGridCommand = 1403;
 constexpr std::uint16_t ShowXYCommand = 1407;
@@ -189,6 +192,8 @@ bool TopView::Command(std::uint16_t id)
     if (IsFileCommand(id))
         return FileCommand(id);
     switch (id) {
+    case PrintCommand: Print(); return true;
+    case PrintSetupCommand: PrintSetup(); return true;
     case 1201: CutSelection(); return true;
     case 1202: CopySelection(); return true;
     case 1203: PasteClipboard(); return true;

@@ -12,10 +12,13 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 class MouseEvent;
+class Printer;
+class PrintProgressWindow;
 class ZELGrobj;
 
 // The plan view: the plot seen from above, with the transform between plan feet and window pixels
@@ -211,6 +214,21 @@ public:
     void UpdateTitle();
     std::string GetFileName() const { return mFileName; }
 
+    // Printing the plan (TopViewPrint.cpp) on ThePrinter: fitted to one page under the title, or to
+    // the chosen scale over as many pages as it takes, never more than MaxPrintPages.
+    static constexpr int MaxPrintPages = 1000;
+    static constexpr int DefaultPrintScaleIndex = 4;
+    void Print();
+    void PrintSetup();
+    void OnPrintStart(Printer& printer);
+    void OnPrintEnd(Printer& printer);
+    void OnPrintPage(Printer& printer);
+    bool IsPrintToScale() const { return mPrintToScale; }
+    int GetPrintScaleIndex() const { return mPrintScaleIndex; }
+    int GetPrintPage() const { return mPrintPage; }
+    int GetPrintPageCount() const { return mPrintPageCount; }
+    PrintProgressWindow* GetPrintProgress() const { return mPrintProgress.get(); }
+
 private:
     void SetToolHelpText(const std::string& text);
     void ShowSelectionHelp();
@@ -226,6 +244,11 @@ private:
     // The compass rose and the camera that every design has, added when it has none; the rose
     // points north, or along the landscape's north.
     void AddMissingRoseAndCamera(bool alongTheNorth);
+    // The pages of the job, or a refusal told to the user (false) when there is nothing to print on or
+    // the scale would take too many pages.
+    bool CountPrintPages(Printer& printer);
+    void PrintFitted(Printer& printer);
+    void PrintScaled(Printer& printer);
 
     std::string mFileName = UntitledName;
     // The file a design was read from only in part: saving over it asks first.
@@ -256,6 +279,13 @@ private:
     std::vector<Color> mSlopePalette;
     std::int32_t mHScrollOrigin = 0;
     std::int32_t mVScrollOrigin = 0;
+    bool mPrintToScale = false;
+    int mPrintScaleIndex = DefaultPrintScaleIndex;
+    int mPrintPage = 0;
+    int mPrintPageCount = 0;
+    int mPrintColumns = 0;
+    int mPrintRows = 0;
+    std::unique_ptr<PrintProgressWindow> mPrintProgress;
 };
 
 // Sets the check marks of the Hide/Show menu from the paint mask and that of Show Grid from the plan

@@ -21,6 +21,7 @@
 #include "Settings.h"
 #include "ShellGlobals.h"
 #include "SystemServices.h"
+#include "WaitPointer.h"
 #include "WarningBox.h"
 #include "ZELCamera.h"
 #include "ZELCompassRose.h"
@@ -180,28 +181,6 @@ void ShowPlanViewMode()
     if (TheMainWindow != nullptr)
         TheMainWindow->SetViewMode(ZELViewMode::PlanView);
 }
-
-class WaitPointer
-{
-public:
-    WaitPointer() : mApp(Application::Get())
-    {
-        if (mApp != nullptr)
-            mApp->EnterWait();
-    }
-    ~WaitPointer() { End(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-    void End()
-    {
-        if (mApp != nullptr)
-            mApp->LeaveWait();
-        mApp = nullptr;
-    }
-
-private:
-    Application* mApp;
-};
 
 } // namespace
 

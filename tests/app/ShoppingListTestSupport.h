@@ -7,6 +7,7 @@
 #include "GuiScript.h"
 #include "MessBox.h"
 #include "ModalDialog.h"
+#include "PdfReadBack.h"
 #include "MouseEvent.h"
 #include "ShoppingListBox.h"
 #include "ShoppingListColumns.h"
@@ -153,28 +154,8 @@ inline std::string ReadFile(const std::string& path)
     return s.str();
 }
 
-// The text of a PDF, pages separated by form feeds.
-inline std::string PdfText(const std::string& pdf)
-{
-    const std::string txt = pdf + ".txt";
-    const std::string command = "pdftotext -layout '" + pdf + "' '" + txt + "'";
-    if (std::system(command.c_str()) != 0)
-        return "<pdftotext failed>";
-    return ReadFile(txt);
-}
-
-inline std::vector<std::string> Pages(const std::string& text)
-{
-    std::vector<std::string> pages;
-    std::size_t from = 0;
-    for (std::size_t at = text.find('\f'); at != std::string::npos; at = text.find('\f', from)) {
-        pages.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    if (from < text.size() && text.find_first_not_of(" \n", from) != std::string::npos)
-        pages.push_back(text.substr(from));
-    return pages;
-}
+using pdftest::Pages;
+using pdftest::PdfText;
 
 inline int Count(const std::string& text, const std::string& what)
 {

@@ -1,0 +1,85 @@
+#pragma once
+
+// Printouts read back from their PDF files with poppler's tools: the text of each page, the page
+// count, and one page as pixels.
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pdftest {
+
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The text of a PDF, pages separated by form feeds.
+inline std::string PdfText(const std::string& pdf)
+{
+    const std::string txt = pdf + ".txt";
+    const std::string command = "pdftotext -layout '" + pdf + "' '" + txt + "'";
+    if (std::system(command.c_str()) != 0)
+        return "<pdftotext failed>";
+    return ReadWholeFile(txt);
+}
+
+inline std::vector<std::string> Pages(const std::string& text)
+{
+    std::vector<std::string> pages;
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\f'); at != std::string::npos; at = text.find('\f', from)) {
+        pages.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    if (from < text.size() && text.find_first_not_of(" \n", from) != std::string::npos)
+        pages.push_back(text.substr(from));
+    return pages;
+}
+
+// The "Pages:" line of pdfinfo; -1 when the file is no PDF.
+inline int PdfPageCount(const std::string& pdf)
+{
+    const std::string info = pdf + ".info";
+    if (std::system(("pdfinfo '" + pdf + "' > '" + info + "' 2>/dev/null").c_str()) != 0)
+        return -1;
+    const std::string text = ReadWholeFile(info);
+    const std::size_t at = text.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 6);
+}
+
+// One page rendered at a low resolution, as 8-bit RGB rows.
+struct PdfPageImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+inline PdfPageImage RenderPdfPage(const std::string& pdf, int page, int dpi)
+{
+    PdfPageImage image;
+    const std::string base = pdf + ".page";
+    const std::string command = "pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " -singlefile '" + pdf + "' '" + base + "'";
+    if (std::system(command.c_str()) != 0)
+        return image;
+    std::istringstream in(ReadWholeFile(base + ".ppm"));
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> image.width >> image.height >> maxValue;
+    in.get();
+    if (magic != "P6" || maxValue != 255 || image.width <= 0 || image.height <= 0)
+        return {};
+    image.rgb.resize(std::size_t(image.width) * std::size_t(image.height) * 3);
+    in.read(reinterpret_cast<char*>(image.rgb.data()), std::streamsize(image.rgb.size()));
+    return image;
+}
+
+} // namespace pdftest

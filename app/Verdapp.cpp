@@ -185,6 +185,9 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
         TheOpenedFromCommandLine = true;
     else
         TheTopView->OpenLastDesign();
+    // The bar is built with its layout's texts and buttons: it tells the real selection from the
+    // start, whatever design was or was not opened.
+    UpdateSelectionBar();
 
     Help help(ProgramDir() + "verdal2.hlp");
     SetHelp(&help);

@@ -1,9 +1,18 @@
 #include "SelectionBar.h"
 
+#include "Color.h"
 #include "ObjectSelection.h"
+
+namespace {
+
+// The bar's pale green, on which its texts stand.
+const Color SelectionBarGreen(0xC0, 0xDC, 0xC0);
+
+} // namespace
 
 SelectionBar::SelectionBar(Window* parent) : SelectionBarBase(parent)
 {
+    SetBackground(SelectionBarGreen);
     typeList.SetSelectHdl([](ListBox& list) {
         const std::uint16_t pos = list.GetSelectEntryPos();
         SetSelectedObjectType(pos == LISTBOX_ENTRY_NOTFOUND ? NoTypeEntry : pos);
@@ -24,6 +33,7 @@ void SelectionBar::SetSelectionName(const std::string& name)
     selectionNameText.SetText(name);
 }
 
+// Whoever sets the description decides whether it shows.
 void SelectionBar::SetDescription(const std::string& text)
 {
     descriptionText.SetText(text);

@@ -10,6 +10,7 @@
 #include "ProgressWindow.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
+#include "SelectionBar.h"
 #include "ShellGlobals.h"
 #include "Timer.h"
 #include "Verdapp.h"
@@ -143,4 +144,27 @@ TEST_F(ProgramSeams, EveryServiceInterfaceOfTheModelIsInstalledWhileTheProgramRu
                              "TheSelectionBar", "TheNoteEditor", "TheSceneLink", "TheGroundSurface", "TheLandscape",
                              "TheNoFreeMem3DHook"})
         EXPECT_FALSE(Seams.at(name).isSet()) << name << " is left set after shutdown";
+}
+
+// fails if the bar keeps its layout's state (both buttons enabled) until the first selection
+TEST_F(ProgramSeams, SelectionBarShowsNothingSelectedRightAfterStartUp)
+{
+    RegisterProgramParts();
+    bool seen = false;
+    Timer tick;
+    tick.SetTimeout(50);
+    tick.SetTimeoutHdl([&](Timer&) {
+        auto* bar = dynamic_cast<SelectionBar*>(TheSelectionBar);
+        ASSERT_NE(bar, nullptr);
+        seen = true;
+        EXPECT_EQ(bar->selectionNameText.GetText(), "Nothing Selected");
+        EXPECT_FALSE(bar->detailsButton.IsEnabled());
+        EXPECT_FALSE(bar->addNotesButton.IsEnabled());
+        EXPECT_FALSE(bar->typeList.IsVisible());
+        EXPECT_FALSE(bar->descriptionText.IsVisible());
+        TheMainWindow->Command(1108);
+    });
+    tick.Start();
+    EXPECT_EQ(TheApp.Main({}), 0);
+    EXPECT_TRUE(seen);
 }

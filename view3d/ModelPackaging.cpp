@@ -8,6 +8,7 @@
 #include "ModelFiles.h"
 #include "SoundService.h"
 #include "TextModelReader.h"
+#include "Material.h"
 #include "Texture.h"
 #include "TextureTags.h"
 #include "WinBits.h"
@@ -84,17 +85,37 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
+// A texture the text names that the layer could not find reads as the stand-in "invalid", and the model
+// would show that instead of its surface.
+bool NamesTextureNotFound(r3d::Clump& clump)
+{
+    bool missing = false;
+    clump.ForAllClumps([&](r3d::Clump* c) {
+        for (const r3d::Clump::Polygon& p : c->Polygons())
+            if (p.material && p.material->GetTexture() == r3d::Texture::Invalid())
+                missing = true;
+        return !missing;
+    });
+    return missing;
+}
+
 } // namespace
 
-int PackageModelFolder(const std::string& sourceDir, const std::string& destDir)
+int PackageModelFolder(const std::string& sourceDir, const std::string& destDir, std::vector<std::string>* failures)
 {
     const std::string from = FilePaths::WithTrailingSeparator(sourceDir);
     const std::string to = FilePaths::WithTrailingSeparator(destDir);
     int written = 0;
     for (const std::string& name : FilesEnding(from, ".rwx")) {
-        r3d::Clump* clump = r3d::TextModelReader::ReadFile(from + name);
-        if (!clump)
+        std::string error;
+        r3d::Clump* clump = r3d::TextModelReader::ReadFile(from + name, &error);
+        if (!clump) {
+            if (failures)
+                failures->push_back(from + name + ": " + error);
             continue;
+        }
+        if (failures && NamesTextureNotFound(*clump))
+            failures->push_back(from + name + ": a texture it names is in none of the texture folders");
         WriteModelFile(to + Stem(name) + ".rwb", clump);
         r3d::Clump::Destroy(clump);
         ++written;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,23 @@ TEST_F(ModelPackaging, TextModelsBecomeModelFiles)
     EXPECT_FLOAT_EQ(extent.y, 3);
     EXPECT_FLOAT_EQ(extent.z, 1);
     r3d::Clump::Destroy(c);
+}
+
+// fails if the packaging keeps quiet about a text model that does not read, or one that would show the
+// stand-in texture, instead of naming its file (and the line at fault) for the build to stop on
+TEST_F(ModelPackaging, ModelsThatWouldShipBrokenAreToldWithFileAndLine)
+{
+    ScratchFolder::WriteText(folder / "bench.rwx", TaggedTriangle);
+    ScratchFolder::WriteText(folder / "broken.rwx", "verdalis-model 1\nclump\n vertex 0 0 0\n fase 1 2 3\nend\n");
+    ScratchFolder::WriteText(folder / "unpainted.rwx", "verdalis-model 1\nclump\n texture nosuchtexture\n vertex 0 0 0\n"
+                                                     " vertex 1 0 0\n vertex 0 1 0\n face 1 2 3\nend\n");
+    ScratchFolder out;
+    std::vector<std::string> failures;
+    EXPECT_EQ(PackageModelFolder(folder.Path(), out.Path(), &failures), 2);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], (folder / "broken.rwx") + ": line 4: unknown word \"fase\"");
+    EXPECT_EQ(failures[1], (folder / "unpainted.rwx") + ": a texture it names is in none of the texture folders");
+    EXPECT_FALSE(std::filesystem::exists(out / "broken.rwb"));
 }
 
 // fails if a texture is not cut by the mask its name leads to, or one without a mask file is not written

@@ -1,7 +1,9 @@
 // The packager of the install tree's 3D data: text models into model files, texture bitmaps with their
 // masks into texture files, through the program's own file writers.
-//   packager models <source folder> <destination folder>
+//   packager models <source folder> <destination folder> [<texture folder>]
 //   packager textures <source folder> <destination folder>
+// A text model that does not read fails the packaging with its file and line: shipped, it would only
+// show as the stand-in for a missing model.
 #include "ModelPackaging.h"
 
 #include "RenderLibrary.h"
@@ -10,11 +12,12 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: packager models|textures <source folder> <destination folder>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: packager models|textures <source folder> <destination folder> [<texture folder>]\n");
         return 2;
     }
     const std::string what = argv[1];
@@ -27,9 +30,13 @@ int main(int argc, char** argv)
         return 1;
     }
     r3d::RenderLibrary::Open();
+    // The textures the models name are looked up as they are read, and a model keeps the one it found.
+    if (argc == 5)
+        r3d::RenderLibrary::AddSearchPath(argv[4]);
     int written = 0;
+    std::vector<std::string> failures;
     if (what == "models") {
-        written = PackageModelFolder(from, to);
+        written = PackageModelFolder(from, to, &failures);
     } else if (what == "textures") {
         written = PackageTextureFolder(from, to);
     } else {
@@ -37,6 +44,10 @@ int main(int argc, char** argv)
         return 2;
     }
     r3d::RenderLibrary::Close();
+    for (const std::string& failure : failures)
+        std::fprintf(stderr, "packager: %s\n", failure.c_str());
+    if (!failures.empty())
+        return 1;
     std::printf("packager: %d %s written to %s\n", written, what.c_str(), to.c_str());
     return 0;
 }

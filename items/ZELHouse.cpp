@@ -1,15 +1,30 @@
 #include "ZELHouse.h"
 
+#include "GroundMarks.h"
+#include "PlanCoordinates.h"
+#include "UnitText.h"
 #include "VertexEditing.h"
+#include "ZELEstimateSink.h"
+#include "ZELHouseAttachment.h"
+#include "ZELLandscape.h"
+#include "ZELRecordReader.h"
+#include "ZELRecordWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <istream>
+#include <memory>
 
 namespace {
 
 constexpr std::uint16_t TwoStoreyHouseTool = 1876;
+constexpr ZELScalar TwoStoreyHeight = 21.0f;
+// A triangle: three corners and their midpoints.
+constexpr std::uint32_t LeastHousePoints = 6;
 
-// An L-shaped plan: its base point from the clicked point, and its six corners from the base
-// point, clockwise.
+// The house tools' footprints. The drag tools keep the drag box (1874, the wide house; 1876, the
+// two-storey house, 21 ft high); the click tools lay an L-shaped plan around the clicked point:
+// its base point from that point, and its six corners from the base point, clockwise.
 struct LShapedPlan
 {
     std::uint16_t tool;
@@ -29,12 +44,17 @@ const LShapedPlan LShapedPlans[] = {
        {44.9966f, 0}}}},
 };
 
+// A footprint a house can stand on: at least three corners, each followed by its midpoint.
+bool IsHouseFootprint(const ZELPolygon2& footprint)
+{
+    return footprint.Count() >= LeastHousePoints && footprint.Count() % 2 == 0;
+}
+
 } // namespace
 
 ZELHouse::ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, Window* view, std::uint16_t tool)
     : ZELPolygonGrobj(18, 4, corner1, corner2, ZELVector2(40, 25), view)
 {
-    SetHeight(10.0f);
     BuildFootprint(tool, corner1);
     RecalcOutline();
 }
@@ -42,14 +62,35 @@ ZELHouse::ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, Window*
 ZELHouse::ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, const ZELVector2& defaultSize, Window* view)
     : ZELPolygonGrobj(18, 4, corner1, corner2, defaultSize, view)
 {
-    SetHeight(10.0f);
     RecalcOutline();
+}
+
+ZELHouse::ZELHouse(const ZELHouse& other)
+    : ZELPolygonGrobj(other), ZELHouseWalls(other), mWalls(other.mWalls), mHeight(other.mHeight),
+      mPitch(other.mPitch), mRoofLook(other.mRoofLook), mWallLook(other.mWallLook), mTrimLook(other.mTrimLook)
+{
+    mAttachments.reserve(other.mAttachments.size());
+    try {
+        for (ZELHouseAttachment* attachment : other.mAttachments)
+            mAttachments.push_back(attachment->CloneForHouse(this));
+    } catch (...) {
+        while (!mAttachments.empty())
+            delete mAttachments.back();
+        throw;
+    }
+}
+
+// Each attachment takes itself out of the list as it goes.
+ZELHouse::~ZELHouse()
+{
+    while (!mAttachments.empty())
+        delete mAttachments.back();
 }
 
 void ZELHouse::BuildFootprint(std::uint16_t tool, const ZELVector2& c)
 {
     if (tool == TwoStoreyHouseTool)
-        SetHeight(21.0f);
+        SetHeight(ToFloat(TwoStoreyHeight));
     for (const LShapedPlan& plan : LShapedPlans) {
         if (plan.tool != tool)
             continue;
@@ -69,6 +110,13 @@ const char* ZELHouse::TypeName() const
     return "House";
 }
 
+void ZELHouse::AddToDesign()
+{
+    ZELPolygonGrobj::AddToDesign();
+    for (ZELHouseAttachment* attachment : mAttachments)
+        attachment->AddToDesign();
+}
+
 ZELGrobj* ZELHouse::Clone() const
 {
     return new ZELHouse(*this);
@@ -77,37 +125,225 @@ ZELGrobj* ZELHouse::Clone() const
 bool ZELHouse::WriteRecord(std::ostream& out)
 {
     ZELPolygonGrobj::WriteRecord(out);
+    ZELRecordWriter w(out);
+    w.Field("HEIGHT:", mHeight);
+    w.Field("PITCH:", mPitch);
+    w.ByteField("ROOFTEXTURE:", mRoofLook);
+    w.ByteField("WALLTEXTURE:", mWallLook);
+    w.ByteField("TRIMTEXTURE:", mTrimLook);
+    w.Field("NUMATTACHMENTS:", std::uint32_t(mAttachments.size()));
+    for (ZELHouseAttachment* attachment : mAttachments)
+        if (!attachment->WriteAttachment(out))
+            return false;
     return WriteRecordEnd(out);
 }
 
+// The older form has three numbers where the roof look stands, and again where the wall and trim
+// looks stand. A record that ends before a field keeps the defaults from there on.
 bool ZELHouse::ReadRecord(std::istream& in)
 {
     ZELPolygonGrobj::ReadRecord(in);
+    if (!in.fail() && !IsHouseFootprint(mPolygon)) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    ZELRecordReader r(in, this);
+    ZELScalar height = DefaultHeight;
+    ZELScalar pitch = DefaultPitch;
+    std::uint8_t roof = DefaultRoofLook;
+    std::uint8_t wall = DefaultWallLook;
+    std::uint8_t trim = DefaultTrimLook;
+    std::uint32_t count = 0;
+    float unused[3] = {0, 0, 0};
+    if (!r.AtRecordEnd()) {
+        r.Field("HEIGHT:", height);
+        if (!r.AtRecordEnd())
+            r.Field("PITCH:", pitch);
+        if (!r.AtRecordEnd()) {
+            r.UncheckedField();
+            if (ZELRecordReader::LastToken().find("ROOFTEXTURE:") != std::string::npos)
+                r.ReadByte(roof);
+            else
+                r.ReadValues(unused[0], unused[1], unused[2]);
+        }
+        if (!r.AtRecordEnd()) {
+            r.UncheckedField();
+            if (ZELRecordReader::LastToken().find("WALLTEXTURE:") != std::string::npos) {
+                r.ReadByte(wall);
+                r.UncheckedField();
+                r.ReadByte(trim);
+                r.CheckLast("TRIMTEXTURE:");
+            } else {
+                r.ReadValues(unused[0], unused[1], unused[2]);
+            }
+        }
+    }
+    mHeight = height;
+    mPitch = pitch;
+    mRoofLook = roof;
+    mWallLook = wall;
+    mTrimLook = trim;
+    RecalcOutline();
+    if (!r.AtRecordEnd())
+        r.Field("NUMATTACHMENTS:", count);
+    // A damaged stream reads no more attachments: each would only repeat the first one's message.
+    for (std::uint32_t i = 0; i < count && in.good(); ++i)
+        ReadAttachment(in, this);
     return ReadRecordEnd(in);
 }
 
-void ZELHouse::AddToScene(r3d::Scene*) {}
+Rectangle ZELHouse::ScreenExtent() const
+{
+    Rectangle extent = ZELPolygonGrobj::ScreenExtent();
+    for (const ZELHouseAttachment* attachment : mAttachments)
+        extent.Union(attachment->ScreenExtent());
+    return extent;
+}
 
-void ZELHouse::AddMaterials(ZELEstimateSink*) {}
+int ZELHouse::HandleHit(const Point& p) const
+{
+    const int handle = ZELPolygonGrobj::HandleHit(p);
+    if (handle < -1 && !mBoundsPolygon.Contains(DeviceToWorld(p)))
+        return -1;
+    return handle;
+}
+
+// Until the house has its roof and walls, the 3D view shows its floor in the wall look, painted
+// onto the ground as an area paints its surface.
+void ZELHouse::AddToScene(r3d::Scene*)
+{
+    if (TheLandscape == nullptr || !TheLandscape->Grid().IsTessellated() || !IsHouseFootprint(mPolygon))
+        return;
+    MarkPolygonOnGrid(mPolygon, mWallLook);
+}
+
+void ZELHouse::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink != nullptr)
+        sink->AddItemLine(FormatArea(GetArea()) + " " + TypeName(), "", 1.0, this);
+}
+
+ZELScalar ZELHouse::GetHeight() const
+{
+    return mHeight;
+}
+
+void ZELHouse::SetHeight(float height)
+{
+    mHeight = height;
+}
+
+void ZELHouse::RecalcOutline()
+{
+    SetBoundsPolygon(mPolygon);
+    ZELPolygon2 walls;
+    for (std::int32_t k = 0; k < std::int32_t(mPolygon.Count() / 2); ++k)
+        walls.InsertVertex(mPolygon.vertex(2 * k), k - 1);
+    mWalls = walls;
+    for (ZELHouseAttachment* attachment : mAttachments)
+        attachment->RecalcOutline();
+}
+
+void ZELHouse::OnVertexInserted(int i)
+{
+    RemapAttachmentsOnInsert(i);
+}
+
+void ZELHouse::OnVertexRemoved(int i)
+{
+    RemapAttachmentsOnDelete(i);
+}
+
+void ZELHouse::RemapAttachmentsOnInsert(int i)
+{
+    if (i < 0 || i % 2 != 0)
+        return;
+    const std::uint32_t k = std::uint32_t(i / 2);
+    for (ZELHouseAttachment* a : mAttachments) {
+        const std::uint32_t side = a->GetSide();
+        const ZELScalar location = a->GetLocation();
+        if (side == k) {
+            if (location < 0.5f)
+                a->SetWallPlace(k, location * 2.0f);
+            else
+                a->SetWallPlace(k + 1, (location - 0.5f) * 2.0f);
+        } else if (side > k) {
+            a->SetWallPlace(side + 1, location);
+        }
+    }
+}
+
+void ZELHouse::RemapAttachmentsOnDelete(int i)
+{
+    // Corner 0 is never removed, so the merged wall is never the last one wrapping round.
+    if (i < 2 || i % 2 != 0)
+        return;
+    const std::uint32_t s = std::uint32_t(i / 2 - 1);
+    for (ZELHouseAttachment* a : mAttachments) {
+        const std::uint32_t side = a->GetSide();
+        const ZELScalar location = a->GetLocation();
+        if (side == s)
+            a->SetWallPlace(s, location * 0.5f);
+        else if (side == s + 1)
+            a->SetWallPlace(s, location * 0.5f + 0.5f);
+        else if (side > s + 1)
+            a->SetWallPlace(side - 1, location);
+    }
+}
+
+void ZELHouse::AddAttachment(ZELHouseAttachment* attachment)
+{
+    mAttachments.push_back(attachment);
+}
+
+void ZELHouse::RemoveAttachment(ZELHouseAttachment* attachment)
+{
+    const auto at = std::find(mAttachments.begin(), mAttachments.end(), attachment);
+    if (at != mAttachments.end())
+        mAttachments.erase(at);
+}
+
+ZELScalar ZELHouse::WallPointAt(const ZELVector2& point, int side, float* location) const
+{
+    const ZELVector2 a = mWalls.vertex(side);
+    const ZELVector2 b = mWalls.vertex(side + 1);
+    const ZELVector2 e = b - a;
+    float at = 0.0f;
+    ZELScalar distance;
+    if (Dot(e, point - a) <= 0.0f) {
+        distance = (point - a).Length();
+    } else if (Dot(e, point - b) >= 0.0f) {
+        at = 1.0f;
+        distance = (point - b).Length();
+    } else {
+        const ZELScalar squared = Dot(e, e);
+        const ZELScalar along = Dot(point - a, e);
+        at = squared <= 0.001f ? 0.5f : ToFloat(along / squared);
+        const ZELVector2 offset = point - a;
+        distance = (offset - e * (along / squared)).Length();
+    }
+    if (location != nullptr)
+        *location = at;
+    return distance;
+}
 
 ZELScalar ZELHouse::NearestWallSide(const ZELVector2& point, int* side, float* location) const
 {
-    const std::int32_t corners = std::int32_t(mPolygon.Count() / 2);
-    ZELScalar best = 9999.0f;
-    for (std::int32_t s = 0; s < corners; ++s) {
-        const ZELVector2 a = mPolygon.vertex(2 * s);
-        const ZELVector2 wall = mPolygon.vertex(2 * s + 2) - a;
-        const ZELScalar squared = Dot(wall, wall);
-        ZELScalar t = squared > 0.0f ? Dot(point - a, wall) / squared : ZELScalar(0);
-        t = Min(Max(t, ZELScalar(0)), ZELScalar(1));
-        const ZELScalar d = (point - (a + wall * t)).Length();
-        if (d < best) {
+    int bestSide = NoWall;
+    float bestLocation = 0.0f;
+    ZELScalar best = NoWallDistance;
+    for (std::int32_t k = 0; k < std::int32_t(mWalls.Count()); ++k) {
+        float at = 0.0f;
+        const ZELScalar d = WallPointAt(point, k, &at);
+        if (k == 0 || d < best) {
             best = d;
-            if (side != nullptr)
-                *side = int(s);
-            if (location != nullptr)
-                *location = ToFloat(t);
+            bestSide = k;
+            bestLocation = at;
         }
     }
+    if (side != nullptr)
+        *side = bestSide;
+    if (location != nullptr)
+        *location = bestLocation;
     return best;
 }

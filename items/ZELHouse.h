@@ -3,8 +3,16 @@
 #include "ZELHouseWalls.h"
 #include "ZELPolygonGrobj.h"
 
+#include <cstdint>
+#include <vector>
+
+class ZELHouseAttachment;
+
 // A house on the plot, given by its footprint: the corners at the even points of the outline and
-// the middle of each wall between them. Windows, doors and the other attachments sit on its walls.
+// the middle of each wall between them. Its walls (the corners alone, clockwise) carry the windows,
+// doors and the other attachments, which the house owns: it writes them inside its own record,
+// copies them with itself, deletes them with itself, and keeps them on their walls when a corner
+// comes or goes.
 class ZELHouse : public ZELPolygonGrobj, public ZELHouseWalls
 {
 public:
@@ -13,21 +21,79 @@ public:
     ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, Window* view, std::uint16_t tool);
     // The same with a box of another default size and no footprint template (the garage).
     ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, const ZELVector2& defaultSize, Window* view);
+    // The reader's: no footprint, and the default height, pitch and looks until the record says
+    // otherwise.
     ZELHouse() = default;
-    ZELHouse(const ZELHouse& other) = default;
+    // Outside the list, with a copy of every attachment that belongs to the copy.
+    ZELHouse(const ZELHouse& other);
+    ZELHouse& operator=(const ZELHouse&) = delete;
+    ~ZELHouse() override;
 
     const char* TypeName() const override;
-    ZELGrobj* Clone() const override;
-    // The footprint's record and the record end.
+    // The house and then each of its attachments, so that Paste and the reader bring both in.
+    void AddToDesign() override;
     bool WriteRecord(std::ostream& out) override;
     bool ReadRecord(std::istream& in) override;
+    ZELGrobj* Clone() const override;
+    // The footprint's handles and every attachment, which lies outside the walls.
+    Rectangle ScreenExtent() const override;
+    // A wall is grabbed only from inside the house.
+    int HandleHit(const Point& p) const override;
     void AddToScene(r3d::Scene* scene) override;
+    // One priced line: the area and the type name.
     void AddMaterials(ZELEstimateSink* sink) override;
+    ZELScalar GetHeight() const override;
+    void SetHeight(float height) override;
+    // The bounds are the footprint itself, the walls its corners, and every attachment follows.
+    void RecalcOutline() override;
+    void OnVertexInserted(int i) override;
+    void OnVertexRemoved(int i) override;
 
-    // Wall s runs from corner 2s to the next corner.
+    void AddAttachment(ZELHouseAttachment* attachment);
+    void RemoveAttachment(ZELHouseAttachment* attachment);
+    const std::vector<ZELHouseAttachment*>& Attachments() const { return mAttachments; }
+
+    // The distance from the point to wall side (wrapping), and where along it the nearest wall
+    // point lies: 0 at its first corner, 1 at the next.
+    ZELScalar WallPointAt(const ZELVector2& point, int side, float* location) const;
+    // The nearest wall, the lower number on a tie. A house without walls reports NoWall at 9999 ft,
+    // so that it is never the nearest of several.
     ZELScalar NearestWallSide(const ZELVector2& point, int* side, float* location) const override;
+    // The corners only: point k is footprint point 2k.
+    const ZELPolygon2& Walls() const { return mWalls; }
+
+    // The surface-material ids of the roof, walls and trim (the attachments' 3D models wear the trim).
+    std::uint8_t GetRoofTexture() const { return mRoofLook; }
+    void SetRoofTexture(std::uint8_t id) { mRoofLook = id; }
+    std::uint8_t GetWallTexture() const { return mWallLook; }
+    void SetWallTexture(std::uint8_t id) { mWallLook = id; }
+    std::uint8_t GetTrimTexture() const { return mTrimLook; }
+    void SetTrimTexture(std::uint8_t id) { mTrimLook = id; }
+    void SetPitch(ZELScalar pitch) { mPitch = pitch; }
+    ZELScalar GetPitch() const { return mPitch; }
 
     // The footprint of the house tool: the drag box for the wide and the two-storey house, one of
     // the four L-shaped plans laid around c for the click tools.
     void BuildFootprint(std::uint16_t tool, const ZELVector2& c);
+
+    // Wall k split at its middle (a point inserted after footprint point 2k): an attachment on its
+    // first half stays, one on its second half moves to the new wall k + 1, later walls count on.
+    void RemapAttachmentsOnInsert(int i);
+    // Corner i / 2 gone (footprint point i even): its two walls become one, the later ones count back.
+    void RemapAttachmentsOnDelete(int i);
+
+    static constexpr ZELScalar DefaultHeight = 10.0f;
+    static constexpr ZELScalar DefaultPitch = 0.2f;
+    static constexpr std::uint8_t DefaultRoofLook = 27;
+    static constexpr std::uint8_t DefaultWallLook = 100;
+    static constexpr std::uint8_t DefaultTrimLook = 105;
+
+private:
+    ZELPolygon2 mWalls;
+    ZELScalar mHeight = DefaultHeight;
+    std::vector<ZELHouseAttachment*> mAttachments;
+    ZELScalar mPitch = DefaultPitch;
+    std::uint8_t mRoofLook = DefaultRoofLook;
+    std::uint8_t mWallLook = DefaultWallLook;
+    std::uint8_t mTrimLook = DefaultTrimLook;
 };

@@ -13,8 +13,12 @@ public:
     virtual ~ZELHouseWalls() = default;
 
     // The side of the outline nearest to the point: its distance in feet, its index, and the
-    // fraction of the way along it where the point is nearest.
+    // fraction of the way along it where the point is nearest. Walls without a side give NoWall at
+    // NoWallDistance.
     virtual ZELScalar NearestWallSide(const ZELVector2& point, int* side, float* location) const = 0;
+
+    static constexpr int NoWall = -1;
+    static constexpr float NoWallDistance = 9999.0f;
 
 protected:
     ZELHouseWalls() = default;

@@ -320,6 +320,40 @@ void ZELRecordReader::Read(ZELRect2& rect)
         rect = r;
 }
 
+void ZELRecordReader::ReadByte(std::uint8_t& byte)
+{
+    mChars.Resume();
+    if (Readable()) {
+        bool taken = false;
+        if (mChars.Peek() != Traits::eof()) {
+            mChars.Advance();
+            const int c = mChars.Peek();
+            if (c != Traits::eof()) {
+                mChars.Advance();
+                byte = static_cast<std::uint8_t>(c);
+                taken = true;
+            }
+        }
+        Took(taken);
+    }
+    mChars.Finish();
+}
+
+bool ZELRecordReader::AtRecordEnd()
+{
+    mChars.Resume();
+    int c = Traits::eof();
+    if (mIn.good()) {
+        c = mChars.Peek();
+        while (c != Traits::eof() && IsTextBlank(c)) {
+            mChars.TakeWhile(IsBlankChar);
+            c = mChars.Peek();
+        }
+    }
+    mChars.Finish();
+    return c == '>';
+}
+
 void ZELRecordReader::ReadList(float* values, std::uint32_t count)
 {
     mChars.Resume();

@@ -67,6 +67,12 @@ public:
         (Read(values), ...);
         mChars.Finish();
     }
+    // The raw byte of a ByteField whose keyword token UncheckedField has taken: the tab is skipped
+    // and the next character taken as it stands, blank, line feed or NUL alike.
+    void ReadByte(std::uint8_t& byte);
+    // Whether the next token closes the record (">"), for records that may end before their later
+    // fields; only blanks are taken.
+    bool AtRecordEnd();
     // A run of numbers inside a field; each one not read is left as it was.
     void ReadList(float* values, std::uint32_t count);
     // Takes the lines up to the one that starts with ">", which closes the record, as getline

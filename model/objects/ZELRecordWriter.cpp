@@ -65,6 +65,14 @@ void ZELRecordWriter::PriceField(const char* keyword, double price)
     LineEnd();
 }
 
+void ZELRecordWriter::ByteField(const char* keyword, std::uint8_t byte)
+{
+    Keyword(keyword);
+    mOut.put('\t');
+    mOut.put(static_cast<char>(byte));
+    LineEnd();
+}
+
 void ZELRecordWriter::TextField(const char* keyword, const std::string& text)
 {
     Keyword(keyword);

@@ -36,6 +36,9 @@ public:
         LineEnd();
     }
     void PriceField(const char* keyword, double price);
+    // The byte itself behind the tab, whatever it is (a look id of 10 is a line feed): its reader
+    // takes it raw, so no byte can end or shift the field.
+    void ByteField(const char* keyword, std::uint8_t byte);
     // The text to the end of the line; a line break in it becomes a blank, so it cannot end the field.
     void TextField(const char* keyword, const std::string& text);
     // The values between "<" and ">", each followed by a tab: "<", tab, "1", tab, "2", tab, ">".

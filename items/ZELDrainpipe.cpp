@@ -1,0 +1,38 @@
+#include "ZELDrainpipe.h"
+
+#include "OutputDevice.h"
+#include "PlanCoordinates.h"
+#include "ZELFillStyles.h"
+
+ZELDrainpipe::ZELDrainpipe(ZELHouse* house, std::uint32_t side, ZELScalar location, Window* view)
+    : ZELHouseAttachment(23, house, side, location, 0.5f, 0.5f, 0.0f, 10.0f, 6, 5, view)
+{}
+
+const char* ZELDrainpipe::TypeName() const
+{
+    return "Drainpipe";
+}
+
+ZELHouseAttachment* ZELDrainpipe::CloneForHouse(ZELHouse* newHouse) const
+{
+    return new ZELDrainpipe(*this, newHouse);
+}
+
+const char* ZELDrainpipe::ModelTag() const
+{
+    return "invalid";
+}
+
+void ZELDrainpipe::DrawPlan(const Rectangle&, OutputDevice* device)
+{
+    if (device == nullptr || mBoundsPolygon.Count() < 3)
+        return;
+    const ZELVector2 centre = (mBoundsPolygon.vertex(0) + mBoundsPolygon.vertex(2)) / 2.0f;
+    const ZELVector2 half(0.25f, 0.25f);
+    const Pen pen = device->ChangePen(Pen(Color(ColorName::Black)));
+    const Brush* bitmap = TheFillStyles != nullptr ? TheFillStyles->Bitmap(int(mBrushIndex)) : nullptr;
+    const Brush brush = device->ChangeFillInBrush(bitmap != nullptr ? *bitmap : Brush(BrushStyle::Null));
+    device->DrawEllipse(WorldToDeviceRect(ZELRect2(centre - half, centre + half)));
+    device->SetFillInBrush(brush);
+    device->SetPen(pen);
+}

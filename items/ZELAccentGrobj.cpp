@@ -3,6 +3,7 @@
 #include "AccentKinds.h"
 #include "ItemInspectors.h"
 #include "ModelOwner.h"
+#include "PictureAccentRows.h"
 #include "SpritePanel.h"
 #include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
@@ -11,29 +12,9 @@
 #include "Clump.h"
 #include "Scene.h"
 
-#include <array>
-
 namespace {
 
 constexpr int AccentHelpId = 5230;
-
-struct PictureMask
-{
-    const char* texture;
-    const char* mask;
-    float left, top, right, bottom;
-};
-
-// Whole 127ths of the texture, as the pictures are drawn.
-constexpr std::array<PictureMask, 7> PictureMasks{{
-    {"child__t", "child__m", 0.007874f, 0.007874f, 0.425197f, 1.0f},
-    {"dog____t", "dog____m", 0.007874f, 0.031496f, 0.566929f, 0.992126f},
-    {"flamgo_t", "flamgo_m", 0.0f, 0.03937f, 0.606299f, 1.0f},
-    {"scpltr1t", "scpltr1m", 0.0f, 0.031496f, 0.314961f, 1.0f},
-    {"adult__t", "adult__m", 0.086614f, 0.03937f, 0.433071f, 0.968504f},
-    {"cat____t", "cat____m", 0.062992f, 0.377953f, 0.937008f, 0.913386f},
-    {"whrlgg_t", "whrlgg_m", 0.0f, 0.03937f, 0.409449f, 1.0f},
-}};
 
 } // namespace
 
@@ -111,7 +92,7 @@ bool ZELAccentGrobj::AllowsHeightOffGround() const
 bool PictureMaskFor(const std::string& texture, std::string& mask, float& left, float& top, float& right,
                     float& bottom)
 {
-    for (const PictureMask& m : PictureMasks) {
+    for (const PictureAccentRow& m : PictureAccentRows) {
         if (texture == m.texture) {
             mask = m.mask;
             left = m.left;

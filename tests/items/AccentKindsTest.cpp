@@ -1,12 +1,17 @@
 // The thirty accent kinds: what each tool places, the How-To topics each offers, records that read
 // back unchanged (older names included), and what each adds to the 3D scene: a model stretched to
 // its size, an upright masked picture on the ground, or nothing.
+#include "AccentKinds.h"
+#include "BrushBitmap.h"
 #include "CreationTools.h"
 #include "DesignRecords.h"
 #include "EditCommands.h"
 #include "GuiScript.h"
 #include "ItemKinds.h"
+#include "Folders.h"
+#include "FurnitureKinds.h"
 #include "ModelOwner.h"
+#include "PictureAccentRows.h"
 #include "ResourceMessages.h"
 #include "ScopedEnv.h"
 #include "SymbolMetafile.h"
@@ -19,12 +24,16 @@
 #include "ZELSceneLink.h"
 #include "ZELSoundEffects.h"
 
+#include "Bitmap.h"
+#include "Brush.h"
 #include "Clump.h"
 #include "RenderLibrary.h"
 #include "Scene.h"
+#include "Texture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -501,6 +510,71 @@ TEST_F(AccentKinds, ModelAccentsLoadTheirModelStretchedToTheirSize)
     r3d::Scene* scene = r3d::Scene::Create();
     EXPECT_TRUE(Built(*gazebo, *scene).empty());
     r3d::Scene::Destroy(scene);
+}
+
+// fails if a picture accent names a texture without a row, or the tree lacks a texture or mask the
+// rows name, or a picture is of another size, shows outside its rectangle or does not fill it
+TEST_F(AccentKinds, EveryPictureTextureIsInTheTreeFillingItsRectangle)
+{
+    for (int i = 0; i < int(Accent::Count); ++i) {
+        const AccentKind& kind = AccentKindOf(Accent(i));
+        if (!kind.picture)
+            continue;
+        beeps.beeps = 0;
+        std::string mask;
+        float l = 0, t = 0, r = 0, b = 0;
+        PictureMaskFor(kind.modelTag, mask, l, t, r, b);
+        EXPECT_EQ(beeps.beeps, 0) << kind.typeName << " names a texture of no row";
+    }
+    r3d::RenderLibrary::AddSearchPath(std::string(VERDALIS_TREE_DIR) + "/bin/textures/");
+    for (const PictureAccentRow& row : PictureAccentRows) {
+        SCOPED_TRACE(row.texture);
+        r3d::Texture* texture = r3d::Texture::Read(row.texture);
+        r3d::Texture* mask = r3d::Texture::ReadMask(row.mask);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(texture->Width(), PictureAccentTextureSize);
+        EXPECT_EQ(texture->Height(), PictureAccentTextureSize);
+        EXPECT_EQ(mask->Width(), PictureAccentTextureSize);
+        texture->SetMask(*mask);
+        // The texels that show, as a box, against the rectangle in texels.
+        const int n = PictureAccentTextureSize;
+        int x0 = n, y0 = n, x1 = -1, y1 = -1;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if ((texture->Texel(x, y) >> 24) != 0)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        const int left = int(std::lround(row.left * (n - 1))), top = int(std::lround(row.top * (n - 1)));
+        const int right = int(std::lround(row.right * (n - 1))), bottom = int(std::lround(row.bottom * (n - 1)));
+        EXPECT_GE(x0, left);
+        EXPECT_GE(y0, top);
+        EXPECT_LE(x1, right);
+        EXPECT_LE(y1, bottom);
+        EXPECT_GE(y1, bottom - 1) << "stands on the rectangle's lower edge";
+        EXPECT_LE(y0, top + 3) << "reaches its upper edge";
+        EXPECT_GE(x1 - x0, (right - left) * 3 / 4) << "fills most of its width";
+        r3d::Texture::Destroy(texture);
+        r3d::Texture::Destroy(mask);
+    }
+}
+
+// fails if a furniture kind's brush is missing from the tree, is no picture, or is of a size that
+// does not tile its footprint
+TEST_F(AccentKinds, EveryFurnitureBrushIsInTheTree)
+{
+    ResetFolderCaches();
+    FreeBrushBitmaps();
+    for (int i = 0; i < int(Furniture::Count); ++i) {
+        const FurnitureKind& kind = FurnitureKindOf(Furniture(i));
+        SCOPED_TRACE(kind.typeName);
+        const Brush* brush = BrushBitmap(kind.brush);
+        ASSERT_NE(brush, nullptr);
+        ASSERT_NE(brush->GetBitmap(), nullptr);
+        EXPECT_EQ(brush->GetBitmap()->GetSizePixel(), Size(32, 32));
+    }
+    FreeBrushBitmaps();
+    ResetFolderCaches();
+    EXPECT_TRUE(GuiScript::MessageBoxes().empty());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // slope colours, the pointers and the icon.
 // Usage: picturegen <tree folder> [<preview folder>]
 // With a preview folder, a PNG copy of each picture is written there too, to look at.
+#include "AccentArt.h"
+#include "PictureAccentRows.h"
 #include "PictureArt.h"
 #include "PictureWriter.h"
 #include "PlantArt.h"
@@ -264,6 +266,22 @@ int main(int argc, char** argv)
             const QString maskPath = "plantpictures/" + name + "m.bmp";
             out.Check(PictureWriter::WriteBmp24(picture.mask, out.Path(maskPath)), maskPath);
         }
+    }
+
+    // The picture accents' textures and masks, one of each for every row of their table.
+    for (const PictureAccentRow& row : PictureAccentRows) {
+        const AccentArt::AccentPicture picture = AccentArt::Draw(QString::fromLatin1(row.texture));
+        if (picture.texture.isNull()) {
+            std::fprintf(stderr, "picturegen: no accent picture is drawn for the texture \"%s\"\n", row.texture);
+            out.failed = true;
+            continue;
+        }
+        const QString texturePath = QString("bin/textures/") + row.texture + ".bmp";
+        const QString maskPath = QString("bin/textures/") + row.mask + ".bmp";
+        out.Check(PictureWriter::WriteBmp24(picture.texture, out.Path(texturePath)), texturePath);
+        out.Check(PictureWriter::WriteBmp24(picture.mask, out.Path(maskPath)), maskPath);
+        out.Preview(picture.texture, texturePath);
+        out.Preview(picture.mask, maskPath);
     }
 
     std::vector<QImage> icons = {IconAt(16), IconAt(32), IconAt(48), IconAt(256)};

@@ -378,6 +378,10 @@ KeyCode KeyCodeFromQt(int key, Qt::KeyboardModifiers mods)
 
 void ShowBalloon(const Point& screenPos, const std::string& text, QWidget* over)
 {
+    // A window that a modal dialog blocks explains nothing: its balloon would stand over the dialog.
+    if (QWidget* modal = QApplication::activeModalWidget();
+        over && !text.empty() && modal && !modal->isAncestorOf(over) && over != modal)
+        return;
     TheLastBalloon = text;
     if (text.empty())
         QToolTip::hideText();

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 #include <string>
@@ -132,6 +133,24 @@ TEST(WindowInput, BalloonModeAsksTheWindowUnderThePointer)
     EXPECT_EQ(Help::GetBalloonText(), "DRAG: Move selected objects");
     app.SetBalloonMode(false);
     EXPECT_EQ(Help::GetBalloonText(), "") << "switching balloon mode off takes the balloon away";
+}
+
+TEST(WindowInput, AWindowBehindAModalDialogShowsNoBalloon)
+{
+    Application app;
+    RecordingWindow w(nullptr);
+    w.SetHelpText("DRAG: Move selected objects");
+    Help::ShowBalloon(Point(0, 0), std::string());
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    app.SetBalloonMode(true);
+    GuiScript::SendMouse(w, Action::Move, Point(6, 6), 0);
+    EXPECT_EQ(Help::GetBalloonText(), "") << "the dialog is in front";
+    modal.hide();
+    GuiScript::SendMouse(w, Action::Move, Point(7, 7), 0);
+    EXPECT_EQ(Help::GetBalloonText(), "DRAG: Move selected objects");
+    app.SetBalloonMode(false);
 }
 
 TEST(WindowInput, WindowDeletedFromItsOwnHandlerGoesLater)

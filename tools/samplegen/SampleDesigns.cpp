@@ -52,174 +52,218 @@ Outline Ribbon(const std::vector<ZELVector2>& line, float width)
 }
 
 // Plants in a row from a to b, `count` of them spaced evenly.
-std::vector<ZELVector2> Row(const ZELVector2& a, const ZELVector2& b, int count)
-{
-    std::vector<ZELVector2> points;
-    for (int i = 0; i < count; ++i) {
-        const float t = count == 1 ? 0.5f : float(i) / float(count - 1);
-        points.push_back(a + (b - a) * t);
-    }
-    return points;
-}
-
 void PlantRow(SampleGarden& g, const char* name, const ZELVector2& a, const ZELVector2& b, int count,
               float years = 5.0f)
 {
-    for (const ZELVector2& p : Row(a, b, count))
-        if (g.Plant(name, p, years) == nullptr)
+    for (int i = 0; i < count; ++i) {
+        const float t = count == 1 ? 0.5f : float(i) / float(count - 1);
+        if (g.Plant(name, a + (b - a) * t, years) == nullptr)
             return;
+    }
 }
 
-// The design the program opens at its first start: a family garden of 100 by 80 feet with a lawn
-// framed by mixed borders, a stone patio and a flagstone path past a pond.
+// A drift of `count` plants of one kind within `radius` of the centre, set out on the sunflower's
+// spiral so that no two stand in line, as a gardener plants a group of perennials.
+void Drift(SampleGarden& g, const char* name, const ZELVector2& centre, int count, float radius,
+           float years = 5.0f)
+{
+    const double golden = 2.39996322972865332;
+    for (int i = 0; i < count; ++i) {
+        const double r = radius * std::sqrt((i + 0.5) / count);
+        const double a = golden * i;
+        const ZELVector2 at(centre.x + float(r * std::cos(a)), centre.y + float(r * std::sin(a)));
+        if (g.Plant(name, at, years) == nullptr)
+            return;
+    }
+}
+
+// The design the program opens at its first start: a family garden of 100 by 80 feet. A lawn
+// framed by mixed borders runs from the stone patio by the house down to the street; a flagstone
+// path leads past a pond to a gravel sitting circle, and an island bed holds a Japanese maple.
 void BuildFirstSample(SampleGarden& g)
 {
     g.Begin({100, 80}, 50, {50, 72});
     g.Area("ZELLawn", {{20, 14}, {14, 26}, {16, 38}, {26, 45}, {44, 47}, {62, 46}, {78, 42}, {86, 32},
                        {86, 20}, {78, 11}, {58, 8}, {36, 8}});
     g.Area("ZELPatio", {{32, 49}, {32, 60}, {68, 60}, {68, 49}}, PatioStone);
-    g.Area("ZELPath", Ribbon({{68, 54}, {80, 52}, {90, 44}, {92, 30}, {90, 16}}, 3.5f), PathFlagstone);
+    g.Area("ZELPath", Ribbon({{68, 54}, {80, 52}, {89, 44}, {91, 32}, {88, 22}}, 3.5f), PathFlagstone);
+    g.Area("ZELPath", Oval({88, 15}, 7, 6, 10), PathGravel);
 
-    // The borders: west, north-east behind the patio, and the bed along the street.
+    // The borders: west, north-east behind the patio, along the street, and the island in the lawn.
     g.Area("ZELPlantingBed", {{2, 4}, {2, 74}, {24, 76}, {28, 66}, {14, 58}, {8, 40}, {10, 16}, {16, 6}});
     g.Area("ZELPlantingBed", {{72, 62}, {76, 76}, {98, 76}, {98, 56}, {90, 58}, {82, 62}});
-    g.Area("ZELPlantingBed", {{22, 2}, {26, 6}, {50, 5}, {74, 7}, {84, 3}, {84, 1}, {22, 1}});
+    g.Area("ZELPlantingBed", {{22, 2}, {26, 6}, {50, 5}, {74, 7}, {80, 3}, {80, 1}, {22, 1}});
+    g.Area("ZELPlantingBed", Oval({34, 27}, 9, 6.5f, 10, {1.0f, 1.07f, 0.95f}));
     g.Area("ZELPond", Oval({62, 26}, 11, 7, 12, {1.0f, 1.08f, 0.95f, 1.05f, 0.9f, 1.1f}));
 
     // Trees give the garden its frame.
-    g.Plant("Acer palmatum 'Bloodgood'", {26, 62}, 6);
-    g.Plant("Cornus florida", {8, 30}, 5);
-    g.Plant("Picea pungens 'Fat Albert'", {7, 66}, 6);
-    g.Plant("Cercis canadensis", {92, 68}, 5);
-    g.Plant("Betula nigra 'Heritage'", {76, 33}, 5);
-    g.Plant("Prunus serrulata 'Kwanzan'", {94, 8}, 5);
+    g.Plant("Magnolia x soulangeana", {25, 66}, 8);
+    g.Plant("Cornus florida", {8, 30}, 8);
+    g.Plant("Picea pungens 'Fat Albert'", {7, 68}, 8);
+    g.Plant("Cercis canadensis", {92, 68}, 8);
+    g.Plant("Betula nigra 'Heritage'", {77, 33}, 8);
+    g.Plant("Prunus serrulata 'Kwanzan'", {91, 8}, 8);
+    g.Plant("Acer palmatum 'Bloodgood'", {34, 28}, 8);
 
     // The west border: shrubs at the back, perennials in drifts in front.
     g.Plants("Hydrangea macrophylla 'Nikko Blue'", {{5, 50}, {6, 44}});
-    g.Plants("Viburnum carlesii", {{5, 20}, {6, 12}});
-    g.Plants("Rhododendron 'P.J.M.'", {{5, 58}, {12, 68}});
-    PlantRow(g, "Echinacea purpurea", {11, 48}, {11, 38}, 4);
-    PlantRow(g, "Rudbeckia fulgida 'Goldsturm'", {10, 34}, {12, 22}, 4);
-    PlantRow(g, "Hosta 'Patriot'", {16, 62}, {20, 68}, 3);
+    g.Plants("Viburnum carlesii", {{5, 20}, {7, 11}});
+    g.Plants("Rhododendron 'P.J.M.'", {{5, 58}, {11, 70}});
+    Drift(g, "Echinacea purpurea", {11, 44}, 5, 2.5f);
+    Drift(g, "Rudbeckia fulgida 'Goldsturm'", {11, 24}, 5, 2.5f);
+    Drift(g, "Salvia nemorosa 'May Night'", {12, 15}, 3, 1.5f);
+    Drift(g, "Hosta 'Patriot'", {18, 62}, 4, 2.0f);
+
+    // The island under the maple.
+    Drift(g, "Heuchera micrantha 'Palace Purple'", {28, 25}, 4, 2.0f);
+    Drift(g, "Hemerocallis 'Stella de Oro'", {39, 24}, 5, 2.5f);
+    Drift(g, "Hakonechloa macra 'Aureola'", {34, 32}, 3, 1.5f);
 
     // The roses and lavender along the street.
-    PlantRow(g, "Rosa 'Iceberg'", {28, 3}, {44, 3}, 5);
+    PlantRow(g, "Rosa 'Iceberg'", {28, 3.5f}, {44, 3.5f}, 5);
     PlantRow(g, "Lavandula angustifolia 'Hidcote'", {48, 4}, {58, 4}, 5);
-    PlantRow(g, "Rosa 'Radrazz'", {62, 4}, {80, 4}, 5);
+    PlantRow(g, "Rosa 'Radrazz'", {62, 4}, {76, 4}, 4);
 
-    // Behind the patio.
+    // Behind the patio, and the bed to the east of it.
     PlantRow(g, "Buxus 'Green Mountain'", {34, 63}, {66, 63}, 9);
-    g.Plants("Rosa 'Peace'", {{80, 66}, {86, 70}});
-    PlantRow(g, "Salvia nemorosa 'May Night'", {78, 60}, {94, 59}, 5);
-    PlantRow(g, "Nepeta x faassenii 'Walker's Low'", {82, 72}, {96, 72}, 4);
+    g.Plants("Rosa 'Peace'", {{80, 66}, {86, 71}});
+    Drift(g, "Nepeta x faassenii 'Walker's Low'", {90, 61}, 4, 2.5f);
+    PlantRow(g, "Calamagrostis x acutiflora 'Karl Foerster'", {80, 74}, {96, 74}, 5);
 
     // The pond's edge.
-    g.Plants("Iris sibirica 'Caesar's Brother'", {{50, 22}, {70, 19}, {53, 31}});
-    g.Plants("Osmunda regalis", {{66, 34}, {58, 35}});
-    g.Plants("Pennisetum alopecuroides 'Hameln'", {{74, 26}, {72, 21}});
+    Drift(g, "Iris sibirica 'Caesar's Brother'", {51, 23}, 4, 2.0f);
+    g.Plants("Osmunda regalis", {{66, 34}, {58, 34}});
+    Drift(g, "Astilbe x arendsii 'Fanal'", {71, 20}, 4, 2.0f);
+    g.Plants("Pennisetum alopecuroides 'Hameln'", {{74, 27}, {82, 20}});
 
-
-    g.Camera({40, 12}, {56, 52}, 9.0f, -0.2f);
+    g.Camera({22, 13}, {62, 40}, 6.0f, -0.05f);
 }
 
-// A small front yard of 60 by 40 feet: a brick walk from the street to the front door, a lawn each
-// side, foundation shrubs, a flowering tree and roses by the walk.
+// A front yard of 70 by 60 feet between the street and the house: a brick walk from the pavement to
+// the front door between two lawns, a concrete driveway, foundation shrubs, a flowering tree in a
+// bed of its own, and roses along the walk.
 void BuildFrontYard(SampleGarden& g)
 {
-    g.Begin({60, 40}, 50, {52, 20});
-    g.Area("ZELLawn", {{2, 2}, {2, 26}, {25, 26}, {26, 2}});
-    g.Area("ZELLawn", {{34, 2}, {34, 26}, {58, 26}, {58, 2}});
-    g.Area("ZELPath", {{26, 0}, {26, 30}, {34, 30}, {34, 0}}, PathBrick);
-    // Foundation beds along the front of the house.
-    g.Area("ZELPlantingBed", {{2, 28}, {2, 36}, {24, 36}, {24, 28}});
-    g.Area("ZELPlantingBed", {{36, 28}, {36, 36}, {58, 36}, {58, 28}});
-    g.Area("ZELPlantingBed", Oval({44, 14}, 6, 4.5f, 10, {1.0f, 0.93f, 1.06f}));
+    g.Begin({70, 60}, 50, {8, 52});
+    g.Area("ZELRoad", {{0, 0}, {0, 9}, {70, 9}, {70, 0}});
+    g.Area("ZELPavement", {{0, 9}, {0, 13}, {70, 13}, {70, 9}});
+    g.Area("ZELDriveway", {{52, 13}, {52, 56}, {64, 56}, {64, 13}});
+    g.Area("ZELPath", {{27, 13}, {27, 44}, {31, 44}, {31, 13}}, PathBrick);
+    g.Area("ZELLawn", {{2, 15}, {2, 36}, {25, 36}, {25, 15}});
+    g.Area("ZELLawn", {{33, 15}, {33, 36}, {50, 36}, {50, 15}});
+    // Foundation beds along the front of the house, and the bed around the tree.
+    g.Area("ZELPlantingBed", {{2, 38}, {2, 46}, {25, 46}, {25, 38}});
+    g.Area("ZELPlantingBed", {{33, 38}, {33, 46}, {50, 46}, {50, 38}});
+    g.Area("ZELPlantingBed", Oval({12, 25}, 6.5f, 5, 10, {1.0f, 0.93f, 1.06f}));
 
-    g.Plant("Cercis canadensis", {44, 14}, 5);
-    g.Plant("Acer palmatum 'Bloodgood'", {10, 14}, 5);
-    PlantRow(g, "Buxus 'Green Mountain'", {4, 34}, {22, 34}, 6);
-    PlantRow(g, "Buxus 'Green Mountain'", {38, 34}, {56, 34}, 6);
-    PlantRow(g, "Hydrangea arborescens 'Annabelle'", {6, 30}, {20, 30}, 3);
-    PlantRow(g, "Spiraea japonica 'Goldflame'", {40, 30}, {54, 30}, 4);
-    PlantRow(g, "Rosa 'Radrazz'", {24, 4}, {24, 24}, 4);
-    PlantRow(g, "Rosa 'Iceberg'", {36, 4}, {36, 24}, 4);
-    g.Plants("Hemerocallis 'Stella de Oro'", {{41, 13}, {47, 15}, {44, 11}});
+    g.Plant("Cercis canadensis", {12, 25}, 8);
+    Drift(g, "Hemerocallis 'Stella de Oro'", {12, 25}, 6, 4.0f);
+    g.Plant("Acer palmatum 'Bloodgood'", {44, 27}, 8);
+    PlantRow(g, "Buxus 'Green Mountain'", {4, 44}, {23, 44}, 6);
+    PlantRow(g, "Buxus 'Green Mountain'", {35, 44}, {48, 44}, 4);
+    PlantRow(g, "Hydrangea arborescens 'Annabelle'", {5, 40}, {22, 40}, 4);
+    PlantRow(g, "Spiraea japonica 'Goldflame'", {36, 40}, {47, 40}, 3);
+    PlantRow(g, "Rosa 'Radrazz'", {25.5f, 16}, {25.5f, 34}, 4);
+    PlantRow(g, "Rosa 'Iceberg'", {32.5f, 16}, {32.5f, 34}, 4);
+    PlantRow(g, "Juniperus scopulorum 'Skyrocket'", {51, 18}, {51, 34}, 3);
 
-
-    g.Camera({6, 2}, {30, 30}, 8.0f, -0.15f);
+    g.Camera({42, 11}, {18, 40}, 6.0f, -0.05f);
 }
 
-// A back garden of 90 by 70 feet for outdoor living: a brick patio, a gravel path past the
-// vegetable plot, the orchard border and the lawn to a pond under a weeping willow.
+// A back garden of 90 by 70 feet for outdoor living: a brick patio by the house, a gravel path past
+// the vegetable plot and the fruit border to a pond under a weeping willow, a screen of arborvitae
+// along the west side and a lawn to play on.
 void BuildBackGarden(SampleGarden& g)
 {
-    g.Begin({90, 70}, 50, {48, 34});
-    g.Area("ZELLawn", {{10, 30}, {10, 50}, {30, 52}, {52, 48}, {60, 36}, {56, 24}, {40, 20}, {20, 22}});
+    g.Begin({90, 70}, 50, {80, 60});
+    g.Area("ZELLawn", {{10, 30}, {10, 48}, {26, 50}, {50, 46}, {60, 36}, {56, 24}, {40, 20}, {20, 22}});
     g.Area("ZELPatio", {{4, 2}, {4, 22}, {18, 22}, {30, 16}, {30, 2}}, PatioBrick);
-    g.Area("ZELPath", Ribbon({{30, 10}, {46, 12}, {62, 16}, {72, 28}, {74, 44}, {70, 58}}, 3.0f), PathGravel);
-    g.Area("ZELPond", Oval({40, 58}, 12, 7, 10, {1.0f, 1.06f, 0.95f}));
-    // The vegetable plot and the flower beds.
+    g.Area("ZELPath", Ribbon({{30, 10}, {46, 12}, {62, 16}, {72, 28}, {74, 44}, {68, 56}, {54, 60}}, 3.0f),
+           PathGravel);
+    g.Area("ZELPond", Oval({38, 58}, 12, 7, 10, {1.0f, 1.06f, 0.95f}));
+    // The vegetable plot, the fruit border, the screen and the beds around the patio.
     g.Area("ZELPlantingBed", {{62, 2}, {62, 12}, {88, 12}, {88, 2}});
-    g.Area("ZELPlantingBed", {{78, 18}, {78, 66}, {88, 66}, {88, 18}});
-    g.Area("ZELPlantingBed", {{2, 26}, {2, 66}, {8, 66}, {8, 26}});
+    g.Area("ZELPlantingBed", {{78, 18}, {78, 52}, {88, 52}, {88, 18}});
+    g.Area("ZELPlantingBed", {{2, 26}, {2, 68}, {8, 68}, {8, 26}});
+    g.Area("ZELPlantingBed", {{32, 2}, {32, 8}, {56, 10}, {58, 4}});
 
-    PlantRow(g, "Solanum lycopersicum 'Better Boy'", {65, 9}, {85, 9}, 6, 0);
-    PlantRow(g, "Lactuca sativa 'Buttercrunch'", {65, 5}, {85, 5}, 8, 0);
-    PlantRow(g, "Malus domestica 'Honeycrisp'", {83, 24}, {83, 60}, 3, 6);
-    PlantRow(g, "Lavandula angustifolia 'Munstead'", {80, 30}, {80, 56}, 6);
-    PlantRow(g, "Thuja 'Green Giant'", {5, 30}, {5, 64}, 6, 4);
-    g.Plant("Salix babylonica", {22, 62}, 6);
-    g.Plants("Rosa 'Julia Child'", {{20, 24}, {26, 20}});
-    g.Plants("Iris sibirica 'Caesar's Brother'", {{27, 55}, {30, 51}, {50, 64}});
-    g.Plants("Hosta 'Sum and Substance'", {{34, 66}, {44, 67}});
+    PlantRow(g, "Solanum lycopersicum 'Better Boy'", {65, 9.5f}, {85, 9.5f}, 6, 1);
+    PlantRow(g, "Capsicum annuum 'California Wonder'", {65, 6.5f}, {85, 6.5f}, 7, 1);
+    PlantRow(g, "Lactuca sativa 'Buttercrunch'", {65, 4}, {85, 4}, 9, 1);
+    PlantRow(g, "Malus domestica 'Honeycrisp'", {83, 24}, {83, 46}, 3, 8);
+    PlantRow(g, "Vaccinium corymbosum", {80, 28}, {80, 42}, 3);
+    PlantRow(g, "Thuja 'Green Giant'", {5, 30}, {5, 64}, 6, 6);
+    PlantRow(g, "Lavandula angustifolia 'Munstead'", {35, 5}, {55, 7}, 7);
+    g.Plant("Salix babylonica", {20, 62}, 8);
+    g.Plants("Rosa 'Julia Child'", {{20, 24}, {26, 20}, {31, 17}});
+    Drift(g, "Iris sibirica 'Caesar's Brother'", {28, 53}, 4, 2.0f);
+    Drift(g, "Hosta 'Sum and Substance'", {46, 64}, 3, 2.5f);
+    Drift(g, "Rudbeckia fulgida 'Goldsturm'", {54, 52}, 5, 2.5f);
 
-
-    g.Camera({8, 6}, {50, 45}, 9.0f, -0.15f);
+    g.Camera({10, 8}, {48, 46}, 6.0f, -0.05f);
 }
 
-// A lot of 100 by 90 feet on a hillside: the ground falls to the street, a terrace is levelled
-// for the patio, a mound rises behind the pond, and stepping paths climb the slope between beds.
+// Every ground-grid point of the box, two feet apart as the medium ground quality lays them on a
+// plot of this size: one stroke of a ground tool over the whole box.
+std::vector<ZELVector2> Sweep(const ZELVector2& low, const ZELVector2& high)
+{
+    std::vector<ZELVector2> points;
+    for (float y = low.y.ToFloat(); y <= high.y.ToFloat(); y += 2.0f)
+        for (float x = low.x.ToFloat(); x <= high.x.ToFloat(); x += 2.0f)
+            points.push_back({x, y});
+    return points;
+}
+
+// A lot of 100 by 90 feet on a hillside that falls ten feet to the street. A level terrace is cut
+// into the top of the slope for the house's patio and a pond; a path of steps and flagstones climbs
+// to it across the sloping lawn, past a rock garden on a mound and a bank of low shrubs.
 void BuildSlopedLot(SampleGarden& g)
 {
-    g.Begin({100, 90}, 50, {24, 28});
-    // The hillside: the ground palette's slope buttons, then the set-height and smoothing tools.
-    g.Slope({0, -1}, 4);
-    std::vector<ZELVector2> terrace;
-    for (float x = 20; x <= 60; x += 2)
-        for (float y = 56; y <= 72; y += 2)
-            terrace.push_back({x, y});
-    g.GroundStroke(SampleGarden::SetGroundTool(2), terrace);
-    std::vector<ZELVector2> mound = {{80, 60}, {82, 62}, {84, 60}, {82, 58}, {80, 62}, {84, 62}, {82, 60}};
-    g.GroundStroke(SampleGarden::RaiseGround, mound);
-    g.GroundStroke(SampleGarden::RaiseGround, {{82, 60}, {82, 60}});
-    std::vector<ZELVector2> smooth;
-    for (float x = 16; x <= 92; x += 2)
-        smooth.push_back({x, 54});
-    for (float x = 16; x <= 92; x += 2)
-        smooth.push_back({x, 74});
-    for (float y = 50; y <= 70; y += 2)
-        smooth.push_back({74, y});
-    g.GroundStroke(SampleGarden::SmoothGround, smooth);
+    g.Begin({100, 90}, 50, {90, 8});
+    // The hillside: the ground palette's slope button five times, a foot a time.
+    g.Slope({0, -1}, 5);
+    // The terrace, levelled with the set-height tool, its edges eased with the smoothing tool.
+    g.GroundStroke(SampleGarden::SetGroundTool(3), Sweep({4, 62}, {96, 88}));
+    g.GroundStroke(SampleGarden::SmoothGround, Sweep({4, 56}, {96, 60}));
+    // The mound of the rock garden: raised twice at its middle, once around it, then smoothed.
+    g.GroundStroke(SampleGarden::RaiseGround, Sweep({70, 14}, {88, 28}));
+    g.GroundStroke(SampleGarden::RaiseGround, Sweep({74, 18}, {84, 24}));
+    g.GroundStroke(SampleGarden::SmoothGround, Sweep({66, 10}, {92, 32}));
+    g.GroundStroke(SampleGarden::SmoothGround, Sweep({66, 10}, {92, 32}));
 
-    g.Area("ZELPatio", {{22, 58}, {22, 70}, {58, 70}, {58, 58}}, PatioStone);
-    g.Area("ZELLawn", {{10, 10}, {10, 44}, {40, 48}, {60, 44}, {62, 14}, {40, 8}});
-    g.Area("ZELPath", Ribbon({{40, 0}, {44, 16}, {66, 30}, {68, 46}, {56, 58}}, 3.5f), PathFlagstone);
-    g.Area("ZELPond", Oval({84, 44}, 8, 6, 10));
-    g.Area("ZELPlantingBed", Oval({84, 16}, 12, 10, 12, {1.0f, 1.08f, 0.94f}));
-    g.Area("ZELPlantingBed", {{2, 50}, {2, 86}, {98, 86}, {98, 76}, {62, 79}, {18, 76}, {12, 50}});
+    g.Area("ZELPatio", {{24, 66}, {24, 80}, {60, 80}, {60, 66}}, PatioStone);
+    g.Area("ZELPond", Oval({76, 72}, 9, 6, 10, {1.0f, 1.07f, 0.95f}));
+    g.Area("ZELLawn", {{8, 12}, {6, 30}, {10, 48}, {30, 52}, {56, 50}, {62, 38}, {58, 16}, {36, 8}});
+    g.Area("ZELPath", Ribbon({{42, 0}, {46, 10}, {62, 12}, {66, 30}, {64, 44}, {50, 54}}, 3.5f), PathFlagstone);
+    g.Area("ZELStairs", {{46, 53}, {46, 66}, {52, 66}, {52, 53}}, 4);
+    // The bank below the terrace, the rock garden, and the beds around the top.
+    g.Area("ZELPlantingBed", {{4, 52}, {4, 60}, {46, 60}, {46, 54}, {30, 55}});
+    g.Area("ZELPlantingBed", {{52, 54}, {52, 60}, {96, 60}, {96, 50}, {72, 51}});
+    g.Area("ZELPlantingBed", Oval({80, 20}, 13, 10, 12, {1.0f, 1.08f, 0.94f}));
+    g.Area("ZELPlantingBed", Oval({75, 40}, 6, 5, 10, {1.0f, 0.92f, 1.05f}));
+    g.Area("ZELPlantingBed", {{2, 62}, {2, 88}, {98, 88}, {98, 82}, {62, 84}, {20, 83}, {14, 62}});
 
-    g.Plant("Acer rubrum 'October Glory'", {10, 80}, 8);
-    g.Plant("Magnolia x soulangeana", {70, 80}, 6);
-    g.Plant("Pinus strobus", {92, 82}, 6);
-    g.Plant("Cornus kousa", {84, 18}, 5);
-    PlantRow(g, "Juniperus horizontalis 'Wiltonii'", {76, 10}, {92, 10}, 4);
-    PlantRow(g, "Hemerocallis 'Stella de Oro'", {74, 20}, {94, 22}, 5);
-    PlantRow(g, "Rosa 'The Fairy'", {24, 79}, {56, 79}, 6);
-    PlantRow(g, "Calamagrostis x acutiflora 'Karl Foerster'", {6, 54}, {6, 74}, 5);
-    g.Plants("Iris sibirica 'Caesar's Brother'", {{76, 41}, {92, 46}});
+    g.Plant("Acer rubrum 'October Glory'", {10, 80}, 10);
+    g.Plant("Magnolia x soulangeana", {62, 85}, 8);
+    g.Plant("Pinus strobus", {92, 85}, 10);
+    g.Plant("Amelanchier x grandiflora 'Autumn Brilliance'", {16, 40}, 8);
+    g.Plant("Cornus kousa", {80, 22}, 8);
+    PlantRow(g, "Juniperus horizontalis 'Wiltonii'", {8, 57}, {42, 57}, 6);
+    PlantRow(g, "Cotoneaster dammeri 'Coral Beauty'", {56, 57}, {92, 56}, 6);
+    Drift(g, "Phlox subulata", {74, 14}, 5, 3.0f);
+    Drift(g, "Sedum rupestre 'Angelina'", {86, 15}, 4, 2.5f);
+    Drift(g, "Pinus mugo 'Mops'", {88, 24}, 3, 2.5f);
+    Drift(g, "Festuca glauca 'Elijah Blue'", {72, 24}, 4, 2.5f);
+    PlantRow(g, "Rosa 'The Fairy'", {24, 85}, {56, 85}, 6);
+    PlantRow(g, "Calamagrostis x acutiflora 'Karl Foerster'", {6, 66}, {6, 80}, 5);
+    Drift(g, "Iris sibirica 'Caesar's Brother'", {66, 70}, 3, 1.5f);
+    Drift(g, "Hosta 'Sum and Substance'", {86, 76}, 3, 2.0f);
+    g.Plants("Hydrangea paniculata 'Limelight'", {{73, 42}, {77, 38}});
+    Drift(g, "Nepeta x faassenii 'Walker's Low'", {71, 37}, 3, 1.5f);
+    Drift(g, "Rudbeckia fulgida 'Goldsturm'", {52, 6}, 5, 2.5f);
 
-
-    g.Camera({30, 4}, {50, 60}, 6.0f, 0.05f);
+    // From the terrace's edge, looking down the slope past the rock garden to the street.
+    g.Camera({38, 62}, {66, 26}, 6.0f, -0.12f);
 }
 
 const SampleDesign Designs[] = {

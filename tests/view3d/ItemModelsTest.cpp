@@ -1,6 +1,7 @@
 // The items' models of the install tree: every tag that the furniture, the accents, the house's doors
 // and windows and the sprinkler head load is there in full and in the least detail, the size of its kind,
 // standing on its base, and turned with its front toward +z.
+#include "AccentKinds.h"
 #include "FurnitureKinds.h"
 #include "GuiScript.h"
 #include "MinimumDetail.h"
@@ -40,18 +41,11 @@ struct ItemModelRow
     float height;
 };
 
-// The accents with a model, the attachments (width, thickness out from the wall, top less bottom) and
-// the sprinkler head, as their kinds give them. The short column loads the tall column's model.
+// The attachments (width, thickness out from the wall, top less bottom) and the sprinkler head, as
+// their kinds give them.
 const ItemModelRow ItemModelOtherRows[] = {
-    {"umbrel_d", 6.5f, 6.5f, 6.5f},     {"tablep_d", 4, 4, 2.6f},         {"tablem_d", 4, 4, 2.6f},
-    {"columrtd", 1, 1, 8},              {"bouldr3d", 3.5f, 2.5f, 4},      {"bouldr1d", 5, 3, 2},
-    {"hottub_d", 5.5f, 5.5f, 3},        {"bouldr2d", 4, 4, 3},            {"fountn1d", 2.4f, 2.4f, 3.2f},
-    {"gazebo3d", 12, 12, 12},           {"pathlt_d", 0.75f, 0.75f, 1.5f}, {"flwrpt_d", 1, 1, 0.75f},
-    {"bbqket_d", 2, 2, 4},              {"fountn2d", 9, 9, 5},            {"lantrn_d", 1.33f, 1.33f, 1.83f},
-    {"sundal_d", 1, 1, 3.25f},          {"birdfd_d", 0.67f, 0.67f, 5},    {"mower__d", 2.2f, 3.4f, 3},
-    {"lampst_d", 1, 1, 7},              {"grbgcn_d", 1.5f, 1.5f, 2.5f},   {"window", 3, 0.3f, 6.667f - 2.667f},
-    {"door", 3, 0.5f, 6.667f},          {"grgdr1_d", 8, 0.5f, 7},         {"grgdr2_d", 16, 0.5f, 7},
-    {"SPRNK1_D", 0.5f, 0.5f, 0.5f},
+    {"window", 3, 0.3f, 6.667f - 2.667f}, {"door", 3, 0.5f, 6.667f},       {"grgdr1_d", 8, 0.5f, 7},
+    {"grgdr2_d", 16, 0.5f, 7},            {"SPRNK1_D", 0.5f, 0.5f, 0.5f},
 };
 
 std::vector<ItemModelRow> AllItemModelRows()
@@ -60,6 +54,15 @@ std::vector<ItemModelRow> AllItemModelRows()
     for (int k = 0; k < int(Furniture::Count); ++k) {
         const FurnitureKind& kind = FurnitureKindOf(Furniture(k));
         rows.push_back({kind.modelTag, float(kind.width), float(kind.length), float(kind.height)});
+    }
+    // Kinds that share a model (the two columns) are checked against the first; the others stretch it.
+    for (int k = 0; k < int(Accent::Count); ++k) {
+        const AccentKind& kind = AccentKindOf(Accent(k));
+        const bool seen = std::any_of(rows.begin(), rows.end(), [&](const ItemModelRow& r) {
+            return kind.modelTag != nullptr && r.tag == kind.modelTag;
+        });
+        if (kind.modelTag != nullptr && !kind.picture && !seen)
+            rows.push_back({kind.modelTag, kind.width, kind.length, kind.height});
     }
     rows.insert(rows.end(), std::begin(ItemModelOtherRows), std::end(ItemModelOtherRows));
     return rows;

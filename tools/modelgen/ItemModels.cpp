@@ -1,5 +1,6 @@
 #include "ItemModels.h"
 
+#include "AccentKinds.h"
 #include "FurnitureKinds.h"
 #include "ModelMesh.h"
 
@@ -1126,6 +1127,37 @@ const FurnitureDrawing FurnitureDrawings[] = {
     {Furniture::VaseShapedTrellis, "a vase-shaped trellis", DrawVaseTrellis},
 };
 
+struct AccentDrawing
+{
+    Accent kind;
+    const char* what;
+    void (*draw)(ModelMesh&, bool);
+};
+
+// The accents with a model of their own; the short column loads the tall column's model, stretched.
+const AccentDrawing AccentDrawings[] = {
+    {Accent::Umbrella, "a patio umbrella", DrawUmbrella},
+    {Accent::PlasticTable, "a plastic table", DrawPlasticTable},
+    {Accent::MetalTable, "a metal table", DrawMetalTable},
+    {Accent::TallColumn, "a column", DrawColumn},
+    {Accent::TallBoulder, "a tall boulder", DrawTallBoulder},
+    {Accent::FlatBoulder, "a flat boulder", DrawFlatBoulder},
+    {Accent::Spa, "a spa", DrawSpa},
+    {Accent::MediumRoundBoulder, "a round boulder", DrawRoundBoulder},
+    {Accent::Fountain, "a fountain", DrawFountain},
+    {Accent::Gazebo, "a gazebo", DrawGazebo},
+    {Accent::PathLight, "a path light", DrawPathLight},
+    {Accent::FlowerPot, "a flower pot", DrawFlowerPot},
+    {Accent::BBQ, "a kettle barbecue", DrawKettleBBQ},
+    {Accent::SculpturalFountain, "a sculptural fountain", DrawSculpturalFountain},
+    {Accent::StoneLantern, "a stone lantern", DrawStoneLantern},
+    {Accent::Sundial, "a sundial", DrawSundial},
+    {Accent::BirdTable, "a bird table", DrawBirdTable},
+    {Accent::LawnMower, "a lawn mower", DrawLawnMower},
+    {Accent::LampPost, "a lamp post", DrawLampPost},
+    {Accent::Dustbin, "a dustbin", DrawDustbin},
+};
+
 } // namespace
 
 std::vector<ItemModel> ItemModels()
@@ -1135,28 +1167,11 @@ std::vector<ItemModel> ItemModels()
         const FurnitureKind& kind = FurnitureKindOf(d.kind);
         models.push_back({kind.modelTag, d.what, float(kind.width), float(kind.length), float(kind.height), d.draw});
     }
-    // The accents' default sizes, width x length x height; the two columns share one model, drawn tall.
+    for (const AccentDrawing& d : AccentDrawings) {
+        const AccentKind& kind = AccentKindOf(d.kind);
+        models.push_back({kind.modelTag, d.what, kind.width, kind.length, kind.height, d.draw});
+    }
     const ItemModel others[] = {
-        {"umbrel_d", "a patio umbrella", 6.5f, 6.5f, 6.5f, DrawUmbrella},
-        {"tablep_d", "a plastic table", 4, 4, 2.6f, DrawPlasticTable},
-        {"tablem_d", "a metal table", 4, 4, 2.6f, DrawMetalTable},
-        {"columrtd", "a column", 1, 1, 8, DrawColumn},
-        {"bouldr3d", "a tall boulder", 3.5f, 2.5f, 4, DrawTallBoulder},
-        {"bouldr1d", "a flat boulder", 5, 3, 2, DrawFlatBoulder},
-        {"hottub_d", "a spa", 5.5f, 5.5f, 3, DrawSpa},
-        {"bouldr2d", "a round boulder", 4, 4, 3, DrawRoundBoulder},
-        {"fountn1d", "a fountain", 2.4f, 2.4f, 3.2f, DrawFountain},
-        {"gazebo3d", "a gazebo", 12, 12, 12, DrawGazebo},
-        {"pathlt_d", "a path light", 0.75f, 0.75f, 1.5f, DrawPathLight},
-        {"flwrpt_d", "a flower pot", 1, 1, 0.75f, DrawFlowerPot},
-        {"bbqket_d", "a kettle barbecue", 2, 2, 4, DrawKettleBBQ},
-        {"fountn2d", "a sculptural fountain", 9, 9, 5, DrawSculpturalFountain},
-        {"lantrn_d", "a stone lantern", 1.33f, 1.33f, 1.83f, DrawStoneLantern},
-        {"sundal_d", "a sundial", 1, 1, 3.25f, DrawSundial},
-        {"birdfd_d", "a bird table", 0.67f, 0.67f, 5, DrawBirdTable},
-        {"mower__d", "a lawn mower", 2.2f, 3.4f, 3, DrawLawnMower},
-        {"lampst_d", "a lamp post", 1, 1, 7, DrawLampPost},
-        {"grbgcn_d", "a dustbin", 1.5f, 1.5f, 2.5f, DrawDustbin},
         // The house's attachments, width x thickness x height from bottom to top.
         {"window", "a window", 3, 0.3f, 4.0f, DrawWindow},
         {"door", "a door", 3, 0.5f, 6.667f, DrawDoor},

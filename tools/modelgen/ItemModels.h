@@ -18,5 +18,5 @@ struct ItemModel
 };
 
 // Every model the furniture, the accents, the house's doors and windows and the sprinkler head load by
-// tag. The furniture's sizes are those of its kind table.
+// tag. The furniture's and the accents' sizes are those of their kind tables.
 std::vector<ItemModel> ItemModels();

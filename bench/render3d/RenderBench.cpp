@@ -3,7 +3,8 @@
 // and their ratio (ours / Mesa); and the cost of our filtering against our nearest-texel sampling.
 // Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
 // VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5),
-// VERDALIS_BENCH_FILTER the sampling of both renderers: trilinear (the default), mipmapped or nearest.
+// VERDALIS_BENCH_FILTER the sampling of both renderers: trilinear (the default), mipmapped or nearest;
+// VERDALIS_BENCH_HEAVY=0 leaves out all but the garden.
 #include "BenchmarkGarden.h"
 #include "HeavyScenes.h"
 #include "MesaRenderer.h"
@@ -320,7 +321,9 @@ void HeavySummary()
 int main(int argc, char** argv)
 {
     const int threads = Threads();
-    HeavySummary();
+    const bool heavy = !std::getenv("VERDALIS_BENCH_HEAVY") || std::atoi(std::getenv("VERDALIS_BENCH_HEAVY")) != 0;
+    if (heavy)
+        HeavySummary();
     r3d::RenderLibrary::Open();
     r3d::RenderLibrary::SetThreadCount(threads);
     r3d::RenderLibrary::SetTextureFiltering(Filtering());
@@ -370,9 +373,11 @@ int main(int argc, char** argv)
                         ours->second / mesa->second);
         std::printf(" %16.3f %15.2fx\n", nearest->second, ours->second / nearest->second);
     }
-    PickSummary(threads);
-    std::printf("\n");
-    HeavyImagesAgree();
+    if (heavy) {
+        PickSummary(threads);
+        std::printf("\n");
+        HeavyImagesAgree();
+    }
     r3d::RenderLibrary::SetThreadCount(threads);
     TheMesa.clear();
     benchmark::Shutdown();

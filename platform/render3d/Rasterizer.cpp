@@ -623,50 +623,39 @@ int WrapTexelIndex(int a, int n)
     return m < 0 ? m + n : m;
 }
 
-// Filtered sampling. Texels are mixed with weights in 1/256 steps. A masked texture's texels count by their
-// alpha as well, so that the colour along a cut-out edge is that of the kept texels alone (no fringe of the
-// cut-out colour), while the mixed alpha, tested against one half, runs smoothly across the edge.
+// Filtered sampling. The levels hold their colours multiplied by alpha, so texels mix plainly, with weights
+// in 1/256 steps: a cut-out texel adds nothing to the colour along an edge (no fringe of the colour under
+// the mask), while the mixed alpha, tested against one half, runs smoothly across the edge. A kept pixel's
+// colour is divided by its alpha again.
 constexpr std::uint32_t FilteredAlphaKept = 128;
 
-// The colour channels of sums weighted by a, divided by a with one division (a at most 255 x 256).
-std::uint32_t DivideWeighted(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a)
+[[gnu::always_inline]] inline std::uint32_t MixFourTexels(const std::uint32_t (&t)[4], const std::uint32_t (&w)[4])
 {
-    const std::uint64_t inverse = (std::uint64_t(1) << 40) / a;
-    const std::uint64_t half = std::uint64_t(1) << 39;
-    return (a >> 8) << 24 | std::uint32_t((r * inverse + half) >> 40) << 16 | std::uint32_t((g * inverse + half) >> 40) << 8 |
-           std::uint32_t((b * inverse + half) >> 40);
-}
-
-std::uint32_t MixFourTexels(const std::uint32_t (&t)[4], const std::uint32_t (&w)[4])
-{
-    // Texels of one alpha (whole pictures, the insides of masks) mix plainly, two channels at a time.
-    if ((((t[0] ^ t[1]) | (t[0] ^ t[2]) | (t[0] ^ t[3])) >> 24) == 0) {
-        std::uint32_t rb = 0, ag = 0;
-        for (int k = 0; k < 4; ++k) {
-            rb += (t[k] & 0x00FF00FFu) * w[k];
-            ag += ((t[k] >> 8) & 0x00FF00FFu) * w[k];
-        }
-        return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
-    }
-    std::uint32_t a = 0, r = 0, g = 0, b = 0;
+    std::uint32_t rb = 0, ag = 0; // two channels at a time
     for (int k = 0; k < 4; ++k) {
-        const std::uint32_t wa = w[k] * (t[k] >> 24);
-        a += wa;
-        r += wa * ((t[k] >> 16) & 0xFFu);
-        g += wa * ((t[k] >> 8) & 0xFFu);
-        b += wa * (t[k] & 0xFFu);
+        rb += (t[k] & 0x00FF00FFu) * w[k];
+        ag += ((t[k] >> 8) & 0x00FF00FFu) * w[k];
     }
-    return a == 0 ? 0 : DivideWeighted(r, g, b, a);
+    return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
 }
 
-// The four texels of a level round the texel (ix, iy) and its right and lower neighbours, wrapping, with
-// (fx, fy) in 1/256 of a texel the point's place between them.
+// A filtered texel's colour divided by its alpha (a kept one: at least half).
+[[gnu::always_inline]] inline std::uint32_t Unpremultiplied(std::uint32_t p)
+{
+    const std::uint32_t a = p >> 24;
+    if (a == 0xFFu || a == 0)
+        return p;
+    const float k = 255.0f / float(a);
+    auto channel = [&](int shift) { return std::min(255u, std::uint32_t(float((p >> shift) & 0xFFu) * k + 0.5f)); };
+    return a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
 struct TexelEdges
 {
     bool clampU, clampV;
 };
 
-void NeighbourTexels(int i, int n, bool clamp, int& i0, int& i1)
+[[gnu::always_inline]] inline void NeighbourTexels(int i, int n, bool clamp, int& i0, int& i1)
 {
     if (clamp) {
         i0 = std::clamp(i, 0, n - 1);
@@ -680,7 +669,7 @@ void NeighbourTexels(int i, int n, bool clamp, int& i0, int& i1)
     }
 }
 
-std::uint32_t BilinearTexel(const Texture::Level& l, int ix, int iy, std::uint32_t fx, std::uint32_t fy, TexelEdges e)
+[[gnu::always_inline]] inline std::uint32_t BilinearTexel(const Texture::Level& l, int ix, int iy, std::uint32_t fx, std::uint32_t fy, TexelEdges e)
 {
     int x0, x1, y0, y1;
     NeighbourTexels(ix, l.width, e.clampU, x0, x1);
@@ -694,7 +683,7 @@ std::uint32_t BilinearTexel(const Texture::Level& l, int ix, int iy, std::uint32
 }
 
 // Level l sampled at (u, v), level 0's texel coordinates in 16.16 (power-of-two textures only).
-std::uint32_t SampleLevelShifted(const Texture& tex, int l, std::int32_t u, std::int32_t v, TexelEdges e)
+[[gnu::always_inline]] inline std::uint32_t SampleLevelShifted(const Texture& tex, int l, std::int32_t u, std::int32_t v, TexelEdges e)
 {
     const Texture::Level& level = tex.GetLevel(l);
     const std::int32_t lu = (u >> level.shiftU) - 0x8000, lv = (v >> level.shiftV) - 0x8000; // from texel centres
@@ -702,7 +691,7 @@ std::uint32_t SampleLevelShifted(const Texture& tex, int l, std::int32_t u, std:
 }
 
 // The same for any size: u and v lie within one repeat of level 0, in 16.16.
-std::uint32_t SampleLevelScaled(const Texture& tex, int l, std::int32_t u, std::int32_t v, TexelEdges e)
+[[gnu::always_inline]] inline std::uint32_t SampleLevelScaled(const Texture& tex, int l, std::int32_t u, std::int32_t v, TexelEdges e)
 {
     const Texture::Level& level = tex.GetLevel(l);
     const std::int32_t lu = std::int32_t(std::int64_t(u) * level.width / tex.Width()) - 0x8000;
@@ -710,26 +699,19 @@ std::uint32_t SampleLevelScaled(const Texture& tex, int l, std::int32_t u, std::
     return BilinearTexel(level, lu >> 16, lv >> 16, std::uint32_t(lu >> 8) & 0xFFu, std::uint32_t(lv >> 8) & 0xFFu, e);
 }
 
-// Two levels' samples mixed, f in 1/256 toward the second, by alpha as the texels are.
-std::uint32_t MixLevelSamples(std::uint32_t s0, std::uint32_t s1, std::uint32_t f)
+// Two levels' samples mixed, f in 1/256 toward the second.
+[[gnu::always_inline]] inline std::uint32_t MixLevelSamples(std::uint32_t s0, std::uint32_t s1, std::uint32_t f)
 {
-    if (((s0 ^ s1) >> 24) == 0) {
-        const std::uint32_t rb = (s0 & 0x00FF00FFu) * (256 - f) + (s1 & 0x00FF00FFu) * f;
-        const std::uint32_t ag = ((s0 >> 8) & 0x00FF00FFu) * (256 - f) + ((s1 >> 8) & 0x00FF00FFu) * f;
-        return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
-    }
-    const std::uint32_t w0 = (s0 >> 24) * (256 - f), w1 = (s1 >> 24) * f, a = w0 + w1;
-    if (a == 0)
-        return 0;
-    auto channel = [&](int shift) { return ((s0 >> shift) & 0xFFu) * w0 + ((s1 >> shift) & 0xFFu) * w1; };
-    return DivideWeighted(channel(16), channel(8), channel(0), a);
+    const std::uint32_t rb = (s0 & 0x00FF00FFu) * (256 - f) + (s1 & 0x00FF00FFu) * f;
+    const std::uint32_t ag = ((s0 >> 8) & 0x00FF00FFu) * (256 - f) + ((s1 >> 8) & 0x00FF00FFu) * f;
+    return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
 }
 
 // The filtered texel at (u, v), level 0's texel coordinates in 16.16, for a pixel whose footprint is 2^lod
 // texels of level 0 (lod in 8.8): at or below one texel, the picture itself; above, the level (Mipmapped)
-// or the two levels (Trilinear) nearest that size.
+// or the two levels (Trilinear) nearest that size. Its colour is still multiplied by its alpha.
 template <TextureFiltering Filter, bool Shifted>
-std::uint32_t SampleFiltered(const Texture& tex, std::int32_t u, std::int32_t v, int lod, TexelEdges e)
+[[gnu::always_inline]] inline std::uint32_t SampleFiltered(const Texture& tex, std::int32_t u, std::int32_t v, int lod, TexelEdges e)
 {
     auto level = [&](int l) { return Shifted ? SampleLevelShifted(tex, l, u, v, e) : SampleLevelScaled(tex, l, u, v, e); };
     const int last = tex.LevelCount() - 1;
@@ -744,6 +726,134 @@ std::uint32_t SampleFiltered(const Texture& tex, std::int32_t u, std::int32_t v,
     const std::uint32_t s0 = level(l);
     return f == 0 ? s0 : MixLevelSamples(s0, level(l + 1), f);
 }
+
+#if defined(__SSE2__)
+// The four lanes' values each spread over the four channels of their pixel: lanes 0 and 1, and 2 and 3,
+// as 16-bit words beside texels unpacked to words.
+inline void SpreadLaneWeights(__m128i w, __m128i& lo, __m128i& hi)
+{
+    const __m128i p = _mm_packs_epi32(w, w);
+    const __m128i w2 = _mm_unpacklo_epi16(p, p);
+    lo = _mm_unpacklo_epi32(w2, w2);
+    hi = _mm_unpackhi_epi32(w2, w2);
+}
+
+inline void AddWeightedTexels(__m128i texels, __m128i w, __m128i& lo, __m128i& hi)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i wLo, wHi;
+    SpreadLaneWeights(w, wLo, wHi);
+    lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), wLo));
+    hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), wHi));
+}
+
+// Lane by lane, i held within 0 to top.
+inline __m128i ClampLanes(__m128i i, __m128i top)
+{
+    i = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_setzero_si128(), i), i);
+    const __m128i over = _mm_cmpgt_epi32(i, top);
+    return _mm_or_si128(_mm_and_si128(over, top), _mm_andnot_si128(over, i));
+}
+
+// Four pixels side by side of a power-of-two texture, at (u, v) and lod (8.8) plus a step per pixel,
+// sampled as SampleFiltered does but at once where the four take the same levels (else each alone). The
+// two levels' weights are folded into one set, so the sums differ from the single pixel's only in rounding.
+template <TextureFiltering Filter>
+__m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, std::int32_t lod, std::int32_t stepU,
+                           std::int32_t stepV, std::int32_t stepLod, TexelEdges e)
+{
+    const int last = tex.LevelCount() - 1;
+    int level = 0;
+    alignas(16) std::int32_t f[4];
+    bool together = true;
+    for (int k = 0; k < 4; ++k) {
+        const int l8 = (lod + k * stepLod) >> 8;
+        int l = 0;
+        f[k] = 0;
+        if (l8 > 0 && last > 0) {
+            if (Filter == TextureFiltering::Mipmapped) {
+                l = std::min((l8 + 128) >> 8, last);
+            } else {
+                l = l8 >> 8;
+                if (l >= last)
+                    l = last;
+                else
+                    f[k] = l8 & 0xFF;
+            }
+        }
+        together = together && (k == 0 || level == l);
+        level = l;
+    }
+    const int levels = (f[0] | f[1] | f[2] | f[3]) ? 2 : 1;
+    __m128i taps[2][4], weights[2][4];
+    if (together) {
+        const __m128i pu = _mm_add_epi32(_mm_set1_epi32(u), LaneSteps(stepU));
+        const __m128i pv = _mm_add_epi32(_mm_set1_epi32(v), LaneSteps(stepV));
+        const __m128i half = _mm_set1_epi32(0x8000), one = _mm_set1_epi32(1), byte = _mm_set1_epi32(0xFF);
+        const __m128i fraction = _mm_load_si128(reinterpret_cast<const __m128i*>(f));
+        for (int j = 0; j < levels; ++j) {
+            const Texture::Level& lv = tex.GetLevel(level + j);
+            const __m128i lu = _mm_sub_epi32(_mm_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
+            const __m128i lw = _mm_sub_epi32(_mm_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
+            const __m128i ix = _mm_srai_epi32(lu, 16), iy = _mm_srai_epi32(lw, 16);
+            __m128i x0, x1, y0, y1;
+            const __m128i right = _mm_set1_epi32(lv.width - 1), bottom = _mm_set1_epi32(lv.height - 1);
+            if (e.clampU) {
+                x0 = ClampLanes(ix, right);
+                x1 = ClampLanes(_mm_add_epi32(ix, one), right);
+            } else {
+                x0 = _mm_and_si128(ix, right);
+                x1 = _mm_and_si128(_mm_add_epi32(ix, one), right);
+            }
+            if (e.clampV) {
+                y0 = ClampLanes(iy, bottom);
+                y1 = ClampLanes(_mm_add_epi32(iy, one), bottom);
+            } else {
+                y0 = _mm_and_si128(iy, bottom);
+                y1 = _mm_and_si128(_mm_add_epi32(iy, one), bottom);
+            }
+            const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
+            y0 = _mm_sll_epi32(y0, rowShift);
+            y1 = _mm_sll_epi32(y1, rowShift);
+            alignas(16) std::int32_t at[4][4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
+            _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
+            _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
+            _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
+            const std::uint32_t* t = lv.texels;
+            for (int q = 0; q < 4; ++q)
+                taps[j][q] = _mm_setr_epi32(int(t[at[q][0]]), int(t[at[q][1]]), int(t[at[q][2]]), int(t[at[q][3]]));
+            const __m128i fx = _mm_and_si128(_mm_srai_epi32(lu, 8), byte), fy = _mm_and_si128(_mm_srai_epi32(lw, 8), byte);
+            const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
+            __m128i w[4] = {_mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11),
+                            _mm_sub_epi32(fx, w11), _mm_sub_epi32(fy, w11), w11};
+            if (levels == 2) {
+                const __m128i share = j == 0 ? _mm_sub_epi32(_mm_set1_epi32(256), fraction) : fraction;
+                for (__m128i& x : w)
+                    x = _mm_srli_epi32(_mm_madd_epi16(x, share), 8); // 16-bit factors, at most 256 each
+            }
+            for (int q = 0; q < 4; ++q)
+                weights[j][q] = w[q];
+        }
+    }
+    if (!together) {
+        alignas(16) std::uint32_t out[4];
+        for (int k = 0; k < 4; ++k)
+            out[k] = SampleFiltered<Filter, true>(tex, u + k * stepU, v + k * stepV, (lod + k * stepLod) >> 8, e);
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(out));
+    }
+    __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
+    __m128i used = _mm_setzero_si128();
+    for (int j = 0; j < levels; ++j)
+        for (int q = 0; q < 4; ++q) {
+            AddWeightedTexels(taps[j][q], weights[j][q], lo, hi);
+            used = _mm_add_epi32(used, weights[j][q]);
+        }
+    if (levels == 2) // what the folding's rounding took off goes to the first texel
+        AddWeightedTexels(taps[0][0], _mm_sub_epi32(_mm_set1_epi32(256), used), lo, hi);
+    return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+}
+#endif
 
 // log2 of a pixel's footprint in texels of level 0, in 8.8, from the texture's coordinates over depth
 // (planes U, V and W at the pixel, in repeats); the longer of the steps to the next pixel across and down
@@ -805,6 +915,7 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
                             : SampleFiltered<TextureFiltering::Trilinear, false>(*tex, iu, iv, lod, {t.clampU, t.clampV});
                 if ((texel >> 24) < FilteredAlphaKept)
                     continue;
+                texel = Unpremultiplied(texel);
             }
             colour = Modulate(texel, k);
         } else {
@@ -847,12 +958,20 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         const std::int32_t stepU = std::int32_t((ue - us) * inverse[n]);
         const std::int32_t stepV = std::int32_t((ve - vs) * inverse[n]);
         int px = rs;
+        std::int32_t lod = 0, stepLod = 0; // filtered: the footprint's level in 8.16
+        const TexelEdges edges{t.clampU, t.clampV};
         if constexpr (Filter != TextureFiltering::Nearest) {
             const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, ws, ftw, fth);
             const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, we, ftw, fth) : lodS;
-            std::int32_t lod = lodS * 256;
-            const TexelEdges edges{t.clampU, t.clampV};
-            const std::int32_t stepLod = n ? (lodE - lodS) * 256 / n : 0;
+            lod = lodS * 256;
+            stepLod = n ? (lodE - lodS) * 256 / n : 0;
+        }
+#if defined(__SSE2__)
+        const bool four = wide && (rs & ~7) + 7 < rowLength;
+#else
+        const bool four = false;
+#endif
+        if (Filter != TextureFiltering::Nearest && !four) {
             for (; px <= re; ++px, u += stepU, v += stepV, lod += stepLod) {
                 const float w = r.w0 + r.wdx * float(px);
                 if (!(w > depth[px]))
@@ -862,7 +981,7 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
                     continue;
                 const int k = Smooth ? int(std::clamp(r.s0 + r.sdx * float(px), 0.0f, 256.0f)) : flat;
                 depth[px] = w;
-                pixels[px] = Modulate(texel, k);
+                pixels[px] = Modulate(Unpremultiplied(texel), k);
             }
             rs = re + 1;
             continue;
@@ -870,7 +989,7 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
 #if defined(__SSE2__)
         // Four pixels at a time, with the same arithmetic as the single pixels below.
         const int block = rs & ~7;
-        if (wide && block + 7 < rowLength) {
+        if (four) {
             const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
             const __m128i laneIndex = _mm_setr_epi32(0, 1, 2, 3);
             const __m128i zero = _mm_setzero_si128();
@@ -886,15 +1005,28 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
                 if (_mm_movemask_epi8(pass) == 0)
                     continue;
                 const std::int32_t ug = u + (g - rs) * stepU, vg = v + (g - rs) * stepV;
-                const __m128i lu = _mm_add_epi32(_mm_set1_epi32(ug), LaneSteps(stepU));
-                const __m128i lv = _mm_add_epi32(_mm_set1_epi32(vg), LaneSteps(stepV));
-                const __m128i iu = _mm_and_si128(_mm_srai_epi32(lu, 16), _mm_set1_epi32(um));
-                const __m128i iv = _mm_and_si128(_mm_srai_epi32(lv, 16), _mm_set1_epi32(vm));
-                alignas(16) std::int32_t at[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_slli_epi32(iv, shift), iu));
-                const __m128i texel =
-                    _mm_setr_epi32(int(texels[at[0]]), int(texels[at[1]]), int(texels[at[2]]), int(texels[at[3]]));
-                pass = _mm_and_si128(pass, _mm_cmpgt_epi32(_mm_srli_epi32(texel, 24), zero));
+                __m128i texel;
+                if constexpr (Filter == TextureFiltering::Nearest) {
+                    const __m128i lu = _mm_add_epi32(_mm_set1_epi32(ug), LaneSteps(stepU));
+                    const __m128i lv = _mm_add_epi32(_mm_set1_epi32(vg), LaneSteps(stepV));
+                    const __m128i iu = _mm_and_si128(_mm_srai_epi32(lu, 16), _mm_set1_epi32(um));
+                    const __m128i iv = _mm_and_si128(_mm_srai_epi32(lv, 16), _mm_set1_epi32(vm));
+                    alignas(16) std::int32_t at[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_slli_epi32(iv, shift), iu));
+                    texel = _mm_setr_epi32(int(texels[at[0]]), int(texels[at[1]]), int(texels[at[2]]), int(texels[at[3]]));
+                    pass = _mm_and_si128(pass, _mm_cmpgt_epi32(_mm_srli_epi32(texel, 24), zero));
+                } else {
+                    texel = SampleFilteredFour<Filter>(*tex, ug, vg, lod + (g - rs) * stepLod, stepU, stepV, stepLod, edges);
+                    const __m128i alpha = _mm_srli_epi32(texel, 24);
+                    pass = _mm_and_si128(pass, _mm_cmpgt_epi32(alpha, _mm_set1_epi32(int(FilteredAlphaKept) - 1)));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xFF))) != 0xFFFF) {
+                        alignas(16) std::uint32_t lane[4];
+                        _mm_store_si128(reinterpret_cast<__m128i*>(lane), texel);
+                        for (std::uint32_t& p : lane)
+                            p = Unpremultiplied(p);
+                        texel = _mm_load_si128(reinterpret_cast<const __m128i*>(lane));
+                    }
+                }
                 __m128i k32;
                 if (Smooth) {
                     const __m128 sh = _mm_add_ps(_mm_set1_ps(r.s0), _mm_mul_ps(_mm_set1_ps(r.sdx), fx));

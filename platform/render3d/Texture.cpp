@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace r3d {
 
@@ -204,26 +205,27 @@ void Texture::SetMask(const Texture& mask)
 
 namespace {
 
-// One texel of the next smaller level from up to four texels: the alpha is their mean, the colour the mean
-// of their colours weighted by alpha (with nothing kept, the plain mean, which no filter ever shows).
+// One texel of the next smaller level: the mean of four, channel by channel (colours multiplied by alpha).
 std::uint32_t TextureLevelTexel(const std::uint32_t (&from)[4])
 {
-    std::uint32_t alpha = 0;
-    std::uint32_t plain[3] = {0, 0, 0}, weighted[3] = {0, 0, 0};
-    for (std::uint32_t t : from) {
-        const std::uint32_t a = t >> 24;
-        alpha += a;
-        for (int c = 0; c < 3; ++c) {
-            const std::uint32_t v = (t >> (16 - 8 * c)) & 0xFFu;
-            plain[c] += v;
-            weighted[c] += v * a;
-        }
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 24; shift += 8) {
+        std::uint32_t sum = 2;
+        for (std::uint32_t t : from)
+            sum += (t >> shift) & 0xFFu;
+        out |= (sum / 4) << shift;
     }
-    std::uint32_t out = ((alpha + 2) / 4) << 24;
-    for (int c = 0; c < 3; ++c) {
-        const std::uint32_t v = alpha ? (weighted[c] + alpha / 2) / alpha : (plain[c] + 2) / 4;
-        out |= v << (16 - 8 * c);
-    }
+    return out;
+}
+
+std::uint32_t MultipliedByAlpha(std::uint32_t t)
+{
+    const std::uint32_t a = t >> 24;
+    if (a == 0xFFu)
+        return t;
+    std::uint32_t out = a << 24;
+    for (int shift = 0; shift <= 16; shift += 8)
+        out |= ((((t >> shift) & 0xFFu) * a + 127) / 255) << shift;
     return out;
 }
 
@@ -247,8 +249,11 @@ void Texture::MakeLevels()
         total += std::size_t(sizes.back().first) * std::size_t(sizes.back().second);
     }
     smaller_.assign(total, 0u);
+    multiplied_.clear();
+    if (std::any_of(texels_.begin(), texels_.end(), [](std::uint32_t t) { return (t >> 24) != 0xFFu; }))
+        std::transform(texels_.begin(), texels_.end(), std::back_inserter(multiplied_), MultipliedByAlpha);
     levels_.clear();
-    levels_.push_back({width_, height_, 0, 0, texels_.data()});
+    levels_.push_back({width_, height_, 0, 0, multiplied_.empty() ? texels_.data() : multiplied_.data()});
     std::size_t at = 0;
     for (std::size_t i = 1; i < sizes.size(); ++i) {
         const Level& up = levels_.back();

@@ -58,8 +58,10 @@ public:
 
     // The picture at halved sizes for drawing from afar, made when the texture is loaded (and again when a
     // mask cuts it): level 0 is the picture itself, each next one half as wide and high (at least 1), down
-    // to 1 x 1. A smaller level's alpha is the share of its texels' area that the mask keeps, and its
-    // colour the average over the kept texels alone, so cut-out texels never tint an edge.
+    // to 1 x 1, each texel the mean of four. The levels' colours are multiplied by their alpha, so a
+    // smaller level's alpha is the share of its texels' area that the mask keeps and its colour comes from
+    // the kept texels alone: cut-out texels never tint an edge. (Level 0 of a picture with a mask is thus
+    // a copy whose cut-out texels are black.)
     struct Level
     {
         int width, height;
@@ -91,6 +93,7 @@ private:
     int height_ = 0;
     std::vector<std::uint32_t> texels_;
     std::vector<std::uint32_t> smaller_; // the levels after the first, one after another
+    std::vector<std::uint32_t> multiplied_; // level 0 with its colours multiplied by alpha, when not all opaque
     std::vector<Level> levels_;
     bool masked_ = false;
     bool loaded_ = false;

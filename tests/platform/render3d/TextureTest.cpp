@@ -182,17 +182,26 @@ TEST_F(TextureTest, LevelsHalveDownToOneTexelAndKeepTheMaskFromTheMask)
         EXPECT_EQ(t->GetLevel(i).width, sizes[i][0]) << i;
         EXPECT_EQ(t->GetLevel(i).height, sizes[i][1]) << i;
     }
-    EXPECT_EQ(t->GetLevel(0).texels, t->Texels().data());
     EXPECT_EQ(t->GetLevel(1).shiftU, 1);
     EXPECT_EQ(t->GetLevel(2).shiftV, 1); // the height stops at 1
-    // The last texel covers the whole: half of it kept, and its colour only the kept red, never purple.
-    EXPECT_EQ(t->GetLevel(3).texels[0], 0x80F00000u);
-    EXPECT_EQ(t->GetLevel(1).texels[3], 0x000000FFu); // wholly cut out: nothing kept to colour it
+    // Colours multiplied by alpha: level 0's cut-out texels are black, the picture itself unchanged.
+    EXPECT_EQ(t->GetLevel(0).texels[0], 0xFFF00000u);
+    EXPECT_EQ(t->GetLevel(0).texels[7], 0u);
+    EXPECT_EQ(t->Texel(7, 0), 0x000000FFu);
+    // The last texel covers the whole: half of it kept, and its colour only the kept red (at half), never
+    // purple.
+    EXPECT_EQ(t->GetLevel(3).texels[0], 0x80780000u);
+    EXPECT_EQ(t->GetLevel(1).texels[3], 0u); // wholly cut out
+    // A picture without a mask is its own level 0.
+    Texture* whole = Texture::Create("whole", 2, 2, {0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u});
+    EXPECT_EQ(whole->GetLevel(0).texels, whole->Texels().data());
+    EXPECT_EQ(whole->GetLevel(1).texels[0], 0xFF102030u);
+    Texture::Destroy(whole);
     // A mask laid over the picture later makes the levels again.
     Texture* mask = Texture::Create("right-half", 2, 1, {0xFF000000u, 0xFFFFFFFFu});
     t->SetMask(*mask);
-    EXPECT_EQ(t->GetLevel(1).texels[0] >> 24, 0u);
-    EXPECT_EQ(t->GetLevel(1).texels[3], 0xFF0000FFu);
+    EXPECT_EQ(t->GetLevel(1).texels[0], 0u);
+    EXPECT_EQ(t->GetLevel(1).texels[3], 0xFF0000FFu); // the blue under the old mask shows now
     Texture::Destroy(mask);
     Texture::Destroy(t);
 }

@@ -33,8 +33,9 @@ ConstructionInspectorDialog::ConstructionInspectorDialog(ZELGrobj* object, bool 
     for (int i = 0; i < count; ++i)
         typeList.InsertEntry(object->GetTypeName(i));
     const int type = object->GetType();
-    if (count > 0 && type >= 0 && type < count)
-        typeList.SelectEntryPos(std::uint16_t(type));
+    // A type outside the list (read from a file) offers the first, which OK then writes.
+    if (count > 0)
+        typeList.SelectEntryPos(std::uint16_t(type >= 0 && type < count ? type : 0));
     heightField.SetFeet(object->GetHeight().ToFloat());
     widthField.SetFeet(object->GetWidth().ToFloat());
     okButton.SetClickHdl([this](Button&) { OKClicked(); });

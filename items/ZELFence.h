@@ -2,7 +2,10 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Fence": a fence of posts and panels along its run.
+// The construction kind "Fence": a fence of posts and panels along its run, in one of six
+// constructions (board, picket, wood rail, chain link, white picket, wrought iron). In 3D it
+// stands as textured panels, with a post closing each segment where the construction has posts;
+// its estimate counts whole modules of the construction per segment.
 class ZELFence : public ZELWallGrobj
 {
 public:
@@ -13,5 +16,12 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddToScene(r3d::Scene* scene) override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     void Inspect() override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    ColorName PlanColor() const override;
+    std::uint8_t SurfaceMaterialId() const override;
 };

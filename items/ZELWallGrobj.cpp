@@ -1,6 +1,33 @@
 #include "ZELWallGrobj.h"
 
+#include "DesignRecords.h"
+#include "ErrorBox.h"
 #include "ItemInspectors.h"
+#include "LinePanels.h"
+#include "OutputDevice.h"
+#include "PlanCoordinates.h"
+#include "Scene.h"
+#include "UnitText.h"
+#include "ZELRecordReader.h"
+#include "ZELRecordWriter.h"
+#include "ZELSurfaceMaterialTable.h"
+
+#include <cmath>
+
+namespace {
+
+// The solid wall's pieces and the scale of its texture, in feet.
+constexpr float WallPieceLength = 100.0f;
+constexpr float WallTextureScale = 4.0f;
+// A stretch this short is passed over by the 3D builders, so it has no section to price.
+constexpr float ShortestWallStretch = 0.01f;
+
+bool UsableWallSize(ZELScalar v)
+{
+    return std::isfinite(v.ToFloat()) && v.ToFloat() >= 0.0f;
+}
+
+} // namespace
 
 ZELWallGrobj::ZELWallGrobj(std::int32_t layer, std::uint32_t mask, const ZELVector2& start, const ZELVector2& stop,
                            Window* view, ZELScalar height, ZELScalar width)
@@ -11,20 +38,129 @@ ZELWallGrobj::ZELWallGrobj(std::int32_t layer, std::uint32_t mask, const ZELVect
 bool ZELWallGrobj::WriteRecord(std::ostream& out)
 {
     ZELPolylineGrobj::WriteRecord(out);
+    ZELRecordWriter w(out);
+    w.Field("HEIGHT:", mHeight);
+    w.Field("WIDTH:", mWidth);
+    w.Field("TYPE:", mType);
     return WriteRecordEnd(out);
 }
 
 bool ZELWallGrobj::ReadRecord(std::istream& in)
 {
     ZELPolylineGrobj::ReadRecord(in);
+    ZELRecordReader reader(in, this);
+    ZELScalar height = mHeight;
+    ZELScalar width = mWidth;
+    std::int32_t type = mType;
+    reader.Field("HEIGHT:", height);
+    reader.Field("WIDTH:", width);
+    reader.Field("TYPE:", type);
+    if (reader.Good()) {
+        // A wall below the ground or of negative thickness is a damaged record, not a design.
+        if (!UsableWallSize(height) || !UsableWallSize(width)) {
+            in.setstate(std::ios::failbit);
+        } else {
+            mHeight = height;
+            mWidth = width;
+            mType = type;
+        }
+    }
+    const int count = GetTypeCount();
+    if (reader.Good() && count > 0 && !HasListedType()) {
+        const std::string kind = TypeName();
+        if (FirstNoticeOfRead("unknown type of " + kind)) {
+            ErrorBox(nullptr, WB_OK,
+                     "Unknown " + kind + " type " + std::to_string(mType) + " at object ID " +
+                         std::to_string(TheRecordCounter) + ": it is shown as " + GetTypeName(mType) +
+                         " until its type is chosen, and its inspector offers " + GetTypeName(0) + ".")
+                .Execute();
+        }
+    }
     return ReadRecordEnd(in);
 }
 
-void ZELWallGrobj::AddToScene(r3d::Scene*) {}
+void ZELWallGrobj::DrawPlan(const Rectangle& area, OutputDevice* device)
+{
+    if (device == nullptr)
+        return;
+    const std::int16_t width = static_cast<std::int16_t>(WorldToDeviceOffset(ZELVector2(mWidth, 0)).X());
+    const Pen previous = device->ChangePen(Pen(Color(PlanColor()), width, PenStyle::Solid));
+    ZELPolylineGrobj::DrawPlan(area, device);
+    device->SetPen(previous);
+}
+
+void ZELWallGrobj::AddToScene(r3d::Scene* scene)
+{
+    if (scene == nullptr || !HasLength())
+        return;
+    r3d::Clump* wall = BuildWallPanels3D(mPolyline, mHeight.ToFloat(), mWidth.ToFloat(), WallPieceLength,
+                                         WallTextureScale);
+    ZELSurfaceMaterial* look = nullptr;
+    GetSurfaceMaterial(HasListedType() ? SurfaceMaterialId() : 0, &look);
+    if (look != nullptr)
+        look->ApplyToClump(wall);
+    scene->AddClump(wall);
+}
 
 void ZELWallGrobj::AddMaterials(ZELEstimateSink*) {}
 
 void ZELWallGrobj::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionRun, *this);
+}
+
+ColorName ZELWallGrobj::PlanColor() const
+{
+    return ColorName::Brown;
+}
+
+std::uint8_t ZELWallGrobj::SurfaceMaterialId() const
+{
+    return 0;
+}
+
+int ZELWallGrobj::SectionCount(ZELScalar module) const
+{
+    // A module of no length would count every segment without end.
+    if (!(module.ToFloat() > 0.0f) || !std::isfinite(module.ToFloat()))
+        return 0;
+    int count = 0;
+    for (std::int64_t i = std::int64_t(mPolyline.Count()) - 1; i > 0; i -= 2) {
+        const std::uint32_t to = std::uint32_t(i);
+        if (to < 2)
+            break;
+        const float length = (mPolyline[to] - mPolyline[to - 2]).Length().ToFloat();
+        count += int(std::ceil(double(length) / double(module.ToFloat())));
+    }
+    return count;
+}
+
+bool ZELWallGrobj::IsWholeSections(ZELScalar module) const
+{
+    if (!(module.ToFloat() > 0.0f) || !std::isfinite(module.ToFloat()))
+        return false;
+    for (std::int64_t i = std::int64_t(mPolyline.Count()) - 1; i > 0; i -= 2) {
+        const std::uint32_t to = std::uint32_t(i);
+        if (to < 2)
+            break;
+        const float length = (mPolyline[to] - mPolyline[to - 2]).Length().ToFloat();
+        const double q = double(length) / double(module.ToFloat());
+        const int k = int(q + 0.5);
+        if (float(k) != float(q))
+            return false;
+    }
+    return true;
+}
+
+std::string ZELWallGrobj::EstimateHeading() const
+{
+    return FormatLength(GetLength()) + "x" + FormatLength(mHeight) + " " + GetTypeName(mType) + " " + TypeName();
+}
+
+bool ZELWallGrobj::HasLength() const
+{
+    for (std::uint32_t i = 2; i < mPolyline.Count(); i += 2)
+        if ((mPolyline[i] - mPolyline[i - 2]).Length().ToFloat() > ShortestWallStretch)
+            return true;
+    return false;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Color.h"
 #include "ZELPolylineGrobj.h"
 
+#include <cstdint>
+#include <string>
+
 // The base of the construction kinds drawn as a run on the ground: fences, walls, gates,
-// railings, edgings and trellises.
+// railings, edgings and trellises. HEIGHT and WIDTH are feet; TYPE indexes the kind's list of
+// constructions, which chooses the plan pen's colour, the look in 3D and the estimate.
 class ZELWallGrobj : public ZELPolylineGrobj
 {
 public:
@@ -13,11 +18,16 @@ public:
     ZELWallGrobj() = default;
     ZELWallGrobj(const ZELWallGrobj& other) = default;
 
-    // The run's record and the record end.
+    // The run's record, then HEIGHT, WIDTH and TYPE. A negative or damaged height or width fails
+    // the record. A TYPE outside the kind's list is kept as it was read, so that a save without an
+    // edit writes it back unchanged; the reader says so once per design.
     bool WriteRecord(std::ostream& out) override;
     bool ReadRecord(std::istream& in) override;
-    // No panels in 3D and no estimate until the kinds carry their heights and materials.
+    // The run with a solid pen as wide as WIDTH, in the colour of TYPE.
+    void DrawPlan(const Rectangle& area, OutputDevice* device) override;
+    // The solid wall: boxes along the run, HEIGHT high and WIDTH thick, in the surface of TYPE.
     void AddToScene(r3d::Scene* scene) override;
+    // No estimate until the kind lists its materials.
     void AddMaterials(ZELEstimateSink* sink) override;
     ZELScalar GetHeight() const override { return mHeight; }
     void SetHeight(float height) override { mHeight = height; }
@@ -26,6 +36,23 @@ public:
     int GetType() const override { return mType; }
     void SetType(int type) override { mType = type; }
     void Inspect() override;
+
+    // The plan pen's colour and the solid wall's surface look for TYPE; brown and look 0 until the
+    // kind names its own.
+    virtual ColorName PlanColor() const;
+    virtual std::uint8_t SurfaceMaterialId() const;
+
+    // The modules of `module` feet that the run needs, each segment rounded up on its own.
+    int SectionCount(ZELScalar module) const;
+    // Whether every segment is a whole number of modules, exactly.
+    bool IsWholeSections(ZELScalar module) const;
+
+protected:
+    bool HasListedType() const { return mType >= 0 && mType < GetTypeCount(); }
+    // "<length>x<height> <type name> <kind>": the heading of the kinds' estimates.
+    std::string EstimateHeading() const;
+    // Whether any segment is long enough to be built or priced.
+    bool HasLength() const;
 
 private:
     ZELScalar mHeight = 0;

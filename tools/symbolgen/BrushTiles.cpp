@@ -3,6 +3,8 @@
 // so whatever crosses an edge comes back in at the opposite one.
 #include "BrushTiles.h"
 
+#include "FurnitureBrushes.h"
+
 #include "GardenStyle.h"
 
 #include <QPainter>
@@ -15,10 +17,6 @@
 #include <map>
 
 namespace BrushTiles {
-
-namespace {
-
-constexpr int Tile = 32;
 
 std::uint32_t TileHash(int x, int y, std::uint32_t seed)
 {
@@ -49,7 +47,7 @@ QImage Grain(const QColor& c, int grain, std::uint32_t seed)
 }
 
 // Paints `draw` at every place it shows when the tile repeats.
-void Wrapped(QImage& image, const std::function<void(QPainter&)>& draw, bool smooth = true)
+void Wrapped(QImage& image, const std::function<void(QPainter&)>& draw, bool smooth)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, smooth);
@@ -72,7 +70,7 @@ void Speckle(QImage& image, const QColor& c, int per1000, std::uint32_t seed)
 
 // Boards side by side: `across` pixels each, running along x when `horizontal`, with grain lines,
 // dark gaps between them and staggered butt joints.
-QImage Boards(const QColor& wood, const QColor& gap, int across, bool horizontal, std::uint32_t seed, int grainLines = 2)
+QImage Boards(const QColor& wood, const QColor& gap, int across, bool horizontal, std::uint32_t seed, int grainLines)
 {
     QImage image = Grain(wood, 6, seed);
     Wrapped(image, [&](QPainter& p) {
@@ -106,7 +104,7 @@ QImage Boards(const QColor& wood, const QColor& gap, int across, bool horizontal
 }
 
 // Courses of bricks or blocks: `w` by `h`, each course shifted by half a unit, joints `joint` wide.
-QImage Courses(const QColor& unit, const QColor& mortar, int w, int h, int vary, std::uint32_t seed, int grain = 8)
+QImage Courses(const QColor& unit, const QColor& mortar, int w, int h, int vary, std::uint32_t seed, int grain)
 {
     QImage image = Grain(mortar, 4, seed);
     Wrapped(image, [&](QPainter& p) {
@@ -215,6 +213,8 @@ void Ripples(QImage& image, const QColor& c, int count, std::uint32_t seed)
         }
     });
 }
+
+namespace {
 
 QImage GroundTile()
 {
@@ -450,129 +450,6 @@ QImage BookEdgeTile()
     return image;
 }
 
-// --- The plan pictures of the furniture ----------------------------------------------------------
-
-QImage GrillTile()
-{
-    QImage image = Grain(QColor(0x3a, 0x3c, 0x3e), 5, 48);
-    Wrapped(image, [](QPainter& p) {
-        for (int k = 0; k < 8; ++k)
-            p.fillRect(QRectF(k * 4 + 1, 0, 1, Tile), QColor(0x9a, 0x9e, 0xa2));
-    }, false);
-    return image;
-}
-
-QImage MeshTile(const QColor& metal, const QColor& hole, std::uint32_t seed)
-{
-    QImage image = Grain(metal, 4, seed);
-    for (int y = 0; y < Tile; ++y)
-        for (int x = 0; x < Tile; ++x)
-            if (x % 4 != 0 && y % 4 != 0)
-                image.setPixel(x, y, Vary(hole, int(TileHash(x, y, seed) % 7) - 3).rgb());
-    return image;
-}
-
-QImage SlatTile(const QColor& c, const QColor& gap, std::uint32_t seed)
-{
-    QImage image = Grain(c, 4, seed);
-    Wrapped(image, [&](QPainter& p) {
-        for (int k = 0; k < 4; ++k)
-            p.fillRect(QRectF(0, k * 8 + 3, Tile, 2), gap);
-    }, false);
-    return image;
-}
-
-QImage CompostTile()
-{
-    QImage image = Grain(QColor(0x4a, 0x34, 0x22), 10, 49);
-    Pebbles(image, 18, 1.6, {QColor(0x6a, 0x4c, 0x2a), QColor(0x5a, 0x6a, 0x2c), QColor(0x8a, 0x6a, 0x3a)}, 50);
-    Blades(image, 20, {QColor(0xa8, 0x8a, 0x4a), QColor(0x6a, 0x7e, 0x36)}, 4, 51);
-    return image;
-}
-
-QImage ShingleTile(const QColor& c, std::uint32_t seed)
-{
-    QImage image = Courses(c, Vary(c, -50), 8, 8, 16, seed, 6);
-    // Each row's lower edge in shadow.
-    for (int y = 0; y < Tile; ++y)
-        if (y % 8 == 3)
-            for (int x = 0; x < Tile; ++x)
-                image.setPixel(x, y, Vary(QColor::fromRgb(image.pixel(x, y)), -20).rgb());
-    return image;
-}
-
-QImage NonSlipTile()
-{
-    QImage image = Grain(QColor(0x3a, 0x7c, 0xb8), 4, 52);
-    for (int y = 0; y < Tile; ++y)
-        for (int x = 0; x < Tile; ++x)
-            if ((x % 4 == 1 && y % 4 == 1) || (x % 4 == 3 && y % 4 == 3))
-                image.setPixel(x, y, QColor(0x6e, 0xa4, 0xd4).rgb());
-    return image;
-}
-
-QImage GreenhouseTile()
-{
-    QImage image(Tile, Tile, QImage::Format_RGB32);
-    for (int y = 0; y < Tile; ++y)
-        for (int x = 0; x < Tile; ++x) {
-            // Glass with the plants inside showing through.
-            const int g = int(TileHash(x, y, 53) % 13) - 6;
-            const bool plant = TileHash(x / 3, y / 3, 54) % 5 == 0;
-            image.setPixel(x, y, Vary(plant ? QColor(0x8a, 0xb8, 0x7a) : QColor(0xc4, 0xe0, 0xd8), g).rgb());
-        }
-    Wrapped(image, [](QPainter& p) {
-        for (int k = 0; k < 4; ++k)
-            p.fillRect(QRectF(k * 8 + 4, 0, 1, Tile), QColor(0xf6, 0xf6, 0xf0));
-        p.fillRect(QRectF(0, 15, Tile, 2), QColor(0xf6, 0xf6, 0xf0));
-    }, false);
-    return image;
-}
-
-QImage BeamsTile()
-{
-    QImage image = Grain(QColor(0xd8, 0xc8, 0x9c), 10, 55); // sand below the frame
-    Wrapped(image, [](QPainter& p) {
-        p.fillRect(QRectF(4, 0, 4, Tile), QColor(0x9a, 0x6c, 0x3e));
-        p.fillRect(QRectF(0, 20, Tile, 4), QColor(0xae, 0x7e, 0x4a));
-        p.fillRect(QRectF(20, 0, 3, Tile), QColor(0x9a, 0x6c, 0x3e));
-        p.fillRect(QRectF(0, 4, Tile, 2), QColor(0x8a, 0x5e, 0x36));
-    }, false);
-    return image;
-}
-
-QImage HoseTile()
-{
-    QImage image = Grain(QColor(0x5c, 0x5a, 0x54), 6, 56);
-    Wrapped(image, [](QPainter& p) {
-        p.setBrush(Qt::NoBrush);
-        for (int k = 0; k < 3; ++k) {
-            p.setPen(QPen(QColor(0x3c, 0x9a, 0x3c).darker(100 + k * 15), 2.5));
-            p.drawEllipse(QPointF(16, 16), 5.0 + k * 4, 5.0 + k * 4);
-        }
-    });
-    return image;
-}
-
-QImage PlanterTile()
-{
-    QImage image = SoilTile();
-    Pebbles(image, 7, 3.2, {QColor(0x5a, 0x9a, 0x3c), QColor(0x6e, 0xaa, 0x48)}, 57);
-    Speckle(image, GardenStyle::Bloom, 6, 58);
-    return image;
-}
-
-QImage SwingsTile()
-{
-    QImage image = Grain(QColor(0xdc, 0xc8, 0x98), 10, 59);
-    Wrapped(image, [](QPainter& p) {
-        p.fillRect(QRectF(0, 14, Tile, 4), QColor(0x8e, 0x62, 0x38));
-        p.fillRect(QRectF(6, 10, 6, 2), QColor(0x3a, 0x3a, 0x3a));
-        p.fillRect(QRectF(22, 20, 6, 2), QColor(0x3a, 0x3a, 0x3a));
-    }, false);
-    return image;
-}
-
 using Maker = std::function<QImage()>;
 
 const std::map<QString, Maker>& Makers()
@@ -616,25 +493,6 @@ const std::map<QString, Maker>& Makers()
         {"blocks.bmp", BlocksTile},
         {"timber.bmp", TimberTile},
         {"flagston.bmp", FlagstoneTile},
-        {"ARCHWY_R.BMP", [] { return SlatTile(QColor(0xf0, 0xec, 0xe0), QColor(0x6a, 0x9a, 0x46), 71); }},
-        {"BBQGAS_R.BMP", GrillTile},
-        {"BENCHP_R.BMP", [] { return Boards(QColor(0xa0, 0x6c, 0x3c), QColor(0x3a, 0x2a, 0x1a), 6, true, 72, 1); }},
-        {"BENCHS_R.BMP", [] { return Cells(4, QColor(0xbc, 0xb8, 0xae), 8, QColor(0x9a, 0x96, 0x8c), 0.8, 73, 5); }},
-        {"BRIDGE1R.BMP", [] { return Boards(QColor(0xa8, 0x44, 0x30), QColor(0x4a, 0x1e, 0x16), 8, false, 74, 1); }},
-        {"BRIDGE2R.BMP", [] { return Boards(QColor(0x9c, 0x8e, 0x7a), QColor(0x4a, 0x42, 0x38), 8, false, 75, 2); }},
-        {"CHAIRM_R.BMP", [] { return MeshTile(QColor(0x3a, 0x40, 0x3c), QColor(0x6a, 0x72, 0x6c), 76); }},
-        {"CHAIRP_R.BMP", [] { return SlatTile(QColor(0xf4, 0xf4, 0xf0), QColor(0xb0, 0xb0, 0xaa), 77); }},
-        {"COMPST_R.BMP", CompostTile},
-        {"DHOUSE_R.BMP", [] { return ShingleTile(QColor(0xa8, 0x4a, 0x34), 78); }},
-        {"DVNGBD_R.BMP", NonSlipTile},
-        {"GRNHSE_R.BMP", GreenhouseTile},
-        {"GYMSET_R.BMP", BeamsTile},
-        {"HOSE__1R.BMP", HoseTile},
-        {"MAILBX_R.BMP", [] { return SlatTile(QColor(0x2e, 0x4a, 0x7a), QColor(0x1e, 0x30, 0x50), 79); }},
-        {"PICNIC_R.BMP", [] { return Boards(QColor(0xc0, 0x90, 0x5c), QColor(0x5a, 0x3e, 0x22), 8, true, 80, 2); }},
-        {"PLANTR_R.BMP", PlanterTile},
-        {"SHED___R.BMP", [] { return ShingleTile(QColor(0x5a, 0x66, 0x5c), 81); }},
-        {"SWINGS_R.BMP", SwingsTile},
     };
     return makers;
 }
@@ -644,7 +502,7 @@ const std::map<QString, Maker>& Makers()
 QImage Draw(const QString& name)
 {
     const auto it = Makers().find(name);
-    return it == Makers().end() ? QImage() : it->second();
+    return it == Makers().end() ? FurnitureBrushes::Draw(name) : it->second();
 }
 
 } // namespace BrushTiles

@@ -4,6 +4,7 @@
 // Usage: picturegen <tree folder> [<preview folder>]
 // With a preview folder, a PNG copy of each picture is written there too, to look at.
 #include "AccentArt.h"
+#include "FenceArt.h"
 #include "PictureAccentRows.h"
 #include "PictureArt.h"
 #include "PictureWriter.h"
@@ -19,7 +20,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <functional>
 #include <vector>
 
@@ -242,6 +245,30 @@ int main(int argc, char** argv)
             const QString path = "bin/textures/" + name + ".bmp";
             out.Check(PictureWriter::WriteBmp24(texture, out.Path(path)), path);
             out.Preview(texture, path);
+        }
+    }
+    // The panel pictures of fences, gates, railings and the trellis, with their masks. A tag that a
+    // surface look names too is one picture, written by the surface looks above under their name.
+    for (const PanelPictureRow& row : FenceArt::AllPanelPictures()) {
+        for (const char* tag : {row.texture, row.mask}) {
+            const QString name = QString::fromLatin1(tag);
+            const QImage picture = tag == row.mask ? FenceArt::Mask(name) : FenceArt::Texture(name);
+            if (picture.isNull()) {
+                std::fprintf(stderr, "picturegen: no picture is drawn for the panel texture tag \"%s\"\n", tag);
+                out.failed = true;
+                continue;
+            }
+            const auto isSurfaceTag = [&name](const SurfaceLookRow& look) {
+                for (const char* surface : {look.texture, look.mask})
+                    if (surface != nullptr && name.compare(QString::fromLatin1(surface), Qt::CaseInsensitive) == 0)
+                        return true;
+                return false;
+            };
+            if (std::any_of(std::begin(SurfaceLookRows), std::end(SurfaceLookRows), isSurfaceTag))
+                continue;
+            const QString path = "bin/textures/" + name + ".bmp";
+            out.Check(PictureWriter::WriteBmp24(picture, out.Path(path)), path);
+            out.Preview(picture, path);
         }
     }
     const QImage backdrop = SurfaceArt::Panorama(2400, 256);

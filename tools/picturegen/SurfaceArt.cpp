@@ -1,5 +1,7 @@
 #include "SurfaceArt.h"
 
+#include "FenceArt.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -251,17 +253,6 @@ Painter Hose(QColor hose, QColor ground)
     };
 }
 
-Painter Pickets(QColor paint, QColor gap, int seed)
-{
-    return [=](int x, int y) {
-        const int xin = x % 16;
-        if (xin >= 11)
-            return gap;
-        // Rails across at a quarter and three quarters of the height.
-        return Shade(paint, (xin == 0 ? 0.7 : 1.0) * (0.95 + 0.08 * Fbm(x, y, seed, 8, 2)));
-    };
-}
-
 Painter Rails(QColor wood, QColor gap, int seed)
 {
     return [=](int x, int y) {
@@ -378,13 +369,10 @@ const std::map<QString, Painter>& Painters()
         {"wodtrm2t", Grain(C(160, 114, 72), 87, 4)},
         {"wodtrm3t", Grain(C(92, 60, 38), 88, 4)},
         // Fences and lattices; the lattice of its own mask shows its gaps in black.
-        {"fenceb_t", Boards(C(170, 134, 94), 16, true, true, 89)},
         {"fencec_t", Chainlink(C(176, 180, 184), C(80, 110, 60))},
-        {"fencep_t", Pickets(C(238, 238, 232), C(90, 120, 64), 90)},
         {"fencer_t", Rails(C(134, 100, 66), C(92, 122, 66), 91)},
         {"lattcewt", Lattice(C(240, 240, 236), C(70, 96, 54), 32, 5, 92)},
         {"lattcw1t", Lattice(C(168, 128, 84), C(70, 96, 54), 32, 5, 93)},
-        {"lattic2t", Lattice(C(176, 136, 92), C(0, 0, 0), 32, 5, 94)},
         {"hosecd_t", Hose(C(46, 130, 56), C(98, 82, 58))},
     };
     return painters;
@@ -394,6 +382,9 @@ const std::map<QString, Painter>& Painters()
 
 QImage Texture(const QString& tag)
 {
+    // The board and picket fence looks and the lattice are the fence panels' own pictures.
+    if (QImage panel = FenceArt::Texture(tag); !panel.isNull())
+        return panel;
     const auto it = Painters().find(tag);
     if (it == Painters().end())
         return QImage();
@@ -406,13 +397,7 @@ QImage Texture(const QString& tag)
 
 QImage Mask(const QString& tag)
 {
-    if (tag != "lattic2m")
-        return QImage();
-    QImage image(N, N, QImage::Format_RGB32);
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            image.setPixel(x, y, OnLattice(x, y, 32, 5) ? 0xFFFFFFFFu : 0xFF000000u);
-    return image;
+    return FenceArt::Mask(tag);
 }
 
 QImage Panorama(int width, int height)

@@ -10,6 +10,11 @@ ZELGrobj* ZELSprinklerHead::Clone() const
     return new ZELSprinklerHead(*this);
 }
 
+const char* ZELSprinklerHead::ModelTag() const
+{
+    return "SPRNK1_D";
+}
+
 bool ZELSprinklerHead::WriteRecord(std::ostream& out)
 {
     ZELMetafileGrobj::WriteRecord(out);

@@ -16,6 +16,8 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // The model the 3D view shows at the head, fitted to its half-foot size.
+    const char* ModelTag() const override;
     // The root's record and the record end.
     bool WriteRecord(std::ostream& out) override;
     bool ReadRecord(std::istream& in) override;

@@ -13,6 +13,7 @@
 #include "ScratchFolder.h"
 #include "SoundService.h"
 #include "View3D.h"
+#include "ZELSprinklerHead.h"
 #include "ZELSceneLink.h"
 
 #include "Folders.h"
@@ -41,11 +42,12 @@ struct ItemModelRow
     float height;
 };
 
-// The attachments (width, thickness out from the wall, top less bottom) and the sprinkler head, as
-// their kinds give them.
-const ItemModelRow ItemModelOtherRows[] = {
-    {"window", 3, 0.3f, 6.667f - 2.667f}, {"door", 3, 0.5f, 6.667f},       {"grgdr1_d", 8, 0.5f, 7},
-    {"grgdr2_d", 16, 0.5f, 7},            {"SPRNK1_D", 0.5f, 0.5f, 0.5f},
+// The attachments (width, thickness out from the wall, top less bottom), as their kinds give them.
+const ItemModelRow ItemModelAttachmentRows[] = {
+    {"window", 3, 0.3f, 6.667f - 2.667f},
+    {"door", 3, 0.5f, 6.667f},
+    {"grgdr1_d", 8, 0.5f, 7},
+    {"grgdr2_d", 16, 0.5f, 7},
 };
 
 std::vector<ItemModelRow> AllItemModelRows()
@@ -64,7 +66,8 @@ std::vector<ItemModelRow> AllItemModelRows()
         if (kind.modelTag != nullptr && !kind.picture && !seen)
             rows.push_back({kind.modelTag, kind.width, kind.length, kind.height});
     }
-    rows.insert(rows.end(), std::begin(ItemModelOtherRows), std::end(ItemModelOtherRows));
+    rows.insert(rows.end(), std::begin(ItemModelAttachmentRows), std::end(ItemModelAttachmentRows));
+    rows.push_back({ZELSprinklerHead().ModelTag(), 0.5f, 0.5f, 0.5f});
     return rows;
 }
 

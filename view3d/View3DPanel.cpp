@@ -13,9 +13,82 @@ void OnView3D(void (View3D::*step)())
         (view->*step)();
 }
 
+// The season bar's twelve positions, from early spring round to late winter.
+struct SeasonPosition
+{
+    const char* name;
+    int season;
+    int monthBit;
+};
+constexpr SeasonPosition SeasonPositions[] = {
+    {"Early Spring", 1, 0x1},   {"Mid-Spring", 1, 0x2},     {"Late Spring", 1, 0x4},
+    {"Early Summer", 2, 0x8},   {"Mid-Summer", 2, 0x10},    {"Late Summer", 2, 0x20},
+    {"Early Autumn", 3, 0x40},  {"Mid-Autumn", 3, 0x80},    {"Late Autumn", 3, 0x100},
+    {"Early Winter", 0, 0x200}, {"Mid-Winter", 0, 0x400},   {"Late Winter", 0, 0x800},
+};
+constexpr int SeasonPositionCount = int(sizeof SeasonPositions / sizeof SeasonPositions[0]);
+constexpr std::uint32_t SeasonRestMs = 550;
+
+void RebuildView3D()
+{
+    if (TheView3D != nullptr)
+        TheView3D->Rebuild(false);
+}
+
 } // namespace
 
-View3DPanel::View3DPanel(Window* parent) : View3DPanelBase(parent) {}
+View3DPanel::View3DPanel(Window* parent) : View3DPanelBase(parent)
+{
+    seasonBar.SetRange(0, SeasonPositionCount - 1);
+    seasonBar.SetLineSize(1);
+    seasonBar.SetPageSize(1);
+    seasonBar.SetThumbPos(5);
+    mSeasonTimer.SetTimeout(SeasonRestMs);
+    mSeasonTimer.SetTimeoutHdl([this](Timer&) { SeasonTimerElapsed(); });
+}
+
+const char* View3DPanel::SeasonName(int monthBit)
+{
+    for (const SeasonPosition& p : SeasonPositions)
+        if (p.monthBit == monthBit)
+            return p.name;
+    return "";
+}
+
+void View3DPanel::SeasonChanged()
+{
+    const int p = seasonBar.GetThumbPos();
+    if (p >= 0 && p < SeasonPositionCount) {
+        seasonText.SetText(SeasonPositions[p].name);
+        TheSeason = SeasonPositions[p].season;
+        TheSeasonMonthBit = SeasonPositions[p].monthBit;
+    }
+    seasonText.Update();
+    mSeasonTimer.Stop();
+    mSeasonTimer.Start();
+    if (!mSeasonTimer.IsActive()) {
+        // Without a running timer the change would never reach the scene.
+        mSeasonTimer.Stop();
+        RebuildView3D();
+    }
+}
+
+void View3DPanel::SeasonScrollEnd()
+{
+    if (mInSeasonScrollEnd)
+        return;
+    mInSeasonScrollEnd = true;
+    seasonBar.Disable();
+    SeasonChanged();
+    seasonBar.Enable();
+    mInSeasonScrollEnd = false;
+}
+
+void View3DPanel::SeasonTimerElapsed()
+{
+    mSeasonTimer.Stop();
+    RebuildView3D();
+}
 
 void View3DPanel::ConnectHandlers()
 {
@@ -41,6 +114,9 @@ void View3DPanel::ConnectHandlers()
         OnView3D(&View3D::SetWalkMode);
         TheWalkSound = "footstep.wav";
     });
+    seasonText.SetText(SeasonName(TheSeasonMonthBit));
+    seasonBar.SetScrollHdl([this](ScrollBar&) { SeasonChanged(); });
+    seasonBar.SetEndScrollHdl([this](ScrollBar&) { SeasonScrollEnd(); });
     mConnected = true;
 }
 

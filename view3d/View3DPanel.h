@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Timer.h"
 #include "View3DPanelBase.h"
 #include "View3DPanelPart.h"
 
@@ -15,6 +16,17 @@ public:
 
     bool AreHandlersConnected() const { return mConnected; }
 
+    // The season bar: the thumb sets the season and the part of it at once; the scene is built again
+    // once the thumb has rested for the timer's time, so a drag across the year builds it once.
+    void SeasonChanged();
+    void SeasonScrollEnd();
+    void SeasonTimerElapsed();
+    // The name of the part of the season of that bit, or an empty text.
+    static const char* SeasonName(int monthBit);
+    const Timer& GetSeasonTimer() const { return mSeasonTimer; }
+
 private:
     bool mConnected = false;
+    bool mInSeasonScrollEnd = false;
+    Timer mSeasonTimer;
 };

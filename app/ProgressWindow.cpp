@@ -80,6 +80,9 @@ void ProgressWindow::ShowPicture(std::size_t index)
     if (mPictures == nullptr || index >= mPictures->size())
         return;
     mCurrent = index;
-    mPicture.SetBitmap(Bitmap::FromResource((*mPictures)[index]));
+    mLoaded.resize(mPictures->size());
+    if (mLoaded[index].IsEmpty())
+        mLoaded[index] = Bitmap::FromResource((*mPictures)[index]);
+    mPicture.SetBitmap(mLoaded[index]);
     mPicture.Invalidate();
 }

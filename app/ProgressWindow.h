@@ -47,6 +47,8 @@ private:
     FixedText mPercent;
     FixedBitmap mPicture;
     const std::vector<std::uint32_t>* mPictures;
+    // Each picture of the list as first shown: a scene build shows the next one after every object.
+    std::vector<Bitmap> mLoaded;
     std::size_t mCurrent = 0;
 };
 

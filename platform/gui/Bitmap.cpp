@@ -6,6 +6,9 @@
 #include "native/BitmapNative.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
 
 struct Bitmap::Data
 {
@@ -90,12 +93,48 @@ const RasterImage& Bitmap::GetRaster() const
     return (mData ? *mData : EmptyData()).raster;
 }
 
+namespace {
+
+// A resource picture as read, with the file's stamp it was read at.
+struct LoadedResourceBitmap
+{
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    Bitmap bitmap;
+};
+
+std::map<std::string, LoadedResourceBitmap>& LoadedResourceBitmaps()
+{
+    static std::map<std::string, LoadedResourceBitmap> loaded;
+    return loaded;
+}
+
+} // namespace
+
 Bitmap Bitmap::FromResource(uint32_t id)
 {
-    Bitmap b;
     const std::string path = ResourceRegistry::GetBitmapPath(id);
-    if (!path.empty() && !b.Load(path))
+    if (path.empty())
+        return Bitmap();
+    // Windows made again and again (the scene build's progress pictures) share one read of each file
+    // and its screen form; a file written since is read again.
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
+    auto& loaded = LoadedResourceBitmaps();
+    if (!ec) {
+        const auto found = loaded.find(path);
+        if (found != loaded.end() && found->second.written == written && found->second.size == size)
+            return found->second.bitmap;
+    }
+    Bitmap b;
+    if (!b.Load(path)) {
+        loaded.erase(path);
         ResourceRegistry::ReportMissing(ResourceKind::Bitmap, id);
+        return b;
+    }
+    if (!ec)
+        loaded[path] = LoadedResourceBitmap{written, size, b};
     return b;
 }
 

@@ -1,7 +1,13 @@
 #include "Bitmap.h"
 #include "Brush.h"
+#include "ResourceRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 TEST(Bitmap, PaletteIndicesAndColours)
 {
@@ -72,4 +78,39 @@ TEST(Bitmap, BmpWrittenAndReadBackKeepsPixelsAndPalette)
     EXPECT_FALSE(untouched.Load(testing::TempDir() + "/no-such-picture.bmp", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(untouched == back) << "a failed load keeps the picture";
+}
+
+// fails if a resource picture read once is not given again as it was, or if a file written since is not
+// read again (windows made over and over, as the scene build's progress window, share the first read)
+TEST(Bitmap, ResourcePictureIsReadAgainOnlyWhenItsFileChanged)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("verdalis-bitmap-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "artwork");
+    const std::string oldDir = std::getenv("VERDALIS_PROGRAM_DIR") ? std::getenv("VERDALIS_PROGRAM_DIR") : "";
+    setenv("VERDALIS_PROGRAM_DIR", dir.c_str(), 1);
+    ResourceRegistry::Clear();
+    ASSERT_TRUE(ResourceRegistry::RegisterText("bitmap 9676 \"artwork/frame.bmp\"\n", "pictures"));
+    const auto write = [&](int width, const Color& c) {
+        Bitmap b(Size(width, 2), 24);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < 2; ++y)
+                b.SetPixel(x, y, c);
+        ASSERT_TRUE(b.Save((dir / "artwork/frame.bmp").string()));
+    };
+    write(3, Color(200, 10, 10));
+    const Bitmap first = Bitmap::FromResource(9676);
+    EXPECT_EQ(first.GetPixel(1, 1), Color(200, 10, 10));
+    EXPECT_EQ(Bitmap::FromResource(9676), first);
+    write(5, Color(10, 10, 200));
+    const Bitmap second = Bitmap::FromResource(9676);
+    EXPECT_EQ(second.GetSizePixel().Width(), 5);
+    EXPECT_EQ(second.GetPixel(1, 1), Color(10, 10, 200));
+    EXPECT_EQ(first.GetPixel(1, 1), Color(200, 10, 10)) << "a picture given out keeps what it showed";
+    ResourceRegistry::Clear();
+    if (oldDir.empty())
+        unsetenv("VERDALIS_PROGRAM_DIR");
+    else
+        setenv("VERDALIS_PROGRAM_DIR", oldDir.c_str(), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }

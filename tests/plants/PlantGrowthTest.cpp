@@ -1,9 +1,11 @@
 // Plants growing toward their mature size: the years to maturity, the size at an age, growing by
 // some years and the plant's save, grow and restore.
+#include "GrowthOverTimeDialog.h"
 #include "GuiScript.h"
 #include "PlantGrowth.h"
 #include "PlantTestRecords.h"
 #include "PlantWalks.h"
+#include "ProgramResources.h"
 #include "ZELObjectList.h"
 #include "ZELPlantGrobj.h"
 #include "ZELPlantRecord.h"
@@ -176,3 +178,36 @@ TEST_F(PlantGrowing, PlantBeyondItsMatureSizeKeepsIt)
 }
 
 } // namespace
+
+// fails if "Update Plant Ages" closes the dialog, grows from the last update instead of the sizes at
+// opening, or closing the dialog leaves the plants grown
+TEST_F(PlantGrowing, GrowthOverTimeShowsTheYearsAndPutsThePlantsBack)
+{
+    PlantLine p;
+    p.kind = 1;
+    p.shape = 0x20;
+    p.defaultAge = 10;
+    p.defaultWidth = 6;
+    p.defaultHeight = 9;
+    p.matureWidth = 20;
+    p.matureHeight = 30;
+    TestDatabase db({p});
+    RegisterProgramResources();
+    auto* plant = new ZELPlantGrobj(TestDatabase::Record(p.index), ZELVector2(50, 40), nullptr);
+    plant->AddToDesign();
+    {
+        GrowthOverTimeDialog dialog(nullptr);
+        EXPECT_EQ(dialog.yearsField.GetValue(), 5);
+        dialog.updateButton.Click();
+        EXPECT_EQ(plant->GetSize(), ZELVector3(16, 16, 24));
+        dialog.updateButton.Click();
+        EXPECT_EQ(plant->GetSize(), ZELVector3(16, 16, 24)) << "five years from the opening sizes, not ten";
+        dialog.yearsField.SetValue(0);
+        dialog.updateButton.Click();
+        EXPECT_EQ(plant->GetSize(), ZELVector3(6, 6, 9));
+        dialog.yearsField.SetValue(10);
+        dialog.updateButton.Click();
+        EXPECT_EQ(plant->GetSize(), ZELVector3(20, 20, 30));
+    }
+    EXPECT_EQ(plant->GetSize(), ZELVector3(6, 6, 9));
+}

@@ -103,7 +103,8 @@ std::string MakeBody(int n)
             case 2:
                 body << Head(id, "Kennel", x, y, 2.65f, 4.5f, 27) << "\tBOUNDSPOLYGON:\t"
                      << Box(x, y - 4.5f, x + 2.65f, y) << "\n\tSTART:\t<" << x + 1.3f << ", " << y - 4.5f
-                     << ">\n\tSTOP:\t<" << x + 1.3f << ", " << y << ">\n\tTHICKNESS:\t2\n>\n";
+                     << ">\n\tSTOP:\t<" << x + 1.3f << ", " << y << ">\n\tTHICKNESS:\t2\n\tWIDTH:\t2.65\n"
+                     << "\tLENGTH:\t4.5\n\tHEIGHT:\t3.1\n\tBRUSH:\t46\n>\n";
                 break;
             default: body << Head(id, "Spa", x, y, 5.5f, 5.5f, 16) << ">\n"; break;
             }
@@ -390,6 +391,8 @@ int main(int argc, char** argv)
     WriteNoiseBrush((folder / "bitmaps/groundto.bmp").string(), RasterColor{190, 210, 150});
     WriteNoiseBrush((folder / "bitmaps/lawn.bmp").string(), RasterColor{80, 160, 60});
     WriteNoiseBrush((folder / "bitmaps/shadow.bmp").string(), RasterColor{70, 90, 60});
+    // The kennel's roof picture, as the install tree has it: without it every kennel looks for it again.
+    WriteNoiseBrush((folder / "bitmaps/DHOUSE_R.BMP").string(), RasterColor{150, 110, 80});
     ResetFolderCaches();
 
     GuiScript::SetTestMode(true);

@@ -12,6 +12,8 @@
 #include "ZELChild.h"
 #include "ZELCompost.h"
 #include "ZELDeck.h"
+#include "ZELDoor.h"
+#include "ZELDrainpipe.h"
 #include "ZELDivingBoard.h"
 #include "ZELDog.h"
 #include "ZELDrain.h"
@@ -25,6 +27,7 @@
 #include "ZELFlowerPot.h"
 #include "ZELFountain.h"
 #include "ZELGarage.h"
+#include "ZELGarageDoor.h"
 #include "ZELGardenWall.h"
 #include "ZELGasBBQ.h"
 #include "ZELGate.h"
@@ -58,6 +61,8 @@
 #include "ZELPrefabShed.h"
 #include "ZELPropertyLine.h"
 #include "ZELRailing.h"
+#include "ZELSteps.h"
+#include "ZELWindow.h"
 #include "ZELRaisedBed.h"
 #include "ZELRetainingWall.h"
 #include "ZELRoad.h"
@@ -88,6 +93,59 @@ ZELGrobj* PlaceHouse(const ZELPlacement& p)
 {
     return new ZELHouse(p.first, p.second, p.view, p.tool);
 }
+
+constexpr std::uint16_t SecondStoreyWindowTool = 1877;
+constexpr std::uint16_t SingleGarageDoorTool = 1766;
+constexpr std::uint8_t DoubleGarageDoorStyle = 1;
+
+// The house or garage an attachment tool found; null for anything else, and then nothing is made.
+ZELHouse* AttachmentHouse(const ZELPlacement& p)
+{
+    auto* house = dynamic_cast<ZELHouse*>(p.house);
+    return house != nullptr && p.side >= 0 ? house : nullptr;
+}
+
+template <typename Kind>
+ZELGrobj* PlaceOnWall(const ZELPlacement& p)
+{
+    ZELHouse* house = AttachmentHouse(p);
+    return house != nullptr ? new Kind(house, std::uint32_t(p.side), p.location, p.view) : nullptr;
+}
+
+// The two window tools: a ground-floor and a second-storey window.
+ZELGrobj* PlaceWindow(const ZELPlacement& p)
+{
+    ZELHouse* house = AttachmentHouse(p);
+    return house != nullptr
+               ? new ZELWindow(house, std::uint32_t(p.side), p.location, p.view, p.tool == SecondStoreyWindowTool)
+               : nullptr;
+}
+
+// The two garage door tools: the single door and the double one.
+ZELGrobj* PlaceGarageDoor(const ZELPlacement& p)
+{
+    ZELHouse* house = AttachmentHouse(p);
+    if (house == nullptr)
+        return nullptr;
+    if (p.tool == SingleGarageDoorTool)
+        return new ZELGarageDoor(house, std::uint32_t(p.side), p.location, p.view);
+    return new ZELGarageDoor(house, std::uint32_t(p.side), p.location, p.view, DoubleGarageDoorStyle);
+}
+
+// The attachments are read inside their house's record, not by the design reader.
+struct AttachmentPlacer
+{
+    const char* className;
+    ZELObjectFactory::Placer placer;
+};
+
+const AttachmentPlacer AttachmentPlacers[] = {
+    {"ZELWindow", PlaceWindow},
+    {"ZELDoor", PlaceOnWall<ZELDoor>},
+    {"ZELSteps", PlaceOnWall<ZELSteps>},
+    {"ZELDrainpipe", PlaceOnWall<ZELDrainpipe>},
+    {"ZELGarageDoor", PlaceGarageDoor},
+};
 
 } // namespace
 
@@ -185,4 +243,6 @@ void RegisterItemKinds()
         ZELObjectFactory::Register(e.className, e.maker);
         ZELObjectFactory::RegisterPlacer(e.className, e.placer);
     }
+    for (const AttachmentPlacer& a : AttachmentPlacers)
+        ZELObjectFactory::RegisterPlacer(a.className, a.placer);
 }

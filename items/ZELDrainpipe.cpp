@@ -25,10 +25,13 @@ const char* ZELDrainpipe::ModelTag() const
 
 void ZELDrainpipe::DrawPlan(const Rectangle&, OutputDevice* device)
 {
-    if (device == nullptr || mBoundsPolygon.Count() < 3)
+    const ZELPolygon2 mark = PlanMark();
+    if (device == nullptr || mark.Count() < 3)
         return;
-    const ZELVector2 centre = (mBoundsPolygon.vertex(0) + mBoundsPolygon.vertex(2)) / 2.0f;
-    const ZELVector2 half(0.25f, 0.25f);
+    const ZELVector2 centre = (mark.vertex(0) + mark.vertex(2)) / 2.0f;
+    // 0.5 ft across, or 8 pixels where that is more, so that the pipe shows at every zoom.
+    const ZELScalar r = Max(ZELScalar(0.25f), DeviceToWorldLength(4));
+    const ZELVector2 half(r, r);
     const Pen pen = device->ChangePen(Pen(Color(ColorName::Black)));
     const Brush* bitmap = TheFillStyles != nullptr ? TheFillStyles->Bitmap(int(mBrushIndex)) : nullptr;
     const Brush brush = device->ChangeFillInBrush(bitmap != nullptr ? *bitmap : Brush(BrushStyle::Null));

@@ -1,6 +1,7 @@
 #include "ZELHouse.h"
 
 #include "GroundMarks.h"
+#include "OutputDevice.h"
 #include "PlanCoordinates.h"
 #include "UnitText.h"
 #include "VertexEditing.h"
@@ -206,6 +207,17 @@ int ZELHouse::HandleHit(const Point& p) const
     if (handle < -1 && !mBoundsPolygon.Contains(DeviceToWorld(p)))
         return -1;
     return handle;
+}
+
+void ZELHouse::DrawPlan(const Rectangle&, OutputDevice* device)
+{
+    if (device == nullptr || mPolygon.Count() == 0)
+        return;
+    const Pen pen = device->ChangePen(Pen(Color(ColorName::Black), 2));
+    const Brush brush = device->ChangeFillInBrush(Brush(Color(122, 116, 112)));
+    device->DrawPolygon(WorldToDevicePolygon(mPolygon));
+    device->SetFillInBrush(brush);
+    device->SetPen(pen);
 }
 
 // Until the house has its roof and walls, the 3D view shows its floor in the wall look, painted

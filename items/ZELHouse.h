@@ -39,6 +39,8 @@ public:
     Rectangle ScreenExtent() const override;
     // A wall is grabbed only from inside the house.
     int HandleHit(const Point& p) const override;
+    // Until the roof planes are drawn: the footprint in a shingle grey, edged in black.
+    void DrawPlan(const Rectangle& area, OutputDevice* device) override;
     void AddToScene(r3d::Scene* scene) override;
     // One priced line: the area and the type name.
     void AddMaterials(ZELEstimateSink* sink) override;

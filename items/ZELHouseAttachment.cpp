@@ -24,6 +24,9 @@
 
 namespace {
 
+// The least depth of the plan mark on the screen.
+constexpr std::int32_t AttachmentMarkPixels = 5;
+
 // The attachments share the houses' category bit.
 constexpr std::uint32_t AttachmentMask = 4;
 
@@ -132,7 +135,7 @@ void ZELHouseAttachment::DrawHandles(Window* window)
     const RasterOp op = window->ChangeRasterOp(RasterOp::Invert);
     const Pen pen = window->ChangePen(Pen(PenStyle::Null));
     const Brush brush = window->ChangeFillInBrush(Brush(BrushStyle::Solid));
-    window->DrawPolygon(WorldToDevicePolygon(mBoundsPolygon));
+    window->DrawPolygon(WorldToDevicePolygon(PlanMark()));
     window->SetFillInBrush(brush);
     window->SetPen(pen);
     window->SetRasterOp(op);
@@ -142,7 +145,12 @@ Rectangle ZELHouseAttachment::ScreenExtent() const
 {
     if (mBoundsPolygon.Count() == 0)
         return Rectangle();
-    return WorldToDeviceRect(mBoundsPolygon.Bounds());
+    return WorldToDeviceRect(PlanMark().Bounds());
+}
+
+bool ZELHouseAttachment::IsHit(const Point& p) const
+{
+    return mBoundsPolygon.Count() != 0 && ScreenExtent().IsInside(p) && PlanMark().Contains(DeviceToWorld(p));
 }
 
 bool ZELHouseAttachment::WallPlaceOf(const ZELVector2& p, std::uint32_t& side, ZELScalar& location) const
@@ -164,7 +172,7 @@ void ZELHouseAttachment::DrawDragOutline(const ZELVector2& from, const ZELVector
     if (device == nullptr || !WallPlaceOf(to - (from - GetCenter()), side, location))
         return;
     ZELRubberBandStyle style(*device);
-    device->DrawPolygon(WorldToDevicePolygon(OutlineAt(side, location)));
+    device->DrawPolygon(WorldToDevicePolygon(StripAt(side, location, MarkDepth())));
 }
 
 void ZELHouseAttachment::MoveBy(const ZELVector2& from, const ZELVector2& to, ZELPlanView* view)
@@ -188,7 +196,7 @@ void ZELHouseAttachment::DrawPlan(const Rectangle&, OutputDevice* device)
     // A brush the table does not hold (a damaged record) draws the outline hollow.
     const Brush* bitmap = TheFillStyles != nullptr ? TheFillStyles->Bitmap(int(mBrushIndex)) : nullptr;
     const Brush brush = device->ChangeFillInBrush(bitmap != nullptr ? *bitmap : Brush(BrushStyle::Null));
-    device->DrawPolygon(WorldToDevicePolygon(mBoundsPolygon));
+    device->DrawPolygon(WorldToDevicePolygon(PlanMark()));
     device->SetFillInBrush(brush);
     device->SetPen(pen);
 }
@@ -216,8 +224,24 @@ void ZELHouseAttachment::SetWallPlace(std::uint32_t side, ZELScalar location)
     RecalcOutline();
 }
 
-// A wall of no length has no direction: the strip then lies east along (1, 0) from its corner.
 ZELPolygon2 ZELHouseAttachment::OutlineAt(std::uint32_t side, ZELScalar location) const
+{
+    return StripAt(side, location, mThickness);
+}
+
+ZELScalar ZELHouseAttachment::MarkDepth() const
+{
+    return Max(mThickness, DeviceToWorldLength(AttachmentMarkPixels));
+}
+
+ZELPolygon2 ZELHouseAttachment::PlanMark() const
+{
+    const ZELScalar depth = MarkDepth();
+    return depth == mThickness ? mBoundsPolygon : StripAt(mSide, mLocation, depth);
+}
+
+// A wall of no length has no direction: the strip then lies east along (1, 0) from its corner.
+ZELPolygon2 ZELHouseAttachment::StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const
 {
     const ZELPolygon2& walls = mHouse->Walls();
     if (walls.Count() == 0)
@@ -233,7 +257,7 @@ ZELPolygon2 ZELHouseAttachment::OutlineAt(std::uint32_t side, ZELScalar location
         start = 0.0f;
     const ZELScalar end = Min(start + mWidth, length);
     const auto at = [&](ZELScalar x, ZELScalar y) { return v + u * x + n * y; };
-    return ZELPolygon2{at(start, 0), at(start, mThickness), at(end, mThickness), at(end, 0)};
+    return ZELPolygon2{at(start, 0), at(start, depth), at(end, depth), at(end, 0)};
 }
 
 bool ReadAttachment(std::istream& in, ZELHouse* house)

@@ -40,13 +40,15 @@ public:
     bool ReadRecord(std::istream& in) override;
     // Copy alone copies nothing: a copied house copies its attachments.
     ZELGrobj* Clone() const override;
-    // The outline inverted.
+    // The plan mark inverted.
     void DrawHandles(Window* window) override;
     Rectangle ScreenExtent() const override;
+    // Inside the plan mark.
+    bool IsHit(const Point& p) const override;
     // Dragging slides it along the walls of its own house, however far the pointer goes.
     void DrawDragOutline(const ZELVector2& from, const ZELVector2& to, OutputDevice* device) override;
     void MoveBy(const ZELVector2& from, const ZELVector2& to, ZELPlanView* view) override;
-    // The outline in the brush bitmap of BRUSHINDEX, edged thin black.
+    // The plan mark in the brush bitmap of BRUSHINDEX, edged thin black.
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
     // The full 3D bodies come with the models of the attachments.
     void AddToScene(r3d::Scene* scene) override;
@@ -57,6 +59,9 @@ public:
     // The outline on wall side at the location fraction: clipped to the wall's ends, on its left
     // (the outside of a clockwise house).
     ZELPolygon2 OutlineAt(std::uint32_t side, ZELScalar location) const;
+    // The outline as the plan shows it: never shallower than a few pixels out from the wall, so
+    // that a window 0.3 ft deep can be seen and picked at any zoom.
+    ZELPolygon2 PlanMark() const;
     // Moves the attachment to another wall place and rebuilds its outline; the house's re-mapping.
     void SetWallPlace(std::uint32_t side, ZELScalar location);
 
@@ -74,6 +79,10 @@ protected:
     // Member-wise, for CloneForHouse: the copy belongs to newHouse and is in its list.
     ZELHouseAttachment(const ZELHouseAttachment& other, ZELHouse* newHouse);
 
+    // The strip of that depth out from the wall.
+    ZELPolygon2 StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const;
+    // The depth of the plan mark.
+    ZELScalar MarkDepth() const;
     // The wall place of a plan point, on the attachment's own house.
     bool WallPlaceOf(const ZELVector2& p, std::uint32_t& side, ZELScalar& location) const;
 

@@ -87,8 +87,3 @@ ToolGesture GestureOfTool(std::uint16_t tool)
             return run.gesture;
     return ToolGesture::None;
 }
-
-// The house attachments do their own work here; until the house has its attachments, their clicks
-// change nothing in the design. The ground tools are in TerrainTools.cpp, the ruler and the note tool
-// in MeasureNoteTools.cpp.
-void AttachToHouseWall(TopView&, std::uint16_t, const ZELVector2&) {}

@@ -18,6 +18,10 @@ struct ZELPlacement
     ZELVector2 second;
     Window* view = nullptr;
     std::uint16_t tool = 0;
+    // The attachment tools' wall: the house or garage, the wall's number and the fraction along it.
+    ZELGrobj* house = nullptr;
+    int side = 0;
+    float location = 0.0f;
 };
 
 // Turns the type name of a design-file record into a new object of its kind. The table of names

@@ -582,6 +582,15 @@ TEST_F(House, ADraggedAttachmentStaysOnItsHouse)
     EXPECT_FLOAT_EQ(ToFloat(door->GetLocation()), 0.5f);
 }
 
+// fails if a wall can be grabbed from outside the house, where its attachments are picked
+TEST_F(House, AWallIsGrabbedOnlyFromInside)
+{
+    std::unique_ptr<ZELHouse> house(BoxHouse());
+    EXPECT_EQ(house->HandleHit(WorldToDevice({10, 24.7f})), ZELPolygonGrobj::SegmentHandle(2));
+    EXPECT_EQ(house->HandleHit(WorldToDevice({10, 25.3f})), -1);
+    EXPECT_EQ(house->HandleHit(WorldToDevice({20, 25})), 3) << "the midpoint's handle, from either side";
+}
+
 // fails if the house's line does not give its area and type name, once
 TEST_F(House, TheEstimateIsOneLineOfTheArea)
 {

@@ -747,6 +747,21 @@ inline void AddWeightedTexels(__m128i texels, __m128i w, __m128i& lo, __m128i& h
     hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), wHi));
 }
 
+// Unpremultiplied for four pixels, with the same arithmetic lane by lane (a lane whose alpha is 0 is left
+// to be cut out).
+inline __m128i UnpremultipliedFour(__m128i texel, __m128i alpha)
+{
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128 k = _mm_div_ps(_mm_set1_ps(255.0f), _mm_cvtepi32_ps(_mm_or_si128(alpha, _mm_cmpeq_epi32(alpha, _mm_setzero_si128()))));
+    auto channel = [&](int shift) {
+        const __m128 c = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(texel, shift), byte));
+        const __m128 scaled = _mm_add_ps(_mm_mul_ps(c, k), _mm_set1_ps(0.5f));
+        return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(scaled, _mm_setzero_ps()), _mm_set1_ps(255.0f)));
+    };
+    return _mm_or_si128(_mm_or_si128(_mm_slli_epi32(alpha, 24), _mm_slli_epi32(channel(16), 16)),
+                        _mm_or_si128(_mm_slli_epi32(channel(8), 8), channel(0)));
+}
+
 // Lane by lane, i held within 0 to top.
 inline __m128i ClampLanes(__m128i i, __m128i top)
 {
@@ -1019,13 +1034,8 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
                     texel = SampleFilteredFour<Filter>(*tex, ug, vg, lod + (g - rs) * stepLod, stepU, stepV, stepLod, edges);
                     const __m128i alpha = _mm_srli_epi32(texel, 24);
                     pass = _mm_and_si128(pass, _mm_cmpgt_epi32(alpha, _mm_set1_epi32(int(FilteredAlphaKept) - 1)));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xFF))) != 0xFFFF) {
-                        alignas(16) std::uint32_t lane[4];
-                        _mm_store_si128(reinterpret_cast<__m128i*>(lane), texel);
-                        for (std::uint32_t& p : lane)
-                            p = Unpremultiplied(p);
-                        texel = _mm_load_si128(reinterpret_cast<const __m128i*>(lane));
-                    }
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xFF))) != 0xFFFF)
+                        texel = UnpremultipliedFour(texel, alpha);
                 }
                 __m128i k32;
                 if (Smooth) {

@@ -94,7 +94,9 @@ void BuildFirstSample(SampleGarden& g)
     g.Area("ZELPlantingBed", {{72, 62}, {76, 76}, {98, 76}, {98, 56}, {90, 58}, {82, 62}});
     g.Area("ZELPlantingBed", {{22, 2}, {26, 6}, {50, 5}, {74, 7}, {80, 3}, {80, 1}, {22, 1}});
     g.Area("ZELPlantingBed", Oval({34, 27}, 9, 6.5f, 10, {1.0f, 1.07f, 0.95f}));
-    g.Area("ZELPond", Oval({62, 26}, 11, 7, 12, {1.0f, 1.08f, 0.95f, 1.05f, 0.9f, 1.1f}));
+    // The pond narrows at its waist, where the bridge crosses it.
+    g.Area("ZELPond", {{50, 25}, {52, 31}, {57, 33}, {62, 30.5f}, {67, 33}, {72, 31}, {74, 26}, {72, 21},
+                       {67, 19}, {62, 22}, {57, 19}, {52, 21}});
 
     // Trees give the garden its frame.
     g.Plant("Magnolia x soulangeana", {25, 66}, 8);
@@ -136,7 +138,30 @@ void BuildFirstSample(SampleGarden& g)
     Drift(g, "Astilbe x arendsii 'Fanal'", {71, 20}, 4, 2.0f);
     g.Plants("Pennisetum alopecuroides 'Hameln'", {{74, 27}, {82, 20}});
 
-    g.Camera({22, 13}, {62, 40}, 6.0f, -0.05f);
+    // Outdoor living on the patio, seats by the water, a bridge over it.
+    g.Place("ZELPicnicTable", {42, 54}, {42, 60});
+    g.Place("ZELUmbrella", {42, 54});
+    g.Place("ZELGasBBQ", {62, 58}, {62, 50});
+    g.Place("ZELFlowerPot", {33.5f, 50.5f});
+    g.Place("ZELFlowerPot", {66.5f, 50.5f});
+    g.Place("ZELArchingBridge", {62, 26.25f}, {68, 26.25f});
+    g.Place("ZELParkBench", {91, 16}, {82, 21});
+    g.Place("ZELStoneLantern", {49, 29});
+    g.Place("ZELArchway", {71, 53.5f}, {77, 52.5f});
+    g.Place("ZELBirdTable", {28, 40});
+    g.Place("ZELSundial", {18, 50});
+    g.Place("ZELVaseShapedTrellis", {96, 63}, {90, 63});
+    g.Place("ZELCompost", {95, 78}, {95, 72});
+
+    // The family at home in it.
+    g.Place("ZELAdult", {40, 44});
+    g.Place("ZELChild", {40, 38});
+    g.Place("ZELDog", {45, 36});
+    g.Place("ZELCat", {36, 50});
+    g.Place("ZELSculpture", {88, 66});
+
+    // From the sitting circle, looking across the pond and the lawn to the patio.
+    g.Camera({86, 12}, {40, 46}, 6.0f, -0.05f);
 }
 
 // A front yard of 70 by 60 feet between the street and the house: a brick walk from the pavement to
@@ -166,6 +191,18 @@ void BuildFrontYard(SampleGarden& g)
     PlantRow(g, "Rosa 'Radrazz'", {25.5f, 16}, {25.5f, 34}, 4);
     PlantRow(g, "Rosa 'Iceberg'", {32.5f, 16}, {32.5f, 34}, 4);
     PlantRow(g, "Juniperus scopulorum 'Skyrocket'", {51, 18}, {51, 34}, 3);
+
+    g.Place("ZELMailbox", {24, 12}, {24, 8});
+    g.Place("ZELLampPost", {32.5f, 14.5f});
+    g.Place("ZELPathLight", {26.5f, 22});
+    g.Place("ZELPathLight", {31.5f, 22});
+    g.Place("ZELPathLight", {26.5f, 32});
+    g.Place("ZELPathLight", {31.5f, 32});
+    g.Place("ZELFlowerPot", {27, 43});
+    g.Place("ZELFlowerPot", {31, 43});
+    g.Place("ZELBirdTable", {40, 20});
+    g.Place("ZELCat", {29, 30});
+    g.Place("ZELWhirligig", {44, 33});
 
     g.Camera({42, 11}, {18, 40}, 6.0f, -0.05f);
 }
@@ -200,7 +237,25 @@ void BuildBackGarden(SampleGarden& g)
     Drift(g, "Hosta 'Sum and Substance'", {46, 64}, 3, 2.5f);
     Drift(g, "Rudbeckia fulgida 'Goldsturm'", {54, 52}, 5, 2.5f);
 
-    g.Camera({10, 8}, {48, 46}, 6.0f, -0.05f);
+    g.Place("ZELPicnicTable", {14, 10}, {14, 16});
+    g.Place("ZELUmbrella", {14, 10});
+    g.Place("ZELMetalChair", {8, 18}, {12, 14});
+    g.Place("ZELMetalChair", {22, 17}, {18, 14});
+    g.Place("ZELGasBBQ", {26, 4}, {26, 10});
+    g.Place("ZELGreenhouse", {69, 22}, {62, 22});
+    g.Place("ZELCompost", {59, 3}, {64, 3});
+    g.Place("ZELFlatBridge", {50.5f, 58}, {50.5f, 62});
+    g.Place("ZELStoneBench", {40, 48}, {40, 54});
+    g.Place("ZELSwings", {32, 40}, {32, 34});
+    g.Place("ZELSpa", {22, 4});
+    g.Place("ZELBirdTable", {60, 44});
+    g.Place("ZELFlamingo", {49, 55});
+    g.Place("ZELFlamingo", {51, 58});
+    g.Place("ZELChild", {30, 36});
+    g.Place("ZELDog", {34, 33});
+    g.Place("ZELAdult", {74, 6});
+
+    g.Camera({60, 18}, {26, 52}, 6.0f, -0.05f);
 }
 
 // Every ground-grid point of the box, two feet apart as the medium ground quality lays them on a
@@ -261,6 +316,20 @@ void BuildSlopedLot(SampleGarden& g)
     g.Plants("Hydrangea paniculata 'Limelight'", {{73, 42}, {77, 38}});
     Drift(g, "Nepeta x faassenii 'Walker's Low'", {71, 37}, 3, 1.5f);
     Drift(g, "Rudbeckia fulgida 'Goldsturm'", {52, 6}, 5, 2.5f);
+
+    g.Place("ZELPicnicTable", {32, 73}, {32, 79});
+    g.Place("ZELUmbrella", {32, 73});
+    g.Place("ZELStoneBench", {60, 71}, {66, 71});
+    g.Place("ZELParkBench", {20, 45}, {28, 40});
+    g.Place("ZELTallBoulder", {82, 19});
+    g.Place("ZELMediumRoundBoulder", {76, 25});
+    g.Place("ZELFlatBoulder", {87, 20});
+    g.Place("ZELFlatBoulder", {74, 17});
+    g.Place("ZELLampPost", {54, 66});
+    g.Place("ZELFountain", {76, 72});
+    g.Place("ZELPrefabShed", {92, 66}, {92, 60});
+    g.Place("ZELSculpture", {42, 73});
+    g.Place("ZELAdult", {62, 20});
 
     // From the terrace's edge, looking down the slope past the rock garden to the street.
     g.Camera({38, 62}, {66, 26}, 6.0f, -0.12f);

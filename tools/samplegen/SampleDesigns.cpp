@@ -18,6 +18,10 @@ constexpr int PatioStone = 2;
 constexpr int PathFlagstone = 0;
 constexpr int PathBrick = 2;
 constexpr int PathGravel = 3;
+constexpr int StairsStone = 4;
+constexpr int FenceBoard = 0;
+constexpr int FenceWoodRail = 2;
+constexpr int FenceWhitePicket = 4;
 
 // A rounded outline of `n` corners around the centre, clockwise from the west; `wobble` widens or
 // narrows each corner in turn so that beds and ponds look dug rather than drawn with compasses.
@@ -138,6 +142,12 @@ void BuildFirstSample(SampleGarden& g)
     Drift(g, "Astilbe x arendsii 'Fanal'", {71, 20}, 4, 2.0f);
     g.Plants("Pennisetum alopecuroides 'Hameln'", {{74, 27}, {82, 20}});
 
+    // A board fence around the garden, a white picket fence with a gate along the street.
+    g.Run("ZELFence", {{0.5f, 10}, {0.5f, 79.5f}, {99.5f, 79.5f}, {99.5f, 10}}, FenceBoard, 6);
+    g.Run("ZELFence", {{0.5f, 10}, {0.5f, 0.5f}, {84, 0.5f}}, FenceWhitePicket, 3);
+    g.Run("ZELGate", {{84, 0.5f}, {88, 0.5f}});
+    g.Run("ZELFence", {{88, 0.5f}, {99.5f, 0.5f}, {99.5f, 10}}, FenceWhitePicket, 3);
+
     // Outdoor living on the patio, seats by the water, a bridge over it.
     g.Place("ZELPicnicTable", {42, 54}, {42, 60});
     g.Place("ZELUmbrella", {42, 54});
@@ -192,6 +202,10 @@ void BuildFrontYard(SampleGarden& g)
     PlantRow(g, "Rosa 'Iceberg'", {32.5f, 16}, {32.5f, 34}, 4);
     PlantRow(g, "Juniperus scopulorum 'Skyrocket'", {51, 18}, {51, 34}, 3);
 
+    // A white picket fence along the pavement, with a gate where the walk meets it.
+    g.Run("ZELFence", {{0.5f, 13.5f}, {27, 13.5f}}, FenceWhitePicket, 3);
+    g.Run("ZELGate", {{27, 13.5f}, {31, 13.5f}});
+    g.Run("ZELFence", {{31, 13.5f}, {51.5f, 13.5f}}, FenceWhitePicket, 3);
     g.Place("ZELMailbox", {24, 12}, {24, 8});
     g.Place("ZELLampPost", {32.5f, 14.5f});
     g.Place("ZELPathLight", {26.5f, 22});
@@ -200,11 +214,11 @@ void BuildFrontYard(SampleGarden& g)
     g.Place("ZELPathLight", {31.5f, 32});
     g.Place("ZELFlowerPot", {27, 43});
     g.Place("ZELFlowerPot", {31, 43});
-    g.Place("ZELBirdTable", {40, 20});
+    g.Place("ZELBirdTable", {38, 33});
     g.Place("ZELCat", {29, 30});
     g.Place("ZELWhirligig", {44, 33});
 
-    g.Camera({42, 11}, {18, 40}, 6.0f, -0.05f);
+    g.Camera({44, 17}, {20, 42}, 6.0f, -0.05f);
 }
 
 // A back garden of 90 by 70 feet for outdoor living: a brick patio by the house, a gravel path past
@@ -237,6 +251,7 @@ void BuildBackGarden(SampleGarden& g)
     Drift(g, "Hosta 'Sum and Substance'", {46, 64}, 3, 2.5f);
     Drift(g, "Rudbeckia fulgida 'Goldsturm'", {54, 52}, 5, 2.5f);
 
+    g.Run("ZELFence", {{0.5f, 0.5f}, {0.5f, 69.5f}, {89.5f, 69.5f}, {89.5f, 0.5f}}, FenceBoard, 6);
     g.Place("ZELPicnicTable", {14, 10}, {14, 16});
     g.Place("ZELUmbrella", {14, 10});
     g.Place("ZELMetalChair", {8, 18}, {12, 14});
@@ -290,7 +305,7 @@ void BuildSlopedLot(SampleGarden& g)
     g.Area("ZELPond", Oval({76, 72}, 9, 6, 10, {1.0f, 1.07f, 0.95f}));
     g.Area("ZELLawn", {{8, 12}, {6, 30}, {10, 48}, {30, 52}, {56, 50}, {62, 38}, {58, 16}, {36, 8}});
     g.Area("ZELPath", Ribbon({{42, 0}, {46, 10}, {62, 12}, {66, 30}, {64, 44}, {50, 54}}, 3.5f), PathFlagstone);
-    g.Area("ZELStairs", {{46, 53}, {46, 66}, {52, 66}, {52, 53}}, 4);
+    g.Area("ZELStairs", {{46, 53}, {46, 66}, {52, 66}, {52, 53}}, StairsStone);
     // The bank below the terrace, the rock garden, and the beds around the top.
     g.Area("ZELPlantingBed", {{4, 52}, {4, 60}, {46, 60}, {46, 54}, {30, 55}});
     g.Area("ZELPlantingBed", {{52, 54}, {52, 60}, {96, 60}, {96, 50}, {72, 51}});
@@ -317,6 +332,10 @@ void BuildSlopedLot(SampleGarden& g)
     Drift(g, "Nepeta x faassenii 'Walker's Low'", {71, 37}, 3, 1.5f);
     Drift(g, "Rudbeckia fulgida 'Goldsturm'", {52, 6}, 5, 2.5f);
 
+    // The terrace is held by retaining walls either side of the steps; a rail fence closes the top.
+    g.Run("ZELRetainingWall", {{4, 61}, {46, 61}});
+    g.Run("ZELRetainingWall", {{52, 61}, {96, 61}});
+    g.Run("ZELFence", {{0.5f, 40}, {0.5f, 89.5f}, {99.5f, 89.5f}, {99.5f, 40}}, FenceWoodRail);
     g.Place("ZELPicnicTable", {32, 73}, {32, 79});
     g.Place("ZELUmbrella", {32, 73});
     g.Place("ZELStoneBench", {60, 71}, {66, 71});

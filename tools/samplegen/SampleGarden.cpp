@@ -244,7 +244,7 @@ ZELPolygonGrobj* SampleGarden::Area(const char* kind, const std::vector<ZELVecto
     return area;
 }
 
-ZELGrobj* SampleGarden::Run(const char* kind, const std::vector<ZELVector2>& points)
+ZELGrobj* SampleGarden::Run(const char* kind, const std::vector<ZELVector2>& points, int type, float height)
 {
     if (points.size() < 2) {
         Fault(std::string(kind) + ": a run needs two points at least");
@@ -255,6 +255,10 @@ ZELGrobj* SampleGarden::Run(const char* kind, const std::vector<ZELVector2>& poi
         Fault(std::string(kind) + " from " + PointText(points.front()) + " is not a run");
         return nullptr;
     }
+    if (type >= 0)
+        run->SetType(type);
+    if (height > 0.0f)
+        run->SetHeight(height);
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         const int corner = CornerAt(run->GetPolyline(), points[i - 1]);
         if (corner < 0 || std::uint32_t(corner + 1) >= run->GetPolyline().Count()) {

@@ -38,9 +38,10 @@ public:
     // furniture the centre and the point it faces, for runs and boxes the two ends.
     ZELGrobj* Place(const char* kind, const ZELVector2& first, const ZELVector2& second);
     ZELGrobj* Place(const char* kind, const ZELVector2& at) { return Place(kind, at, at); }
-    // A run (fence, wall, hedge and the like) dragged from the first point to the second and bent
-    // through the others by dragging its midpoints.
-    ZELGrobj* Run(const char* kind, const std::vector<ZELVector2>& points);
+    // A run (fence, wall, gate and the like) dragged from the first point to the last and bent
+    // through the others by dragging its midpoints, in the construction `type` of the kind's list
+    // and `height` feet high; -1 and 0 keep the tool's.
+    ZELGrobj* Run(const char* kind, const std::vector<ZELVector2>& points, int type = -1, float height = 0.0f);
 
     // A plant of the encyclopedia named botanically as the plant lists show it: genus, species and
     // variety in single quotes ("Acer palmatum 'Bloodgood'", "Rosa 'Iceberg'"), grown on from its

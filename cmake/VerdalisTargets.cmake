@@ -103,9 +103,11 @@ const char* const VerdalisTestTreeDir = "@VERDALIS_TREE_DIR@";
   target_include_directories(verdalis_test_paths PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endfunction()
 
+set(VERDALIS_TEST_SHARD_SIZE 8 CACHE STRING "Test cases run in one process")
+
 # verdalis_test(<name> SOURCES <files...> DEPS <libs...> [TIMEOUT <s>])
-# One GoogleTest executable per library; each test case runs under CTest with a timeout,
-# offscreen, with its own temporary folders.
+# One GoogleTest executable per library; its cases run under CTest in shards with a timeout,
+# offscreen, with their own temporary folders.
 function(verdalis_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -126,16 +128,14 @@ function(verdalis_test name)
     VERDALIS_FIXTURES_DIR=VerdalisTestFixturesDir
     VERDALIS_TREE_DIR=VerdalisTestTreeDir)
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/VerdalisTestPaths.h)
-  include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-  # The environment is a list, which the discovery's PROPERTIES would cut to its first entry; it is
-  # set on every discovered test once the list of them is known.
-  set(env "TMPDIR=${VERDALIS_TEST_TMP};TEST_TMPDIR=${VERDALIS_TEST_TMP};QT_QPA_PLATFORM=offscreen;VERDALIS_INI=${CMAKE_CURRENT_BINARY_DIR}/${name}-no-such.ini;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
-  set(envfile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${envfile} "foreach(t IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${env}\")\nendforeach()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
+  # The cases are listed when CTest starts and run in shards of a few cases per process; each test
+  # program passes whole and in any order, so the cases of a shard need no process of their own.
+  set(ENV "TMPDIR=${VERDALIS_TEST_TMP};TEST_TMPDIR=${VERDALIS_TEST_TMP};QT_QPA_PLATFORM=offscreen;VERDALIS_INI=${CMAKE_CURRENT_BINARY_DIR}/${name}-no-such.ini;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  set(NAME ${name})
+  math(EXPR TIMEOUT "${ARG_TIMEOUT} * ${VERDALIS_TEST_SHARD_SIZE}")
+  set(SHARD_SIZE ${VERDALIS_TEST_SHARD_SIZE})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake.in @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake
+       INPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
 endfunction()

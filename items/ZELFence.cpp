@@ -1,9 +1,6 @@
 #include "ZELFence.h"
 
 #include "ItemInspectors.h"
-#include "LinePanels.h"
-#include "ModelOwner.h"
-#include "Scene.h"
 #include "SoundService.h"
 #include "UnitText.h"
 #include "WallLookRows.h"
@@ -121,16 +118,7 @@ void ZELFence::AddToScene(r3d::Scene* scene)
         SoundService::Beep();
         return;
     }
-    if (scene == nullptr || !HasLength())
-        return;
-    const PanelRunLookRow& look = FenceLookRows[GetType()];
-    const PanelPictureRow& panel = look.panel;
-    const PanelPictureRow& post = look.post;
-    r3d::Clump* fence = BuildLinePanels3D(mPolyline, GetHeight().ToFloat(), panel.texture, panel.mask, look.panelLength,
-                                          panel.uLeft, panel.vTop, panel.uRight, panel.vBottom, post.texture, post.mask,
-                                          look.postWidth, post.uLeft, post.vTop, post.uRight, post.vBottom);
-    SetModelOwner(fence, this);
-    scene->AddClump(fence);
+    AddPanelRun(scene, FenceLookRows[GetType()]);
 }
 
 void ZELFence::AddMaterials(ZELEstimateSink* sink)

@@ -1,8 +1,15 @@
 #include "ZELGate.h"
 
 #include "ItemInspectors.h"
+#include "LinePanels.h"
+#include "ModelOwner.h"
 #include "PlanCoordinates.h"
+#include "Scene.h"
+#include "SoundService.h"
 #include "VertexEditing.h"
+#include "WallLookRows.h"
+
+#include <iterator>
 
 ZELVector2 GateEnd(const ZELVector2& start, const ZELVector2& stop)
 {
@@ -39,4 +46,35 @@ ZELGrobj* ZELGate::Clone() const
 void ZELGate::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
+}
+
+void ZELGate::AddToScene(r3d::Scene* scene)
+{
+    if (!HasListedType()) {
+        SoundService::Beep();
+        return;
+    }
+    if (scene == nullptr || !HasLength())
+        return;
+    // One picture stretched over each segment: a gate's leaf is as wide as the segment.
+    const PanelPictureRow& picture = GateLookRows[GetType()].picture;
+    r3d::Clump* gate = BuildGatePanels3D(mPolyline, GetHeight().ToFloat(), picture.texture, picture.mask,
+                                         picture.uLeft, picture.vTop, picture.uRight, picture.vBottom);
+    SetModelOwner(gate, this);
+    scene->AddClump(gate);
+}
+
+int ZELGate::GetTypeCount() const
+{
+    return int(std::size(GateLookRows));
+}
+
+std::string ZELGate::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? GateLookRows[index].name : "*Bad Type*";
+}
+
+ColorName ZELGate::PlanColor() const
+{
+    return HasListedType() ? ColorName(GateLookRows[GetType()].planColour) : ColorName::Green;
 }

@@ -13,6 +13,10 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddToScene(r3d::Scene* scene) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    ColorName PlanColor() const override;
     void Inspect() override;
 };
 

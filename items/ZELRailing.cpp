@@ -1,6 +1,10 @@
 #include "ZELRailing.h"
 
 #include "ItemInspectors.h"
+#include "SoundService.h"
+#include "WallLookRows.h"
+
+#include <iterator>
 
 ZELRailing::ZELRailing(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(37, 1, start, stop, view, 4.0f, 0.33f)
@@ -21,4 +25,28 @@ ZELGrobj* ZELRailing::Clone() const
 void ZELRailing::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
+}
+
+void ZELRailing::AddToScene(r3d::Scene* scene)
+{
+    if (!HasListedType()) {
+        SoundService::Beep();
+        return;
+    }
+    AddPanelRun(scene, RailingLookRows[GetType()]);
+}
+
+int ZELRailing::GetTypeCount() const
+{
+    return int(std::size(RailingLookRows));
+}
+
+std::string ZELRailing::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? RailingLookRows[index].name : "*Bad Type*";
+}
+
+ColorName ZELRailing::PlanColor() const
+{
+    return ColorName::Brown;
 }

@@ -13,5 +13,9 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddToScene(r3d::Scene* scene) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    ColorName PlanColor() const override;
     void Inspect() override;
 };

@@ -1,6 +1,7 @@
 #include "ZELTrellis.h"
 
 #include "ItemInspectors.h"
+#include "WallLookRows.h"
 
 ZELTrellis::ZELTrellis(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(39, 1, start, stop, view, 7.0f, 0.33f)
@@ -21,4 +22,25 @@ ZELGrobj* ZELTrellis::Clone() const
 void ZELTrellis::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
+}
+
+// The lattice whatever TYPE says: a trellis has one construction.
+void ZELTrellis::AddToScene(r3d::Scene* scene)
+{
+    AddPanelRun(scene, TrellisLookRow);
+}
+
+int ZELTrellis::GetTypeCount() const
+{
+    return 1;
+}
+
+std::string ZELTrellis::GetTypeName(int index) const
+{
+    return index == 0 ? TrellisLookRow.name : "*Bad Type*";
+}
+
+ColorName ZELTrellis::PlanColor() const
+{
+    return ColorName::Brown;
 }

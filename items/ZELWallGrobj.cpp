@@ -4,10 +4,12 @@
 #include "ErrorBox.h"
 #include "ItemInspectors.h"
 #include "LinePanels.h"
+#include "ModelOwner.h"
 #include "OutputDevice.h"
 #include "PlanCoordinates.h"
 #include "Scene.h"
 #include "UnitText.h"
+#include "WallLookRows.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
 #include "ZELSurfaceMaterialTable.h"
@@ -163,4 +165,17 @@ bool ZELWallGrobj::HasLength() const
         if ((mPolyline[i] - mPolyline[i - 2]).Length().ToFloat() > ShortestWallStretch)
             return true;
     return false;
+}
+
+void ZELWallGrobj::AddPanelRun(r3d::Scene* scene, const PanelRunLookRow& look)
+{
+    if (scene == nullptr || !HasLength())
+        return;
+    const PanelPictureRow& panel = look.panel;
+    const PanelPictureRow& post = look.post;
+    r3d::Clump* run = BuildLinePanels3D(mPolyline, mHeight.ToFloat(), panel.texture, panel.mask, look.panelLength,
+                                        panel.uLeft, panel.vTop, panel.uRight, panel.vBottom, post.texture, post.mask,
+                                        look.postWidth, post.uLeft, post.vTop, post.uRight, post.vBottom);
+    SetModelOwner(run, this);
+    scene->AddClump(run);
 }

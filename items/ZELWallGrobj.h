@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct PanelRunLookRow;
+
 // The base of the construction kinds drawn as a run on the ground: fences, walls, gates,
 // railings, edgings and trellises. HEIGHT and WIDTH are feet; TYPE indexes the kind's list of
 // constructions, which chooses the plan pen's colour, the look in 3D and the estimate.
@@ -53,6 +55,9 @@ protected:
     std::string EstimateHeading() const;
     // Whether any segment is long enough to be built or priced.
     bool HasLength() const;
+    // The panels of the look along the run, a post closing each segment where the look has posts,
+    // added to the scene as built.
+    void AddPanelRun(r3d::Scene* scene, const PanelRunLookRow& look);
 
 private:
     ZELScalar mHeight = 0;

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -309,6 +310,9 @@ protected:
             for (const char* tag : {look.texture, look.mask, look.postTexture, look.postMask})
                 if (*tag != 0)
                     WriteTexture(tag);
+        for (const char* tag : {"RAILNGWT", "RAILNGWM", "RAILNEWT", "RAILNEWM", "RAILNGIT", "RAILNGIM", "RAILNEIT",
+                                "RAILNEIM", "LATTIC2T", "LATTIC2M", "GATE_P_T", "GATE_P_M"})
+            WriteTexture(tag);
         r3d::RenderLibrary::AddSearchPath(folder.string());
         scene = r3d::Scene::Create();
     }
@@ -594,4 +598,79 @@ TEST_F(WallFence, HowToTopicsAndInspector)
     EXPECT_FALSE(width);
     EXPECT_EQ(types, (std::vector<std::string>{"Board", "Picket", "Wood Rail", "Chain Link", "White Picket",
                                                "Wrought Iron"}));
+}
+
+namespace {
+
+// A run of the other panel kinds, laid out corner by corner.
+template <typename Kind>
+class TestRunOf : public Kind
+{
+public:
+    TestRunOf(const std::vector<ZELVector2>& corners, int type, float height)
+    {
+        this->mPolyline = RunThrough(corners);
+        this->RecalcOutline();
+        this->SetType(type);
+        this->SetHeight(height);
+    }
+};
+
+} // namespace
+
+// The railing's and trellis's panels and the gate's stretched pictures from the same table: a
+// 12 ft wood railing is panels of 5, 5 and 1.42 ft and its post, the trellis lattice whatever its
+// TYPE, a bent gate one whole picture per segment; a railing TYPE outside the list beeps.
+TEST_F(FenceScene, RailingTrellisAndGateStandOnTheirRuns)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> add;
+        std::vector<Piece> pieces;
+    };
+    TestRunOf<ZELRailing> wood({{0, 0}, {12, 0}}, 0, 3);
+    TestRunOf<ZELRailing> iron({{0, 0}, {12, 0}}, 1, 3);
+    TestRunOf<ZELTrellis> trellis({{0, 0}, {20, 0}}, 1, 7);
+    TestRunOf<ZELGate> gate({{0, 0}, {4, 0}, {8, 0}}, 3, 4);
+    const Case cases[] = {
+        {"wood railing", [&] { wood.AddToScene(scene); },
+         {{0, 5, 0, 1, 0.401575f, 1, 3, "RAILNGWT"}, {5, 10, 0, 1, 0.401575f, 1, 3, "RAILNGWT"},
+          {10, 11.42f, 0, 1.42f / 5, 0.401575f, 1, 3, "RAILNGWT"}, {11.42f, 12, 0, 0.110236f, 0.401575f, 1, 3, "RAILNEWT"}}},
+        {"iron railing", [&] { iron.AddToScene(scene); },
+         {{0, 5, 0, 0.944882f, 0.377953f, 1, 3, "RAILNGIT"}, {5, 10, 0, 0.944882f, 0.377953f, 1, 3, "RAILNGIT"},
+          {10, 11.66f, 0, 0.944882f * 1.66f / 5, 0.377953f, 1, 3, "RAILNGIT"},
+          {11.66f, 12, 0, 0.062992f, 0.377953f, 1, 3, "RAILNEIT"}}},
+        {"trellis", [&] { trellis.AddToScene(scene); },
+         {{0, 8, 0, 1, 0.503937f, 1, 7, "LATTIC2T"}, {8, 16, 0, 1, 0.503937f, 1, 7, "LATTIC2T"},
+          {16, 20, 0, 0.5f, 0.503937f, 1, 7, "LATTIC2T"}}},
+        {"gate", [&] { gate.AddToScene(scene); },
+         {{0, 4, 0, 0.685039f, 0.204724f, 1, 4, "GATE_P_T"}, {4, 8, 0, 0.685039f, 0.204724f, 1, 4, "GATE_P_T"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = scene->Clumps().size();
+        c.add();
+        ASSERT_EQ(scene->Clumps().size(), before + 1);
+        const std::vector<Piece> pieces = Pieces(*scene->Clumps().back());
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(pieces[i].x0, c.pieces[i].x0, 1e-4);
+            EXPECT_NEAR(pieces[i].x1, c.pieces[i].x1, 1e-4);
+            EXPECT_NEAR(pieces[i].u0, c.pieces[i].u0, 1e-6);
+            EXPECT_NEAR(pieces[i].u1, c.pieces[i].u1, 1e-5);
+            EXPECT_EQ(pieces[i].vTop, c.pieces[i].vTop);
+            EXPECT_EQ(pieces[i].vBottom, c.pieces[i].vBottom);
+            EXPECT_NEAR(pieces[i].top, c.pieces[i].top, 1e-5);
+            EXPECT_EQ(pieces[i].texture, c.pieces[i].texture);
+        }
+    }
+    EXPECT_EQ(beeps.beeps, 0);
+    EXPECT_EQ(trellis.GetTypeName(1), "*Bad Type*");
+    EXPECT_EQ(gate.PlanColor(), ColorName::Green);
+    TestRunOf<ZELRailing> bad({{0, 0}, {12, 0}}, 2, 3);
+    bad.AddToScene(scene);
+    EXPECT_EQ(beeps.beeps, 1);
+    EXPECT_EQ(bad.GetTypeName(2), "*Bad Type*");
 }

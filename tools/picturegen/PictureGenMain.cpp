@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <iterator>
 #include <functional>
 #include <vector>
@@ -192,13 +193,39 @@ private:
     QString preview;
 };
 
+// A surface look's texture or mask; a tag not drawn here is named on the error stream and gives none.
+QImage DrawSurfaceTag(const char* tag, bool mask)
+{
+    const QString name = QString::fromLatin1(tag);
+    QImage image = mask ? SurfaceArt::Mask(name) : SurfaceArt::Texture(name);
+    if (image.isNull())
+        std::fprintf(stderr, "picturegen: no texture is drawn for the surface look tag \"%s\"\n", tag);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <tree folder> [<preview folder>]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <tree folder> [<preview folder>]\n"
+                             "       %s --surface-tags <tag>... (fails naming each tag it does not draw)\n",
+                     argv[0], argv[0]);
         return 2;
+    }
+    if (std::string(argv[1]) == "--surface-tags") {
+        // The same check the build makes over the surface table, for the tags given: a mask tag is one
+        // that the table gives as a mask.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        bool missing = false;
+        for (int i = 2; i < argc; ++i) {
+            bool mask = false;
+            for (const SurfaceLookRow& row : SurfaceLookRows)
+                mask = mask || (row.mask != nullptr && std::string(row.mask) == argv[i]);
+            missing = DrawSurfaceTag(argv[i], mask).isNull() || missing;
+        }
+        return missing ? 1 : 0;
     }
     // Drawing text needs a GUI application; no screen is wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -235,14 +262,12 @@ int main(int argc, char** argv)
         for (const char* tag : {row.texture, row.mask}) {
             if (tag == nullptr)
                 continue;
-            const QString name = QString::fromLatin1(tag);
-            const QImage texture = tag == row.mask ? SurfaceArt::Mask(name) : SurfaceArt::Texture(name);
+            const QImage texture = DrawSurfaceTag(tag, tag == row.mask);
             if (texture.isNull()) {
-                std::fprintf(stderr, "picturegen: no texture is drawn for the surface look tag \"%s\"\n", tag);
                 out.failed = true;
                 continue;
             }
-            const QString path = "bin/textures/" + name + ".bmp";
+            const QString path = "bin/textures/" + QString::fromLatin1(tag) + ".bmp";
             out.Check(PictureWriter::WriteBmp24(texture, out.Path(path)), path);
             out.Preview(texture, path);
         }

@@ -43,6 +43,26 @@ std::map<std::string, std::string> Contents(const fs::path& root)
 }
 
 #ifdef PICTUREGEN_PATH
+// fails if the picture generator passes a surface tag it draws no texture for, or does not name it
+TEST(Generators, SurfaceTagWithoutATextureFailsByItsName)
+{
+    const fs::path log = fs::temp_directory_path() / ("verdalis-gen-tags-" + std::to_string(::getpid()) + ".txt");
+    const auto run = [&](const std::string& tags) {
+        const std::string command =
+            "\"" + std::string(PICTUREGEN_PATH) + "\" --surface-tags " + tags + " > \"" + log.string() + "\" 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(log);
+        return std::make_pair(status, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    };
+    const auto [drawn, drawnText] = run("defgrndt lattic2m");
+    EXPECT_EQ(drawn, 0) << drawnText;
+    const auto [missing, missingText] = run("defgrndt nosuchtx lattic2m");
+    EXPECT_NE(missing, 0);
+    EXPECT_NE(missingText.find("\"nosuchtx\""), std::string::npos) << missingText;
+    EXPECT_EQ(missingText.find("defgrndt"), std::string::npos) << missingText;
+    fs::remove(log);
+}
+
 TEST(Generators, PicturesAreTheSameOnEveryRun)
 {
     ExpectSameOutputTwice(PICTUREGEN_PATH, "pictures");

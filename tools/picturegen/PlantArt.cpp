@@ -272,18 +272,46 @@ void DrawCactus(QPainter& p, const QRectF& box)
 
 void DrawFern(QPainter& p, const QRectF& box, PlantDice& dice)
 {
+    // Arching fronds from one crown, the back ones in shade: each a stalk lined on both sides with
+    // leaflets that are longest a third of the way up and taper to the drooping tip.
     const QPointF base(box.center().x(), box.bottom() + 1);
-    for (int i = 0; i < 9; ++i) {
-        const double a = -1.3 + i * 0.325;
-        const double len = box.height() * (i == 4 ? 1.0 : dice.Between(0.85, 1.0));
-        const QPointF tip = base + QPointF(std::sin(a) * box.width() * 0.5, -std::cos(a * 0.7) * len);
-        for (int k = 0; k < 14; ++k) {
-            const double t = k / 14.0;
-            const QPointF at = base + (tip - base) * t;
-            const double leaf = (1 - t) * 5 + 1.5;
-            p.setPen(QPen(Shaded(QColor(0x4c, 0x90, 0x34), 1 - t * 0.3 - i * 0.04), 1.3));
-            p.drawLine(at, at + QPointF(-leaf, -leaf * 0.3));
-            p.drawLine(at, at + QPointF(leaf, -leaf * 0.3));
+    constexpr int fronds = 13;
+    const QColor green(0x4c, 0x90, 0x34);
+    for (int back = 1; back >= 0; --back) {
+        for (int i = back; i < fronds; i += 2) {
+            const double spread = (i - (fronds - 1) / 2.0) / ((fronds - 1) / 2.0);
+            const double reach = box.width() * 0.52 * spread * dice.Between(0.85, 1.0);
+            const double rise = box.height() * (1.0 - 0.35 * spread * spread) * dice.Between(0.88, 1.0);
+            const QPointF tip = base + QPointF(reach, -rise * (0.62 + 0.3 * (1.0 - std::abs(spread))));
+            const QPointF bend = base + QPointF(reach * 0.3, -rise * 1.08);
+            const double light = back == 1 ? 0.15 : 0.75;
+            QPainterPath stalk;
+            stalk.moveTo(base);
+            stalk.quadTo(bend, tip);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Shaded(QColor(0x3a, 0x6a, 0x28), light), 1.1));
+            p.drawPath(stalk);
+            QPointF prev = base;
+            constexpr int steps = 24;
+            for (int k = 1; k <= steps; ++k) {
+                const double t = double(k) / steps;
+                const QPointF at = (1 - t) * (1 - t) * base + 2 * (1 - t) * t * bend + t * t * tip;
+                const QPointF d = at - prev;
+                prev = at;
+                const double len = std::hypot(d.x(), d.y());
+                if (len <= 0.0 || t < 0.18)
+                    continue;
+                const QPointF along = d / len;
+                const QPointF across(-along.y(), along.x());
+                const double u = (t - 0.18) / 0.82;
+                const double leaflet = box.width() * 0.085 * (u < 0.3 ? 0.6 + u * 1.33 : (1.0 - u) / 0.7) + 1.2;
+                for (const int side : {-1, 1}) {
+                    const double lit = light + (side * across.y() < 0 ? 0.2 : -0.1) - 0.15 * u;
+                    p.setPen(QPen(Shaded(green, std::clamp(lit + dice.Between(-0.08, 0.08), 0.0, 1.0)), 2.0,
+                                  Qt::SolidLine, Qt::RoundCap));
+                    p.drawLine(at, at + across * (side * leaflet) + along * (leaflet * 0.45));
+                }
+            }
         }
     }
 }

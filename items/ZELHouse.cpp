@@ -6,6 +6,7 @@
 #include "UnitText.h"
 #include "VertexEditing.h"
 #include "ZELEstimateSink.h"
+#include "ZELHowToSink.h"
 #include "ZELHouseAttachment.h"
 #include "ZELLandscape.h"
 #include "ZELRecordReader.h"
@@ -233,6 +234,12 @@ void ZELHouse::AddMaterials(ZELEstimateSink* sink)
 {
     if (sink != nullptr)
         sink->AddItemLine(FormatArea(GetArea()) + " " + TypeName(), "", 1.0, this);
+}
+
+void ZELHouse::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink != nullptr)
+        sink->AddHelpTopic("Help", 6300);
 }
 
 ZELScalar ZELHouse::GetHeight() const

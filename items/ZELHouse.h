@@ -44,6 +44,8 @@ public:
     void AddToScene(r3d::Scene* scene) override;
     // One priced line: the area and the type name.
     void AddMaterials(ZELEstimateSink* sink) override;
+    // The house's help page; the garage and the shed share it.
+    void AddHowToTopics(ZELHowToSink* sink) override;
     ZELScalar GetHeight() const override;
     void SetHeight(float height) override;
     // The bounds are the footprint itself, the walls its corners, and every attachment follows.

@@ -13,6 +13,7 @@
 #include "ZELGarageDoor.h"
 #include "ZELHouse.h"
 #include "ZELHouseAttachment.h"
+#include "ZELHowToSink.h"
 #include "ZELObjectList.h"
 #include "ZELPlanView.h"
 #include "ZELSteps.h"
@@ -61,6 +62,18 @@ bool HouseNear(ZELVector2 a, ZELVector2 b, float tolerance = 1e-4f)
 {
     return std::fabs(ToFloat(a.x - b.x)) < tolerance && std::fabs(ToFloat(a.y - b.y)) < tolerance;
 }
+
+class HouseTopics : public ZELHowToSink
+{
+public:
+    void AddGuideTopic(const char* title, const char*) override { topics.push_back(std::string("guide ") + title); }
+    void AddHelpTopic(const char* title, int id) override
+    {
+        topics.push_back(std::string(title) + " " + std::to_string(id));
+    }
+    void AddPlainTopic(const char* title) override { topics.push_back(title); }
+    std::vector<std::string> topics;
+};
 
 class House : public ::testing::Test
 {
@@ -187,6 +200,9 @@ TEST_F(House, ANewHouseHasTheToolsValues)
     EXPECT_EQ(house->GetWallTexture(), 100);
     EXPECT_EQ(house->GetTrimTexture(), 105);
     EXPECT_STREQ(house->TypeName(), "House");
+    HouseTopics topics;
+    house->AddHowToTopics(&topics);
+    EXPECT_EQ(topics.topics, std::vector<std::string>{"Help 6300"});
     const ZELPolygon2 bounds = house->BoundsPolygon();
     ASSERT_EQ(bounds.Count(), 8u);
     for (std::uint32_t i = 0; i < 8; ++i)

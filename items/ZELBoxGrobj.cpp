@@ -170,9 +170,10 @@ void ZELBoxGrobj::DrawPlan(const Rectangle&, OutputDevice* device)
     if (device == nullptr)
         return;
     const Pen pen = device->ChangePen(Pen(Color(ColorName::Black)));
-    // A brush the table does not hold (a damaged record) draws the footprint hollow.
+    // A brush the table does not hold (a damaged record, a missing picture) fills the footprint
+    // plain grey, so that the item still shows where it stands.
     const Brush* bitmap = TheFillStyles != nullptr ? TheFillStyles->Bitmap(mBrush) : nullptr;
-    const Brush fill = device->ChangeFillInBrush(bitmap != nullptr ? *bitmap : Brush(BrushStyle::Null));
+    const Brush fill = device->ChangeFillInBrush(bitmap != nullptr ? *bitmap : Brush(Color(ColorName::LightGray)));
     device->DrawPolygon(WorldToDevicePolygon(BuildOutline(mStart, mStop)));
     const ZELVector2 d = mStop - mStart;
     const ZELVector2 f = d.Length() > 0.0f ? Unit(d) : ZELVector2(0, 1);

@@ -11,6 +11,7 @@
 #include "ZELObjectFactory.h"
 #include "ZELObjectList.h"
 #include "ZELPlanView.h"
+#include "VirtualDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,26 @@ TEST_F(BoxObject, DamagedRecordGivesTheKindsItemFacingNorth)
     box->MoveBy({0, 0}, {1, 1}, &plan);
     EXPECT_TRUE(Near(box->GetStart(), {6, 6}));
     EXPECT_TRUE(Near(box->GetStop(), {6, 12}));
+}
+
+// fails if a brush the table does not hold leaves the footprint hollow
+TEST_F(BoxObject, ABrushOutsideTheTableFillsTheFootprintPlainGrey)
+{
+    ASSERT_NE(ZELObjectFactory::Place("ZELSwings", ZELPlacement{{5, 5}, {5, 15}, nullptr, 0}), nullptr);
+    std::string text = Written();
+    const std::size_t at = text.find("\tBRUSH:\t");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('\n', at) - at, "\tBRUSH:\t99");
+    DeleteAllObjects();
+    ASSERT_TRUE(Read(text));
+    auto* box = dynamic_cast<ZELBoxGrobj*>(TheObjectList.First());
+    ASSERT_NE(box, nullptr);
+    VirtualDevice device(Size(600, 600));
+    device.SetFillInBrush(Brush(Color(ColorName::White)));
+    device.DrawRect(Rectangle(Point(0, 0), Size(600, 600)));
+    box->DrawPlan(Rectangle(Point(0, 0), Size(600, 600)), &device);
+    // 4 ft west of the centre: inside the 12 ft wide footprint, away from the arrowhead.
+    EXPECT_EQ(device.GetPixel(WorldToDevice(ZELVector2(1, 5))), Color(ColorName::LightGray));
 }
 
 } // namespace

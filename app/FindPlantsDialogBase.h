@@ -35,9 +35,9 @@ public:
     HintFixedText sunlightLabel{this, ResId(158)};
     ListBox sunlightList{this, ResId(158)};
     HintFixedText bloomSeasonLabel{this, ResId(184)};
-    ListBox bloomSeasonList{this, ResId(184)};
+    ListBox flowerColourList{this, ResId(184)};
     HintFixedText flowerColourLabel{this, ResId(199)};
-    ListBox flowerColourList{this, ResId(199)};
+    ListBox bloomSeasonList{this, ResId(199)};
     HintPushButton zoneButton{this, ResId(14)};
     HintOKButton okButton{this, ResId(1)};
     HintCancelButton cancelButton{this, ResId(1)};

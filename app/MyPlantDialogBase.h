@@ -29,9 +29,9 @@ public:
     HintFixedText commonNameLabel{this, ResId(2)};
     HintFixedText plantTypeLabel{this, ResId(3)};
     HintGroupBox requiredGroup{this, ResId(1)};
-    Edit varietyEdit{this, ResId(136)};
+    Edit genusEdit{this, ResId(136)};
     Edit speciesEdit{this, ResId(137)};
-    Edit genusEdit{this, ResId(138)};
+    Edit varietyEdit{this, ResId(138)};
     HintFixedText varietyLabel{this, ResId(5)};
     HintFixedText speciesLabel{this, ResId(6)};
     HintFixedText genusLabel{this, ResId(7)};

@@ -68,7 +68,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { Forward(e, native::MousePress); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { Forward(e, native::MouseDoublePress); }
     void mouseReleaseEvent(QMouseEvent* e) override { Forward(e, native::MouseRelease); }
-    void mouseMoveEvent(QMouseEvent* e) override { Forward(e, native::MouseMoveEvent); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        // A control that has no use for a plain move (a button) passes it up here after it showed its
+        // own help; the surface must not put its own help over the control's.
+        if (e->buttons() == Qt::NoButton && this->childAt(e->position().toPoint()) != nullptr)
+            return;
+        Forward(e, native::MouseMoveEvent);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (!mImpl)

@@ -7,12 +7,14 @@
 #include "MessBox.h"
 #include "ModalDialog.h"
 #include "ModelessDialog.h"
+#include "MouseEvent.h"
 #include "PushButton.h"
 #include "WorkWindow.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
 
@@ -133,4 +135,64 @@ TEST(WindowManager, BalloonOpensWherethePointerRestsAndGoesWhenItLeaves)
     QApplication::sendEvent(widget, &leave);
     EXPECT_EQ(Help::GetBalloonText(), "") << "leaving the control takes its balloon away";
     app.SetBalloonMode(false);
+}
+
+namespace {
+
+// Counts the plain moves that reach the dialog's own surface.
+class MoveCountingDialog : public ModalDialog
+{
+public:
+    using ModalDialog::ModalDialog;
+    void MouseMove(const MouseEvent& event) override
+    {
+        if (!event.IsLeaveWindow())
+            ++moves;
+    }
+    int moves = 0;
+};
+
+class MoveCountingButton : public PushButton
+{
+public:
+    using PushButton::PushButton;
+    void MouseMove(const MouseEvent&) override { ++moves; }
+    int moves = 0;
+};
+
+void SendPlainMove(QWidget* widget, const QPoint& global)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(widget->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+// A button ignores a plain move and the toolkit passes it on to the dialog; the dialog must not take
+// it as its own, or its help would cover the button's in the status line.
+TEST(WindowManager, APlainMoveOverAButtonIsTheButtonsAlone)
+{
+    Application app;
+    MoveCountingDialog dialog(nullptr);
+    dialog.SetOutputSizePixel(Size(300, 200));
+    MoveCountingButton button(&dialog);
+    button.SetPosSizePixel(Point(20, 20), Size(120, 40));
+    button.Show();
+    dialog.Show();
+    app.Reschedule();
+
+    const Point onButton = button.OutputToScreenPixel(Point(10, 10));
+    QWidget* widget = QApplication::widgetAt(QPoint(onButton.X(), onButton.Y()));
+    ASSERT_NE(widget, nullptr);
+    SendPlainMove(widget, QPoint(onButton.X(), onButton.Y()));
+    EXPECT_EQ(button.moves, 1);
+    EXPECT_EQ(dialog.moves, 0);
+
+    const Point onDialog = dialog.OutputToScreenPixel(Point(200, 150));
+    QWidget* surface = QApplication::widgetAt(QPoint(onDialog.X(), onDialog.Y()));
+    ASSERT_NE(surface, nullptr);
+    SendPlainMove(surface, QPoint(onDialog.X(), onDialog.Y()));
+    EXPECT_EQ(dialog.moves, 1) << "a move over the dialog itself is still the dialog's";
+    dialog.Hide();
 }

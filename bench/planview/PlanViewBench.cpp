@@ -98,7 +98,8 @@ std::string MakeBody(int n)
             case 1:
                 body << Head(id, "Fence", x, y, 10, 1, 37) << "\tBOUNDSPOLYGON:\t" << Box(x, y - 1, x + 10, y)
                      << "\n\tPOLYLINE:\t[3: <" << x << ", " << y - 0.5f << ">, <" << x + 5 << ", " << y - 0.2f
-                     << ">, <" << x + 10 << ", " << y - 0.8f << ">]\n\tTHICKNESS:\t3\n>\n";
+                     << ">, <" << x + 10 << ", " << y - 0.8f << ">]\n\tTHICKNESS:\t3\n"
+                     << "\tHEIGHT:\t6\n\tWIDTH:\t0.5\n\tTYPE:\t0\n>\n";
                 break;
             case 2:
                 body << Head(id, "Kennel", x, y, 2.65f, 4.5f, 27) << "\tBOUNDSPOLYGON:\t"

@@ -86,7 +86,8 @@ void Drift(SampleGarden& g, const char* name, const ZELVector2& centre, int coun
 // path leads past a pond to a gravel sitting circle, and an island bed holds a Japanese maple.
 void BuildFirstSample(SampleGarden& g)
 {
-    g.Begin({100, 80}, 50, {50, 72});
+    g.Begin({100, 80}, 50, {0, 0});
+    g.Place("ZELHouse", {28, 63}, {72, 79}, SampleGarden::WideHouse);
     g.Area("ZELLawn", {{20, 14}, {14, 26}, {16, 38}, {26, 45}, {44, 47}, {62, 46}, {78, 42}, {86, 32},
                        {86, 20}, {78, 11}, {58, 8}, {36, 8}});
     g.Area("ZELPatio", {{32, 49}, {32, 60}, {68, 60}, {68, 49}}, PatioStone);
@@ -131,7 +132,6 @@ void BuildFirstSample(SampleGarden& g)
     PlantRow(g, "Rosa 'Radrazz'", {62, 4}, {76, 4}, 4);
 
     // Behind the patio, and the bed to the east of it.
-    PlantRow(g, "Buxus 'Green Mountain'", {34, 63}, {66, 63}, 9);
     g.Plants("Rosa 'Peace'", {{80, 66}, {86, 71}});
     Drift(g, "Nepeta x faassenii 'Walker's Low'", {90, 61}, 4, 2.5f);
     PlantRow(g, "Calamagrostis x acutiflora 'Karl Foerster'", {80, 74}, {96, 74}, 5);
@@ -179,7 +179,9 @@ void BuildFirstSample(SampleGarden& g)
 // bed of its own, and roses along the walk.
 void BuildFrontYard(SampleGarden& g)
 {
-    g.Begin({70, 60}, 50, {8, 52});
+    g.Begin({70, 70}, 50, {0, 0});
+    g.Place("ZELHouse", {2, 48}, {50, 68}, SampleGarden::TwoStoreyHouse);
+    g.Place("ZELGarage", {52, 56}, {66, 68});
     g.Area("ZELRoad", {{0, 0}, {0, 9}, {70, 9}, {70, 0}});
     g.Area("ZELPavement", {{0, 9}, {0, 13}, {70, 13}, {70, 9}});
     g.Area("ZELDriveway", {{52, 13}, {52, 56}, {64, 56}, {64, 13}});

@@ -136,9 +136,10 @@ ZELGrobj* SampleGarden::Added(ZELGrobj* object, const std::string& what)
     return object;
 }
 
-ZELGrobj* SampleGarden::Place(const char* kind, const ZELVector2& first, const ZELVector2& second)
+ZELGrobj* SampleGarden::Place(const char* kind, const ZELVector2& first, const ZELVector2& second,
+                              std::uint16_t tool)
 {
-    ZELGrobj* object = ZELObjectFactory::Place(kind, ZELPlacement{first, second, &mView, 0});
+    ZELGrobj* object = ZELObjectFactory::Place(kind, ZELPlacement{first, second, &mView, tool});
     return Added(object, std::string(kind) + " at " + PointText(first));
 }
 

@@ -35,8 +35,9 @@ public:
     // (patio, path) takes its material from `type`; -1 keeps the tool's.
     ZELPolygonGrobj* Area(const char* kind, const std::vector<ZELVector2>& outline, int type = -1);
     // A kind placed by a click (both points the same) or a drag from `first` to `second`: for the
-    // furniture the centre and the point it faces, for runs and boxes the two ends.
-    ZELGrobj* Place(const char* kind, const ZELVector2& first, const ZELVector2& second);
+    // furniture the centre and the point it faces, for runs and boxes the two ends. `tool` is the
+    // tool's id where the kind takes something from it (the houses their footprint).
+    ZELGrobj* Place(const char* kind, const ZELVector2& first, const ZELVector2& second, std::uint16_t tool = 0);
     ZELGrobj* Place(const char* kind, const ZELVector2& at) { return Place(kind, at, at); }
     // A run (fence, wall, gate and the like) dragged from the first point to the last and bent
     // through the others by dragging its midpoints, in the construction `type` of the kind's list
@@ -70,6 +71,9 @@ public:
     static constexpr std::uint16_t SmoothGround = 1784;
     // The tool that sets the ground to a whole height from -5 to +5 ft.
     static std::uint16_t SetGroundTool(int feet) { return std::uint16_t(1796 + feet); }
+    // The house tools that take their footprint from the drag.
+    static constexpr std::uint16_t WideHouse = 1874;
+    static constexpr std::uint16_t TwoStoreyHouse = 1876;
 
 private:
     ZELGrobj* Added(ZELGrobj* object, const std::string& what);

@@ -88,6 +88,10 @@ void BuildFirstSample(SampleGarden& g)
 {
     g.Begin({100, 80}, 50, {0, 0});
     g.Place("ZELHouse", {28, 63}, {72, 79}, SampleGarden::WideHouse);
+    // Its garden side: the door onto the patio between windows.
+    g.Attach(SampleGarden::HouseDoor, {50, 62});
+    for (float x : {34.0f, 42.0f, 58.0f, 66.0f})
+        g.Attach(SampleGarden::HouseWindow, {x, 62});
     g.Area("ZELLawn", {{20, 14}, {14, 26}, {16, 38}, {26, 45}, {44, 47}, {62, 46}, {78, 42}, {86, 32},
                        {86, 20}, {78, 11}, {58, 8}, {36, 8}});
     g.Area("ZELPatio", {{32, 49}, {32, 60}, {68, 60}, {68, 49}}, PatioStone);
@@ -182,10 +186,17 @@ void BuildFrontYard(SampleGarden& g)
     g.Begin({70, 70}, 50, {0, 0});
     g.Place("ZELHouse", {2, 48}, {50, 68}, SampleGarden::TwoStoreyHouse);
     g.Place("ZELGarage", {52, 56}, {66, 68});
+    // The front: the door at the end of the walk, windows on both floors, the garage's door.
+    g.Attach(SampleGarden::HouseDoor, {29, 47});
+    for (float x : {9.0f, 18.0f, 39.0f, 45.0f})
+        g.Attach(SampleGarden::HouseWindow, {x, 47});
+    for (float x : {9.0f, 18.0f, 29.0f, 39.0f, 45.0f})
+        g.Attach(SampleGarden::UpperWindow, {x, 47});
+    g.Attach(SampleGarden::DoubleGarageDoor, {59, 55});
     g.Area("ZELRoad", {{0, 0}, {0, 9}, {70, 9}, {70, 0}});
     g.Area("ZELPavement", {{0, 9}, {0, 13}, {70, 13}, {70, 9}});
     g.Area("ZELDriveway", {{52, 13}, {52, 56}, {64, 56}, {64, 13}});
-    g.Area("ZELPath", {{27, 13}, {27, 44}, {31, 44}, {31, 13}}, PathBrick);
+    g.Area("ZELPath", {{27, 13}, {27, 48}, {31, 48}, {31, 13}}, PathBrick);
     g.Area("ZELLawn", {{2, 15}, {2, 36}, {25, 36}, {25, 15}});
     g.Area("ZELLawn", {{33, 15}, {33, 36}, {50, 36}, {50, 15}});
     // Foundation beds along the front of the house, and the bed around the tree.

@@ -10,6 +10,7 @@
 #include "ZELGroundGrid.h"
 #include "ZELLandscape.h"
 #include "ZELObjectFactory.h"
+#include "ZELObjectList.h"
 #include "ZELPolygon2.h"
 #include "ZELPlantDatabase.h"
 #include "ZELPlantGrobj.h"
@@ -274,6 +275,14 @@ ZELGrobj* SampleGarden::Run(const char* kind, const std::vector<ZELVector2>& poi
         }
     }
     return run;
+}
+
+void SampleGarden::Attach(std::uint16_t tool, const ZELVector2& at)
+{
+    const std::size_t before = TheObjectList.Count();
+    AttachToHouseWall(mView, tool, at);
+    if (TheObjectList.Count() == before)
+        Fault("the attachment tool " + std::to_string(tool) + " put nothing on a wall near " + PointText(at));
 }
 
 int SampleGarden::FindPlant(const std::string& name)

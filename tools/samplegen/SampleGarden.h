@@ -44,6 +44,10 @@ public:
     // and `height` feet high; -1 and 0 keep the tool's.
     ZELGrobj* Run(const char* kind, const std::vector<ZELVector2>& points, int type = -1, float height = 0.0f);
 
+    // A window, door, steps, drainpipe or garage door put by its attachment tool on the house wall
+    // nearest the point.
+    void Attach(std::uint16_t tool, const ZELVector2& at);
+
     // A plant of the encyclopedia named botanically as the plant lists show it: genus, species and
     // variety in single quotes ("Acer palmatum 'Bloodgood'", "Rosa 'Iceberg'"), grown on from its
     // planting size for that many years.
@@ -74,6 +78,12 @@ public:
     // The house tools that take their footprint from the drag.
     static constexpr std::uint16_t WideHouse = 1874;
     static constexpr std::uint16_t TwoStoreyHouse = 1876;
+    // The house attachment tools.
+    static constexpr std::uint16_t HouseWindow = 1738;
+    static constexpr std::uint16_t UpperWindow = 1877;
+    static constexpr std::uint16_t HouseDoor = 1739;
+    static constexpr std::uint16_t HouseSteps = 1768;
+    static constexpr std::uint16_t DoubleGarageDoor = 1878;
 
 private:
     ZELGrobj* Added(ZELGrobj* object, const std::string& what);

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace {
@@ -346,6 +347,18 @@ bool SampleGarden::Write(const std::string& path)
 {
     if (TheCamera == nullptr)
         Fault("the design has no camera");
+    if (!mFaults.empty())
+        return false;
+    // The design is read back before it is written, so that the file holds what the program itself
+    // saves of it: a record that keeps a value only to the file's precision (a window's place on its
+    // wall) is settled, and a design that would not read without a message fails here.
+    std::ostringstream first;
+    const bool wrote = mView.WriteDesign(first);
+    std::istringstream again(first.str());
+    if (!wrote || !mView.ReadDesign(again)) {
+        Fault("the design does not read back as it was written");
+        return false;
+    }
     if (!mFaults.empty())
         return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

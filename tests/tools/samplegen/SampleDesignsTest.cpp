@@ -125,8 +125,9 @@ TEST_F(SampleDesigns, EverySampleOpensWithoutAMessageAndSavesBackByteIdentical)
         const std::string again = scratch / (std::string(d->fileName) + "-again.yrd");
         GuiScript::AnswerFileDialog(again);
         ASSERT_TRUE(view.SaveDesignAs());
+        // The sample is what the program saves of it, and a save reads back to the same bytes.
         EXPECT_EQ(ScratchFolder::ReadText(saved), original);
-        EXPECT_EQ(ScratchFolder::ReadText(again), original);
+        EXPECT_EQ(ScratchFolder::ReadText(again), ScratchFolder::ReadText(saved));
     }
 }
 

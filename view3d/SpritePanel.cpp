@@ -43,13 +43,19 @@ r3d::Clump* BuildSpritePanel(const ZELVector2& size, r3d::Texture* texture, floa
 r3d::Texture* PanelTextureByName(const char* textureName, const char* maskName)
 {
     const std::string name = textureName ? textureName : "";
-    if (r3d::Texture* held = r3d::Texture::Find(name))
+    if (r3d::Texture* held = r3d::Texture::Find(name, true))
         return held;
+    // A picture held uncut (a surface's) is read again to be cut; it serves as it is when no file has it.
+    r3d::Texture* uncut = r3d::Texture::Find(name);
     r3d::Texture* texture = name.empty() ? nullptr : r3d::Texture::Read(name);
+    if (!texture && uncut)
+        return uncut;
     if (!texture) {
         SoundService::Beep();
         return r3d::Texture::Invalid();
     }
+    if (texture == r3d::Texture::Invalid())
+        return texture;
     r3d::Texture* mask = maskName ? r3d::Texture::ReadMask(maskName) : nullptr;
     if (!mask) {
         SoundService::Beep();

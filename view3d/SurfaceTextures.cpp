@@ -37,17 +37,22 @@ void BeginSurfaceTextureBuild()
 r3d::Texture* SurfaceTexture(const char* tag, const char* maskTag)
 {
     const std::string name(tag != nullptr ? tag : "");
-    if (r3d::Texture* loaded = r3d::Texture::Find(name))
+    const bool masked = maskTag != nullptr && maskTag[0] != '\0';
+    // A look with a mask never takes the picture uncut; one without takes it however it is held.
+    if (r3d::Texture* loaded = masked ? r3d::Texture::Find(name, true) : r3d::Texture::Find(name))
         return loaded;
     if (Missing().tags.count(name) != 0)
         return r3d::Texture::Invalid();
     r3d::Texture* texture = r3d::Texture::Read(name);
+    if (texture == nullptr && masked)
+        if (r3d::Texture* uncut = r3d::Texture::Find(name))
+            return uncut;
     if (texture == nullptr) {
         Missing().tags.insert(name);
         BeepOncePerBuild();
         return r3d::Texture::Invalid();
     }
-    if (maskTag != nullptr && maskTag[0] != '\0') {
+    if (masked && texture != r3d::Texture::Invalid()) {
         r3d::Texture* mask = r3d::Texture::ReadMask(maskTag);
         if (mask == nullptr) {
             BeepOncePerBuild();

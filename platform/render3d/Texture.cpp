@@ -108,6 +108,14 @@ Texture* Texture::Find(const std::string& name)
     return nullptr;
 }
 
+Texture* Texture::Find(const std::string& name, bool cutByMask)
+{
+    for (Texture* t : Loaded())
+        if (t->cut_ == cutByMask && SameName(t->name_, name))
+            return t;
+    return nullptr;
+}
+
 Texture* Texture::Read(const std::string& name)
 {
     if (SameName(name, "invalid"))
@@ -200,6 +208,7 @@ void Texture::SetMask(const Texture& mask)
         }
     }
     masked_ = true;
+    cut_ = true;
     MakeLevels();
 }
 

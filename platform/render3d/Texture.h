@@ -18,6 +18,9 @@ public:
     static Texture* Create(const std::string& name, int width, int height, std::vector<std::uint32_t> texels);
     // The loaded texture of that name (names compare without regard to case), or null.
     static Texture* Find(const std::string& name);
+    // The loaded texture of that name that a mask picture has cut (SetMask) or not: a picture that serves
+    // both as a surface and as a cut-out panel is loaded once each way.
+    static Texture* Find(const std::string& name, bool cutByMask);
     // Reads the texture of that name through the search path (the layer's image form, "<name>.tex", or a
     // Windows bitmap "<name>.bmp"). The built-in name "invalid" always succeeds. Null when nothing is found.
     static Texture* Read(const std::string& name);
@@ -96,6 +99,7 @@ private:
     std::vector<std::uint32_t> multiplied_; // level 0 with its colours multiplied by alpha, when not all opaque
     std::vector<Level> levels_;
     bool masked_ = false;
+    bool cut_ = false; // by SetMask
     bool loaded_ = false;
     int flag_ = 0;
     int refs_ = 0;

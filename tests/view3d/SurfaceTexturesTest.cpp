@@ -2,6 +2,7 @@
 // found through the 3D layer, masked where the look says, and tiles without a seam; the panorama's
 // two ends meet.
 #include "SurfaceLookRows.h"
+#include "SpritePanel.h"
 #include "SurfaceTextures.h"
 #include "ZELSurfaceMaterial.h"
 
@@ -99,6 +100,22 @@ TEST_F(SurfaceTextures, EveryLookFindsItsOwnTextureMaskedWhereItSays)
         ExpectSeamless(row.texture, t->Width(), t->Height(), [t](int x, int y) { return t->Texel(x, y); });
     }
     EXPECT_EQ(textured, 98);
+}
+
+// fails if the board fence takes the board surface's uncut picture when the surface loaded it first
+TEST_F(SurfaceTextures, APanelNeverTakesItsPictureUncut)
+{
+    r3d::Texture* surface = SurfaceTexture("fenceb_t", nullptr);
+    r3d::Texture* panel = PanelTextureByName("FENCEB_T", "FENCEB_M");
+    ASSERT_NE(surface, r3d::Texture::Invalid());
+    ASSERT_NE(panel, surface);
+    const auto cut = [](const r3d::Texture* t) {
+        return std::count_if(t->Texels().begin(), t->Texels().end(), [](std::uint32_t p) { return (p >> 24) == 0; });
+    };
+    EXPECT_EQ(cut(surface), 0) << "the surface tiles whole";
+    EXPECT_GT(cut(panel), 0) << "the panel is cut by its mask";
+    EXPECT_EQ(SurfaceTexture("fenceb_t", nullptr), surface) << "each is loaded once";
+    EXPECT_EQ(PanelTextureByName("FENCEB_T", "FENCEB_M"), panel);
 }
 
 TEST(SurfaceBackdrop, ThePanoramaWrapsRoundWithoutASeam)

@@ -231,7 +231,7 @@ void BuildFrontYard(SampleGarden& g)
     g.Place("ZELCat", {29, 30});
     g.Place("ZELWhirligig", {44, 33});
 
-    g.Camera({44, 17}, {20, 42}, 6.0f, -0.05f);
+    g.Camera({40, 16}, {14, 44}, 6.0f, -0.05f);
 }
 
 // A back garden of 90 by 70 feet for outdoor living: a brick patio by the house, a gravel path past

@@ -99,6 +99,17 @@ bool ZELRecordWriter::Good() const
     return mOut.good();
 }
 
+double ZELRecordWriter::AsWritten(double value)
+{
+    char text[40];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    if (error != std::errc())
+        return value;
+    double read = value;
+    std::from_chars(text, end, read);
+    return read;
+}
+
 void ZELRecordWriter::Put(double value)
 {
     // As printf's %.6g: 100, 12.5, 0.333333, -1, 1e+06.

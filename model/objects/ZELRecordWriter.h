@@ -46,6 +46,10 @@ public:
 
     bool Good() const;
 
+    // A number as a file holds it (six significant digits), for a value that other fields are made
+    // from: kept to this, what is read back makes the same fields again.
+    static double AsWritten(double value);
+
 private:
     void Keyword(const char* keyword);
     void LineEnd();

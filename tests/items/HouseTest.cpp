@@ -382,6 +382,22 @@ TEST_F(House, AttachmentRecordsReadBackAsTheirKinds)
     EXPECT_EQ(TheObjectList.Count(), 5u);
 }
 
+// fails if a window at a place the file cannot hold to the last digit moves on every save
+TEST_F(House, AnAttachmentSavedAndReadBackSavesTheSameBytes)
+{
+    ZELHouse* house = BoxHouse({0.3f, 0.7f}, {9.1f, 7.3f});
+    for (int k = 1; k < 7; ++k) {
+        new ZELWindow(house, std::uint32_t(k % 4), float(k) / 7.0f + 0.0123457f, nullptr, false);
+        new ZELDoor(house, std::uint32_t((k + 1) % 4), float(k) / 13.0f, nullptr);
+    }
+    const std::string first = Design();
+    ASSERT_TRUE(Open(first));
+    const std::string second = Design();
+    EXPECT_EQ(second, first);
+    ASSERT_TRUE(Open(second));
+    EXPECT_EQ(Design(), first);
+}
+
 // fails if a kind is not made with its own values
 TEST_F(House, EachAttachmentKindHasItsConstructorValues)
 {

@@ -86,7 +86,8 @@ void Drift(SampleGarden& g, const char* name, const ZELVector2& centre, int coun
 // path leads past a pond to a gravel sitting circle, and an island bed holds a Japanese maple.
 void BuildFirstSample(SampleGarden& g)
 {
-    g.Begin({100, 80}, 50, {0, 0});
+    // The compass rose on the grass west of the lawn, whole inside the plot.
+    g.Begin({100, 80}, 50, {22, 48});
     g.Place("ZELHouse", {28, 63}, {72, 79}, SampleGarden::WideHouse);
     // Its garden side: the door onto the patio between windows.
     g.Attach(SampleGarden::HouseDoor, {50, 62});
@@ -183,7 +184,8 @@ void BuildFirstSample(SampleGarden& g)
 // bed of its own, and roses along the walk.
 void BuildFrontYard(SampleGarden& g)
 {
-    g.Begin({70, 70}, 50, {0, 0});
+    // The compass rose at the street's east end, whole inside the plot.
+    g.Begin({70, 70}, 50, {63, 6});
     g.Place("ZELHouse", {2, 48}, {50, 68}, SampleGarden::TwoStoreyHouse);
     g.Place("ZELGarage", {52, 56}, {66, 68});
     // The front: the door at the end of the walk, windows on both floors, the garage's door.

@@ -299,9 +299,14 @@ public:
     // The pixel rectangle a figure with these logical bounds can touch.
     QRect PixelBounds(const QRectF& logical) const
     {
-        const QRectF r = QTransform(d.sx, 0, 0, d.sy, d.tx, d.ty).mapRect(logical);
+        // A figure far beyond any device (a damaged symbol's) is cut to a box that integer pixels
+        // and the growth below can still hold.
+        static constexpr double Reach = double(1 << 28);
+        const QRectF m = QTransform(d.sx, 0, 0, d.sy, d.tx, d.ty).mapRect(logical);
+        const auto cut = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -Reach, Reach); };
+        const QRectF r(QPointF(cut(m.left()), cut(m.top())), QPointF(cut(m.right()), cut(m.bottom())));
         const double pw = d.state.pen.GetWidth() * std::max(std::abs(d.sx), std::abs(d.sy));
-        const int grow = int(std::ceil(pw / 2.0)) + 2;
+        const int grow = int(std::ceil(std::min(pw, Reach) / 2.0)) + 2;
         return r.toAlignedRect().adjusted(-grow, -grow, grow, grow);
     }
 

@@ -41,9 +41,14 @@ const char* FamilyFont(FontFamily f)
     }
 }
 
+// A coordinate far beyond any device (a damaged file's) stops at a bound that later sums of pixel
+// coordinates cannot carry past the integer range.
 int32_t RoundPixel(double v)
 {
-    return static_cast<int32_t>(std::floor(v + 0.5));
+    constexpr double Bound = double(1 << 30);
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int32_t>(std::floor(std::clamp(v, -Bound, Bound) + 0.5));
 }
 
 Qt::PenStyle QtPenStyle(PenStyle s)

@@ -41,6 +41,9 @@ const char* FamilyFont(FontFamily f)
     }
 }
 
+// No device shows a letter taller than this, in pixels; the font engine fails on sizes far beyond it.
+constexpr std::int64_t TallestLetter = 4096;
+
 // A coordinate far beyond any device (a damaged file's) stops at a bound that later sums of pixel
 // coordinates cannot carry past the integer range.
 int32_t RoundPixel(double v)
@@ -129,7 +132,8 @@ QString ResolveFontFamily(const Font& font)
 QFont ToQtFont(const Font& font)
 {
     QFont f(ResolveFontFamily(font));
-    f.setPixelSize(std::max(1, std::abs(font.GetHeight() == 0 ? 12 : font.GetHeight())));
+    const std::int64_t height = font.GetHeight() == 0 ? 12 : std::abs(std::int64_t(font.GetHeight()));
+    f.setPixelSize(int(std::clamp<std::int64_t>(height, 1, TallestLetter)));
     f.setBold(font.GetWeight() == FontWeight::Bold);
     f.setItalic(font.IsItalic());
     f.setUnderline(font.IsUnderline());
@@ -1037,6 +1041,9 @@ void OutputDevice::DrawText(const Point& pt, const std::string& text, std::size_
     const QFont& font = mImpl->QtFont();
     p->setFont(font);
     const QFontMetricsF fm(font, mImpl->backend->Target());
+    // Letters scaled beyond any device (a damaged symbol's) are not drawn at all.
+    if (!(fm.height() * std::max(std::abs(mImpl->sx), std::abs(mImpl->sy)) <= double(TallestLetter)))
+        return;
     const double base = BaselineOffset(mImpl->state.font, fm);
     const QRectF cell(pt.X(), pt.Y() + base - fm.ascent(), fm.horizontalAdvance(s), fm.height());
     const Font& f = mImpl->state.font;

@@ -42,7 +42,7 @@ const char* FamilyFont(FontFamily f)
 }
 
 // No device shows a letter taller than this, in pixels; the font engine fails on sizes far beyond it.
-constexpr std::int64_t TallestLetter = 4096;
+constexpr std::int64_t TallestLetter = 1024;
 
 // A coordinate far beyond any device (a damaged file's) stops at a bound that later sums of pixel
 // coordinates cannot carry past the integer range.

@@ -189,17 +189,7 @@ void ZELBoxGrobj::DrawPlan(const Rectangle&, OutputDevice* device)
 
 void ZELBoxGrobj::AddToScene(r3d::Scene* scene)
 {
-    const char* tag = ModelTag();
-    if (tag == nullptr || scene == nullptr || TheSceneLink == nullptr)
-        return;
-    const ZELVector3 size = GetSize();
-    // The 3D library's y is up: the model is stretched to width, height and length.
-    r3d::Clump* model = TheSceneLink->LoadModelByTag(tag, ZELVector3(size.x, size.z, size.y), true);
-    if (model == nullptr)
-        return;
-    PlaceClump(model);
-    SetModelOwner(model, this);
-    scene->AddClump(model);
+    AddTaggedModel(scene, ModelTag());
 }
 
 void ZELBoxGrobj::AddMaterials(ZELEstimateSink* sink)

@@ -1,4 +1,7 @@
 #include "ZELGrobj.h"
+#include "Scene.h"
+#include "ZELSceneLink.h"
+#include "ModelOwner.h"
 
 #include "InfoBox.h"
 #include "ObjectSelection.h"
@@ -193,6 +196,20 @@ ZELGrobj::~ZELGrobj()
 ZELRect2 ZELGrobj::Box() const
 {
     return ZELRect2({mPosition.x, mPosition.y - mSize.y}, {mPosition.x + mSize.x, mPosition.y});
+}
+
+void ZELGrobj::AddTaggedModel(r3d::Scene* scene, const char* tag)
+{
+    if (tag == nullptr || scene == nullptr || TheSceneLink == nullptr)
+        return;
+    // The model is fitted in the 3D layer's axes: width, height, then the length along the plan's y.
+    const ZELVector3 size = GetSize();
+    r3d::Clump* model = TheSceneLink->LoadModelByTag(tag, ZELVector3(size.x, size.z, size.y), true);
+    if (model == nullptr)
+        return;
+    PlaceClump(model);
+    SetModelOwner(model, this);
+    scene->AddClump(model);
 }
 
 void ZELGrobj::PlaceClump(r3d::Clump* model)

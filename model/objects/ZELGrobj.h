@@ -52,6 +52,9 @@ public:
     // Places the model the kind built around its own origin: turned by the object's rotation and
     // moved to its centre, standing on the ground.
     virtual void PlaceClump(r3d::Clump* model);
+    // The model of the tag stretched to the object's size, placed and added to the scene (nothing
+    // without a tag or a scene link).
+    void AddTaggedModel(r3d::Scene* scene, const char* tag);
     virtual void AddToDesign();
     virtual void RemoveFromList();
     virtual void DrawHandles(Window* window);

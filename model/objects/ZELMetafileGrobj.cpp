@@ -36,17 +36,7 @@ void ZELMetafileGrobj::DrawPlan(const Rectangle& area, OutputDevice* device)
 
 void ZELMetafileGrobj::AddToScene(r3d::Scene* scene)
 {
-    const char* tag = ModelTag();
-    if (tag == nullptr || scene == nullptr || TheSceneLink == nullptr)
-        return;
-    // The model is fitted in the 3D layer's axes: width, height, then the length along the plan's y.
-    const ZELVector3 size = GetSize();
-    r3d::Clump* model = TheSceneLink->LoadModelByTag(tag, ZELVector3(size.x, size.z, size.y), true);
-    if (model == nullptr)
-        return;
-    PlaceClump(model);
-    SetModelOwner(model, this);
-    scene->AddClump(model);
+    AddTaggedModel(scene, ModelTag());
 }
 
 void ZELMetafileGrobj::SetSymbol(const Metafile* symbol)

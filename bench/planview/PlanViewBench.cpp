@@ -6,7 +6,9 @@
 //
 // A third plan adds 10,000 plants with their shadows to the 10,000 objects (trees, shrubs and
 // perennials drawn from their plan symbols, the sun low enough that most shadows leave the plant's
-// foot), painted and drawn straight in the same way.
+// foot), painted and drawn straight in the same way. The straight drawing draws each symbol's
+// figures at the pixels where the paint placed them, as a device does not record the figures of
+// the pictures it plays.
 //
 // Also drags a selection of 1,000 objects by one step through the select pointer's drag move (the
 // outlines erased and drawn again where the pointer went), against drawing the same outlines twice
@@ -23,6 +25,7 @@
 #include "Metafile.h"
 #include "MouseEvent.h"
 #include "ObjectSelection.h"
+#include "PaintMask.h"
 #include "MetaAction.h"
 #include "PlanViewKinds.h"
 #include "PlantKinds.h"
@@ -31,11 +34,13 @@
 #include "TopView.h"
 #include "ZELLandscape.h"
 #include "ZELGrobj.h"
+#include "ZELMetafileGrobj.h"
 #include "ZELObjectList.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -43,6 +48,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -201,12 +208,15 @@ public:
             }
         }
     }
+    // The paint's own figures, and in place of each picture it played (a plant's symbol) that
+    // picture's figures at the pixels where they land, each with its pen and brush.
     void Record()
     {
-        figures = Metafile();
-        SetRecordingMetafile(&figures);
+        Metafile recorded;
+        SetRecordingMetafile(&recorded);
         Repaint();
         SetRecordingMetafile(nullptr);
+        figures = WithPicturesInPlace(recorded);
     }
     double Repaint()
     {
@@ -218,6 +228,128 @@ public:
 
     bool straight = false;
     Metafile figures;
+
+private:
+    // A device does not record the figures of a picture it plays, only the state kept around it: a
+    // push followed at once by a pop. The pictures are played in the draw order of the objects
+    // that carry them, all of which stand above the ground.
+    Metafile WithPicturesInPlace(const Metafile& recorded) const
+    {
+        if (!(LogicToPixel(Point(0, 0)) == Point(0, 0)) || !(LogicToPixel(Point(7, 7)) == Point(7, 7)))
+            std::abort(); // the figures below are placed in pixels
+        const Rectangle area(Point(0, 0), GetOutputSizePixel());
+        std::vector<const ZELMetafileGrobj*> played;
+        for (ZELGrobj* object : TheObjectList) {
+            const auto* picture = dynamic_cast<const ZELMetafileGrobj*>(object);
+            if (picture != nullptr && picture->Symbol() != nullptr && IsShown(*object) && object->IsInRect(area)) {
+                if (object->GetLayer() < 10)
+                    std::abort(); // drawn before the shadows, out of the order assumed here
+                played.push_back(picture);
+            }
+        }
+        Metafile out;
+        std::size_t next = 0;
+        Pen pen;
+        Brush brush;
+        const std::vector<MetaAction>& actions = recorded.GetActions();
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            const MetaAction& a = actions[i];
+            if (a.type == MetaActionType::Push && i + 1 < actions.size() &&
+                actions[i + 1].type == MetaActionType::Pop) {
+                if (next == played.size())
+                    std::abort();
+                const ZELMetafileGrobj& object = *played[next++];
+                AddPictureFigures(*object.Symbol(), object.ScreenPos(), object.ScreenSize(), out);
+                // The state the pop gave back.
+                MetaAction keptPen(MetaActionType::Pen);
+                keptPen.pen = pen;
+                out.AddAction(keptPen);
+                MetaAction keptBrush(MetaActionType::FillBrush);
+                keptBrush.brush = brush;
+                out.AddAction(keptBrush);
+                ++i;
+                continue;
+            }
+            if (a.type == MetaActionType::Pen)
+                pen = a.pen;
+            else if (a.type == MetaActionType::FillBrush)
+                brush = a.brush;
+            out.AddAction(a);
+        }
+        if (next != played.size())
+            std::abort();
+        return out;
+    }
+
+    // The picture's figures as its player places them into the rectangle at pos of size, rounded
+    // to whole pixels.
+    static void AddPictureFigures(const Metafile& picture, const Point& pos, const Size& size, Metafile& out)
+    {
+        const MapMode& pref = picture.GetPrefMapMode();
+        double unit = MapMode::InchesPerUnit(pref.GetMapUnit());
+        if (unit == 0.0)
+            unit = 1.0 / 96.0;
+        const double extentX = picture.GetPrefSize().Width() * pref.GetScaleX().Value() * unit;
+        const double extentY = picture.GetPrefSize().Height() * pref.GetScaleY().Value() * unit;
+        if (extentX == 0.0 || extentY == 0.0)
+            return;
+        const double sx = pref.GetScaleX().Value() * unit * size.Width() / extentX;
+        const double sy = pref.GetScaleY().Value() * unit * size.Height() / extentY;
+        const double tx = pos.X() + pref.GetOrigin().X() * sx;
+        const double ty = pos.Y() + pref.GetOrigin().Y() * sy;
+        const auto place = [&](const Point& p) {
+            return Point(std::int32_t(std::floor(p.X() * sx + tx + 0.5)),
+                         std::int32_t(std::floor(p.Y() * sy + ty + 0.5)));
+        };
+        const auto placeRect = [&](const Rectangle& r) { return Rectangle(place(r.TopLeft()), place(r.BottomRight())); };
+        // The pen and brush of the picture, and those kept by its pushes, given back at its pops.
+        Pen pen;
+        Brush brush;
+        std::vector<std::pair<Pen, Brush>> kept;
+        for (const MetaAction& a : picture.GetActions()) {
+            MetaAction b(a.type);
+            switch (a.type) {
+            case MetaActionType::Pen:
+                b.pen = a.pen;
+                b.pen.SetWidth(std::int32_t(std::floor(a.pen.GetWidth() * std::max(sx, sy) + 0.5)));
+                pen = b.pen;
+                break;
+            case MetaActionType::FillBrush:
+                b.brush = a.brush;
+                brush = b.brush;
+                break;
+            case MetaActionType::Line:
+                b.a = place(a.a);
+                b.b = place(a.b);
+                break;
+            case MetaActionType::Rect:
+            case MetaActionType::Ellipse: b.rect = placeRect(a.rect); break;
+            case MetaActionType::PolyLine:
+            case MetaActionType::Polygon:
+                for (const Polygon& polygon : a.polygons) {
+                    Polygon placed;
+                    for (std::size_t k = 0; k < polygon.GetSize(); ++k)
+                        placed.Insert(placed.GetSize(), place(polygon.GetPoint(k)));
+                    b.polygons.push_back(placed);
+                }
+                break;
+            case MetaActionType::Push: kept.emplace_back(pen, brush); continue;
+            case MetaActionType::Pop:
+                if (kept.empty())
+                    continue;
+                std::tie(pen, brush) = kept.back();
+                kept.pop_back();
+                b = MetaAction(MetaActionType::Pen);
+                b.pen = pen;
+                out.AddAction(b);
+                b = MetaAction(MetaActionType::FillBrush);
+                b.brush = brush;
+                break;
+            default: std::abort(); // a figure the straight drawing does not draw
+            }
+            out.AddAction(b);
+        }
+    }
 };
 
 struct Scene

@@ -90,6 +90,7 @@ void SortPlantsByHeight()
     for (ZELGrobj* object = first; object != nullptr && object->GetLayer() == PlantLayer;
          object = TheObjectList.Next(object))
         run.push_back({object->GetSize().z, object});
+    ZELGrobj* const last = run.back().object;
     bool moved = false;
     for (auto from = run.begin(); from != run.end();) {
         auto to = std::find_if(from, run.end(), [](const Entry& e) { return std::isnan(e.height.ToFloat()); });
@@ -105,7 +106,7 @@ void SortPlantsByHeight()
     order.reserve(run.size());
     for (const Entry& e : run)
         order.push_back(e.object);
-    TheObjectList.RelinkRun(first, order);
+    TheObjectList.RelinkRun(first, last, order);
 }
 
 void SaveGrowthOfAll()

@@ -284,15 +284,12 @@ void ZELObjectList::Swap(const ZELGrobj* a, const ZELGrobj* b)
     LinkIn(linkB.mObject, afterA);
 }
 
-void ZELObjectList::RelinkRun(const ZELGrobj* first, const std::vector<ZELGrobj*>& order)
+void ZELObjectList::RelinkRun(const ZELGrobj* first, const ZELGrobj* last, const std::vector<ZELGrobj*>& order)
 {
-    if (order.empty() || !Contains(first))
+    if (order.empty() || !Contains(first) || !Contains(last))
         return;
     Link* before = LinkOf(first).mPrev;
-    Link* after = &LinkOf(first);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        after = after->mNext;
-    after = after->mNext;
+    Link* after = LinkOf(last).mNext;
     Link* prev = before;
     bool oneLayer = true;
     for (ZELGrobj* object : order) {

@@ -132,10 +132,11 @@ public:
     // when the list holds no object of it, or is not in draw order.
     ZELGrobj* FirstOfLayer(std::int32_t layer) const;
     ZELGrobj* LastOfLayer(std::int32_t layer) const;
-    // Gives the objects of the unbroken run of the list that begins with `first` the order `order`
+    // Gives the objects of the unbroken run of the list from `first` to `last` the order `order`
     // lists them in, relinking them in their place; cursors stay with their objects. `order` holds
-    // each object of the run once, and nothing else.
-    void RelinkRun(const ZELGrobj* first, const std::vector<ZELGrobj*>& order);
+    // each object of the run once, and nothing else. The caller knows the run's ends, so that a long
+    // run is not walked again to find them.
+    void RelinkRun(const ZELGrobj* first, const ZELGrobj* last, const std::vector<ZELGrobj*>& order);
     // Every object of the list is in non-decreasing LAYER order, as every insertion by layer keeps
     // it; an insertion by position or a swap may break it.
     bool IsInLayerOrder() const { return mInLayerOrder; }

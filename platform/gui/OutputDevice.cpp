@@ -258,7 +258,12 @@ public:
     const QPen& CurrentPen() const
     {
         if (!d.penValid) {
-            d.qpen = MakePen();
+            if (!d.qpenMade || !(d.qpenOf == d.state.pen) || d.qpenOp != d.state.rasterOp) {
+                d.qpen = MakePen();
+                d.qpenOf = d.state.pen;
+                d.qpenOp = d.state.rasterOp;
+                d.qpenMade = true;
+            }
             d.penValid = true;
         }
         return d.qpen;
@@ -268,9 +273,19 @@ public:
     const QBrush& CurrentFill() const
     {
         if (!d.fillValid) {
-            d.qfill = MakeBrush(d.state.fill);
-            if (d.qfill.style() == Qt::TexturePattern)
-                d.qfill.setTransform(QTransform(1.0 / d.sx, 0, 0, 1.0 / d.sy, -d.tx / d.sx, -d.ty / d.sy));
+            const bool texture = d.state.fill.GetStyle() == BrushStyle::Bitmap;
+            const QTransform origin = texture ? QTransform(1.0 / d.sx, 0, 0, 1.0 / d.sy, -d.tx / d.sx, -d.ty / d.sy)
+                                              : QTransform();
+            if (!d.qfillMade || !(d.qfillOf == d.state.fill) || d.qfillOp != d.state.rasterOp ||
+                d.qfillTexture != origin) {
+                d.qfill = MakeBrush(d.state.fill);
+                if (d.qfill.style() == Qt::TexturePattern)
+                    d.qfill.setTransform(origin);
+                d.qfillOf = d.state.fill;
+                d.qfillOp = d.state.rasterOp;
+                d.qfillTexture = origin;
+                d.qfillMade = true;
+            }
             d.fillValid = true;
         }
         return d.qfill;

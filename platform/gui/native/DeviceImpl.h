@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -54,6 +55,16 @@ struct OutputDevice::Impl
     std::unique_ptr<Backend> backend;
     DeviceState state;
     std::vector<DeviceState> stack;
+    // What the Qt pen and fill were last made from. A figure that sets a pen and brush of its own
+    // and gives the old ones back finds its tools as made, and the painter sees the same tool again
+    // instead of setting up a new one (a bitmap brush's texture above all).
+    Pen qpenOf;
+    RasterOp qpenOp = RasterOp::OverPaint;
+    bool qpenMade = false;
+    Brush qfillOf;
+    RasterOp qfillOp = RasterOp::OverPaint;
+    QTransform qfillTexture;
+    bool qfillMade = false;
     // pixel = logic * s + t
     double sx = 1.0, sy = 1.0, tx = 0.0, ty = 0.0;
     QPainter painter;

@@ -382,6 +382,56 @@ bool ReadCount(ZELTextPiece& piece, std::uint32_t& value)
     return TakeCount(piece, value);
 }
 
+// The value times the power of ten that brings its six leading digits before the point is exact in
+// a double (24 bits of the float and at most 21 of the power's five factors), so rounding it to a
+// whole number, ties to even, rounds the exact value as the full conversion does.
+char* FormatSixDigitFloat(char* first, char* last, float value)
+{
+    const double x = std::fabs(static_cast<double>(value));
+    if (!(x >= 1e-4 && x < 1e6) || last - first < 16)
+        return std::to_chars(first, last, value, std::chars_format::general, 6).ptr;
+    static constexpr double Lowest[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
+    static constexpr double Scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    // The decimal exponent of the leading digit, -4 to 5.
+    int exponent = 5;
+    while (x < Lowest[exponent + 4])
+        --exponent;
+    double digits = std::nearbyint(x * Scale[5 - exponent]);
+    if (digits == 1e6) {
+        // Rounded up to the next power of ten, which a million writes with an exponent.
+        if (++exponent == 6)
+            return std::to_chars(first, last, value, std::chars_format::general, 6).ptr;
+        digits = 1e5;
+    }
+    char d[6];
+    auto n = static_cast<std::uint32_t>(digits);
+    for (int i = 5; i >= 0; --i) {
+        d[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    // The general form drops trailing zeros of the fraction, and the point with them.
+    int used = 6;
+    while (used > 1 && d[used - 1] == '0')
+        --used;
+    char* at = first;
+    if (value < 0.0f)
+        *at++ = '-';
+    if (exponent >= 0) {
+        const int whole = exponent + 1;
+        at = std::copy(d, d + whole, at);
+        if (used > whole) {
+            *at++ = '.';
+            at = std::copy(d + whole, d + used, at);
+        }
+    } else {
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, -exponent - 1, '0');
+        at = std::copy(d, d + used, at);
+    }
+    return at;
+}
+
 void WriteCount(std::ostream& out, std::uint32_t value)
 {
     char text[16];
@@ -398,6 +448,10 @@ void WriteFloat(std::ostream& out, float value)
         constexpr std::ios_base::fmtflags Default = std::ios_base::dec | std::ios_base::skipws;
         if (out.flags() == Default && out.width() == 0 && out.precision() >= 0) {
             char text[64];
+            if (out.precision() == 6) {
+                out.write(text, FormatSixDigitFloat(text, text + sizeof text, value) - text);
+                return;
+            }
             const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
                                                     static_cast<int>(std::min<std::streamsize>(out.precision(), 40)));
             if (error == std::errc()) {

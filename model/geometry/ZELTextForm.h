@@ -42,6 +42,11 @@ bool ReadCount(std::istream& in, std::uint32_t& value);
 bool ReadCount(ZELTextChars& text, std::uint32_t& value);
 bool ReadCount(ZELTextPiece& piece, std::uint32_t& value);
 
+// A number in printf's %.6g form ("100", "12.5", "0.333333", "1e+06"), the form of the design
+// files, into [first, last); answers the end of the text. Exactly std::to_chars at that precision,
+// but the usual plan number (between 0.0001 and a million) is formatted without its general path.
+char* FormatSixDigitFloat(char* first, char* last, float value);
+
 // A count in plain decimal digits, never grouped by a locale.
 void WriteCount(std::ostream& out, std::uint32_t value);
 // The stream's own float insertion (its precision and format flags), in the classic locale.

@@ -1,20 +1,49 @@
 #include "ZELRecordWriter.h"
 
+#include "ZELTextForm.h"
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <locale>
 #include <ostream>
 
 namespace {
 
-template <typename... Format>
-void WriteNumber(std::ostream& out, Format... format)
-{
-    char text[40];
-    auto [end, error] = std::to_chars(text, text + sizeof text, format...);
-    (void)error;
-    out.write(text, end - text);
-}
+// Room for any number this writer formats: a double's shortest form, or a float at a precision of
+// at most 40 digits.
+constexpr std::size_t RecordNumberRoom = 64;
+
+// The largest precision a float is formatted with, as the stream's own float insertion here does.
+constexpr std::streamsize MaxRecordFloatPrecision = 40;
 
 } // namespace
+
+void ZELRecordWriter::Append(const char* text, std::size_t count)
+{
+    if (count > sizeof mLine - mUsed) {
+        Flush();
+        if (count > sizeof mLine) {
+            mOut.write(text, static_cast<std::streamsize>(count));
+            return;
+        }
+    }
+    std::memcpy(mLine + mUsed, text, count);
+    mUsed += count;
+}
+
+void ZELRecordWriter::Append(const char* text)
+{
+    Append(text, std::strlen(text));
+}
+
+void ZELRecordWriter::Flush()
+{
+    if (mUsed != 0)
+        mOut.write(mLine, static_cast<std::streamsize>(mUsed));
+    mUsed = 0;
+}
 
 void ZELRecordWriter::BeginRecord(const char* typeName)
 {
@@ -24,14 +53,20 @@ void ZELRecordWriter::BeginRecord(const char* typeName)
 
 void ZELRecordWriter::FirstLine(const char* typeName)
 {
-    WriteNumber(mOut, TheRecordCounter);
+    char text[RecordNumberRoom];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, TheRecordCounter);
+    (void)error;
+    Append(text, static_cast<std::size_t>(end - text));
     ++TheRecordCounter;
-    mOut << '\t' << typeName << '\n';
+    Append('\t');
+    Append(typeName);
+    LineEnd();
 }
 
 void ZELRecordWriter::OpenRecord()
 {
-    mOut << "<\n";
+    Append('<');
+    LineEnd();
 }
 
 void ZELRecordWriter::ValueLine(std::int32_t value)
@@ -42,17 +77,20 @@ void ZELRecordWriter::ValueLine(std::int32_t value)
 
 void ZELRecordWriter::EndRecord()
 {
-    mOut << ">\n";
+    Append('>');
+    LineEnd();
 }
 
 void ZELRecordWriter::Keyword(const char* keyword)
 {
-    mOut << '\t' << keyword;
+    Append('\t');
+    Append(keyword);
 }
 
 void ZELRecordWriter::LineEnd()
 {
-    mOut << '\n';
+    Append('\n');
+    Flush();
 }
 
 void ZELRecordWriter::PriceField(const char* keyword, double price)
@@ -60,37 +98,47 @@ void ZELRecordWriter::PriceField(const char* keyword, double price)
     Keyword(keyword);
     // The shortest text that reads back as the same double: 12345.67 stays 12345.67, and a price
     // that six digits held is written as before (12.5, 100, 1.5e+06).
-    mOut << '\t';
-    WriteNumber(mOut, price);
+    Append('\t');
+    char text[RecordNumberRoom];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, price);
+    (void)error;
+    Append(text, static_cast<std::size_t>(end - text));
     LineEnd();
 }
 
 void ZELRecordWriter::ByteField(const char* keyword, std::uint8_t byte)
 {
     Keyword(keyword);
-    mOut.put('\t');
-    mOut.put(static_cast<char>(byte));
+    Append('\t');
+    Append(static_cast<char>(byte));
     LineEnd();
 }
 
 void ZELRecordWriter::TextField(const char* keyword, const std::string& text)
 {
     Keyword(keyword);
-    std::string line = text;
-    for (char& c : line)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    mOut << '\t' << line;
+    Append('\t');
+    // The runs between line breaks whole, each break as a blank.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const char* stop = std::find_if(at, end, [](char c) { return c == '\r' || c == '\n'; });
+        Append(at, static_cast<std::size_t>(stop - at));
+        if (stop == end)
+            break;
+        Append(' ');
+        at = stop + 1;
+    }
     LineEnd();
 }
 
 void ZELRecordWriter::ListField(const char* keyword, const float* values, std::uint32_t count)
 {
     Keyword(keyword);
-    mOut << "\t<";
+    Append("\t<", 2);
     for (std::uint32_t i = 0; i < count; ++i)
         Put(values[i]);
-    mOut << "\t>";
+    Append("\t>", 2);
     LineEnd();
 }
 
@@ -112,42 +160,133 @@ double ZELRecordWriter::AsWritten(double value)
 
 void ZELRecordWriter::Put(double value)
 {
-    // As printf's %.6g: 100, 12.5, 0.333333, -1, 1e+06.
-    mOut << '\t';
-    WriteNumber(mOut, value, std::chars_format::general, 6);
+    // As printf's %.6g: 100, 12.5, 0.333333, -1, 1e+06. A whole number below a million is its
+    // digits, which most fields hold (0, 1, -1); a value that a float holds, as every plan number
+    // is, has the float's quick form.
+    Append('\t');
+    char text[RecordNumberRoom];
+    const bool whole =
+        value > -1e6 && value < 1e6 && value == std::trunc(value) && (value != 0.0 || !std::signbit(value));
+    char* end = nullptr;
+    if (whole)
+        end = std::to_chars(text, text + sizeof text, static_cast<std::int32_t>(value)).ptr;
+    else if (std::fabs(value) < 1e6 && static_cast<double>(static_cast<float>(value)) == value)
+        end = FormatSixDigitFloat(text, text + sizeof text, static_cast<float>(value));
+    else
+        end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    Append(text, static_cast<std::size_t>(end - text));
 }
 
 void ZELRecordWriter::Put(bool flag)
 {
-    mOut << '\t' << (flag ? '1' : '0');
+    Append('\t');
+    Append(flag ? '1' : '0');
 }
 
 void ZELRecordWriter::Put(std::int32_t value)
 {
-    mOut << '\t';
-    WriteNumber(mOut, value);
+    Append('\t');
+    char text[RecordNumberRoom];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    (void)error;
+    Append(text, static_cast<std::size_t>(end - text));
 }
 
 void ZELRecordWriter::Put(std::uint32_t value)
 {
-    mOut << '\t';
-    WriteNumber(mOut, value);
+    Append('\t');
+    char text[RecordNumberRoom];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    (void)error;
+    Append(text, static_cast<std::size_t>(end - text));
+}
+
+bool ZELRecordWriter::FloatsInPlace()
+{
+    if (mFloatsInPlace < 0) {
+        constexpr std::ios_base::fmtflags Default = std::ios_base::dec | std::ios_base::skipws;
+        const bool inPlace = mOut.getloc() == std::locale::classic() && mOut.flags() == Default &&
+                             mOut.width() == 0 && mOut.precision() >= 0;
+        mFloatsInPlace = inPlace ? 1 : 0;
+        mFloatPrecision = static_cast<int>(std::min(mOut.precision(), MaxRecordFloatPrecision));
+    }
+    return mFloatsInPlace == 1;
+}
+
+// WriteFloat's form on a stream where FloatsInPlace holds.
+void ZELRecordWriter::AppendFloat(float value)
+{
+    char text[RecordNumberRoom];
+    if (mFloatPrecision == 6) {
+        Append(text, static_cast<std::size_t>(FormatSixDigitFloat(text, text + sizeof text, value) - text));
+        return;
+    }
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, mFloatPrecision);
+    if (error == std::errc()) {
+        Append(text, static_cast<std::size_t>(end - text));
+        return;
+    }
+    Flush();
+    WriteFloat(mOut, value);
+}
+
+// WriteVector2's form, "<x, y>".
+void ZELRecordWriter::AppendVector2(const ZELVector2& point)
+{
+    Append('<');
+    AppendFloat(point.x.ToFloat());
+    Append(", ", 2);
+    AppendFloat(point.y.ToFloat());
+    Append('>');
 }
 
 void ZELRecordWriter::Put(const ZELVector2& point)
 {
-    mOut << '\t';
-    WriteVector2(mOut, point);
+    Append('\t');
+    if (!FloatsInPlace()) {
+        Flush();
+        WriteVector2(mOut, point);
+        return;
+    }
+    AppendVector2(point);
 }
 
+// WriteRect2's form, "<<x0, y0>, <x1, y1>>".
 void ZELRecordWriter::Put(const ZELRect2& rect)
 {
-    mOut << '\t';
-    WriteRect2(mOut, rect);
+    Append('\t');
+    if (!FloatsInPlace()) {
+        Flush();
+        WriteRect2(mOut, rect);
+        return;
+    }
+    Append('<');
+    AppendVector2({rect.x0, rect.y0});
+    Append(", ", 2);
+    AppendVector2({rect.x1, rect.y1});
+    Append('>');
 }
 
+// WritePolygon2's form, "[count: <x, y>, <x, y>]".
 void ZELRecordWriter::Put(const ZELPointArray& points)
 {
-    mOut << '\t';
-    WritePolygon2(mOut, points);
+    Append('\t');
+    if (!FloatsInPlace()) {
+        Flush();
+        WritePolygon2(mOut, points);
+        return;
+    }
+    Append('[');
+    char text[RecordNumberRoom];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, points.Count());
+    (void)error;
+    Append(text, static_cast<std::size_t>(end - text));
+    Append(": ", 2);
+    for (std::uint32_t k = 0; k < points.Count(); ++k) {
+        if (k != 0)
+            Append(", ", 2);
+        AppendVector2(points[k]);
+    }
+    Append(']');
 }

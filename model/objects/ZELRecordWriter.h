@@ -17,6 +17,8 @@ class ZELRecordWriter
 {
 public:
     explicit ZELRecordWriter(std::ostream& out) : mOut(out) {}
+    ZELRecordWriter(const ZELRecordWriter&) = delete;
+    ZELRecordWriter& operator=(const ZELRecordWriter&) = delete;
 
     // The id is TheRecordCounter, which then counts on.
     void BeginRecord(const char* typeName);
@@ -52,7 +54,25 @@ public:
 
 private:
     void Keyword(const char* keyword);
+    // Ends the line and hands it to the stream.
     void LineEnd();
+    // The line under way collects here and goes to the stream in one call at its end (or when the
+    // room is full): a design has millions of fields, and a stream call per piece of each costs
+    // more than formatting it.
+    void Append(const char* text, std::size_t count);
+    void Append(const char* text);
+    void Append(char c)
+    {
+        if (mUsed == sizeof mLine)
+            Flush();
+        mLine[mUsed++] = c;
+    }
+    void Flush();
+    // Whether points can be formatted here as the stream's own insertion would format them: it
+    // has the classic locale and the default format flags, width and a precision of 0 or more.
+    bool FloatsInPlace();
+    void AppendFloat(float value);
+    void AppendVector2(const ZELVector2& point);
     void Put(ZELScalar value) { Put(double(value)); }
     void Put(float value) { Put(double(value)); }
     void Put(double value);
@@ -64,6 +84,11 @@ private:
     void Put(const ZELPointArray& points);
 
     std::ostream& mOut;
+    // Whether FloatsInPlace holds: -1 until the first point asks.
+    int mFloatsInPlace = -1;
+    int mFloatPrecision = 6;
+    std::size_t mUsed = 0;
+    char mLine[512];
 };
 
 // The running record id: WriteObjectRecords starts it at 0, every record written takes the next

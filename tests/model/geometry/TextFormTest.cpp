@@ -96,6 +96,35 @@ TEST(TextForm, FloatsAreWrittenAsTheStreamWritesThem)
     EXPECT_EQ(fixed.str(), "2.500000") << "a stream's own form is kept";
 }
 
+// Fails if the quick six-digit form rounds differently from the full conversion where a power of
+// ten or a rounding carry changes the number of digits before the point, or where the exponent form
+// takes over.
+TEST(TextForm, SixDigitFloatsMatchTheFullConversionAtEveryPowerOfTen)
+{
+    for (const double power : {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1.0, 10.0, 1e2, 1e3, 1e4, 1e5, 1e6}) {
+        for (const double near : {power, power * 0.9999995, power * 1.0000005}) {
+            float value = static_cast<float>(near);
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            for (std::uint32_t step = 0; step < 400; ++step) {
+                const std::uint32_t at = bits - 200 + step;
+                for (const std::uint32_t sign : {0u, 0x80000000u}) {
+                    const std::uint32_t signedBits = at | sign;
+                    std::memcpy(&value, &signedBits, sizeof value);
+                    char full[64];
+                    char quick[64];
+                    const char* const fullEnd =
+                        std::to_chars(full, full + sizeof full, value, std::chars_format::general, 6).ptr;
+                    const char* const quickEnd = FormatSixDigitFloat(quick, quick + sizeof quick, value);
+                    ASSERT_EQ(std::string(quick, std::size_t(quickEnd - quick)),
+                              std::string(full, std::size_t(fullEnd - full)))
+                        << "bits " << signedBits;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextForm, VectorReaderIgnoresWhichPunctuationItReads)
 {
     struct Case

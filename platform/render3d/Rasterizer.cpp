@@ -394,6 +394,7 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
     t.colour = t.texture ? 0u : m.Colour().ToPixel();
     t.item = item;
     t.count = 3;
+    t.nearest = std::max({ow[0], ow[1], ow[2]});
     Bin(t);
 }
 
@@ -497,6 +498,7 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
     t.colour = t.texture ? 0u : m.Colour().ToPixel();
     t.item = item;
     t.count = 4;
+    t.nearest = std::max({ow[0], ow[1], ow[2], ow[3]});
     if (t.minX <= t.maxX && t.minY <= t.maxY)
         Bin(t);
     return true;
@@ -777,85 +779,73 @@ template <TextureFiltering Filter>
 __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, std::int32_t lod, std::int32_t stepU,
                            std::int32_t stepV, std::int32_t stepLod, TexelEdges e)
 {
+    // Each lane's level and share of the next level, as SampleFiltered chooses them.
     const int last = tex.LevelCount() - 1;
-    int level = 0;
-    alignas(16) std::int32_t f[4];
-    bool together = true;
-    for (int k = 0; k < 4; ++k) {
-        const int l8 = (lod + k * stepLod) >> 8;
-        int l = 0;
-        f[k] = 0;
-        if (l8 > 0 && last > 0) {
-            if (Filter == TextureFiltering::Mipmapped) {
-                l = std::min((l8 + 128) >> 8, last);
-            } else {
-                l = l8 >> 8;
-                if (l >= last)
-                    l = last;
-                else
-                    f[k] = l8 & 0xFF;
-            }
-        }
-        together = together && (k == 0 || level == l);
-        level = l;
-    }
-    const int levels = (f[0] | f[1] | f[2] | f[3]) ? 2 : 1;
-    __m128i taps[2][4], weights[2][4];
-    if (together) {
-        const __m128i pu = _mm_add_epi32(_mm_set1_epi32(u), LaneSteps(stepU));
-        const __m128i pv = _mm_add_epi32(_mm_set1_epi32(v), LaneSteps(stepV));
-        const __m128i half = _mm_set1_epi32(0x8000), one = _mm_set1_epi32(1), byte = _mm_set1_epi32(0xFF);
-        const __m128i fraction = _mm_load_si128(reinterpret_cast<const __m128i*>(f));
-        for (int j = 0; j < levels; ++j) {
-            const Texture::Level& lv = tex.GetLevel(level + j);
-            const __m128i lu = _mm_sub_epi32(_mm_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
-            const __m128i lw = _mm_sub_epi32(_mm_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
-            const __m128i ix = _mm_srai_epi32(lu, 16), iy = _mm_srai_epi32(lw, 16);
-            __m128i x0, x1, y0, y1;
-            const __m128i right = _mm_set1_epi32(lv.width - 1), bottom = _mm_set1_epi32(lv.height - 1);
-            if (e.clampU) {
-                x0 = ClampLanes(ix, right);
-                x1 = ClampLanes(_mm_add_epi32(ix, one), right);
-            } else {
-                x0 = _mm_and_si128(ix, right);
-                x1 = _mm_and_si128(_mm_add_epi32(ix, one), right);
-            }
-            if (e.clampV) {
-                y0 = ClampLanes(iy, bottom);
-                y1 = ClampLanes(_mm_add_epi32(iy, one), bottom);
-            } else {
-                y0 = _mm_and_si128(iy, bottom);
-                y1 = _mm_and_si128(_mm_add_epi32(iy, one), bottom);
-            }
-            const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
-            y0 = _mm_sll_epi32(y0, rowShift);
-            y1 = _mm_sll_epi32(y1, rowShift);
-            alignas(16) std::int32_t at[4][4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
-            _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
-            _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
-            _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
-            const std::uint32_t* t = lv.texels;
-            for (int q = 0; q < 4; ++q)
-                taps[j][q] = _mm_setr_epi32(int(t[at[q][0]]), int(t[at[q][1]]), int(t[at[q][2]]), int(t[at[q][3]]));
-            const __m128i fx = _mm_and_si128(_mm_srai_epi32(lu, 8), byte), fy = _mm_and_si128(_mm_srai_epi32(lw, 8), byte);
-            const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
-            __m128i w[4] = {_mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11),
-                            _mm_sub_epi32(fx, w11), _mm_sub_epi32(fy, w11), w11};
-            if (levels == 2) {
-                const __m128i share = j == 0 ? _mm_sub_epi32(_mm_set1_epi32(256), fraction) : fraction;
-                for (__m128i& x : w)
-                    x = _mm_srli_epi32(_mm_madd_epi16(x, share), 8); // 16-bit factors, at most 256 each
-            }
-            for (int q = 0; q < 4; ++q)
-                weights[j][q] = w[q];
-        }
-    }
+    const __m128i l8 = _mm_srai_epi32(_mm_add_epi32(_mm_set1_epi32(lod), LaneSteps(stepLod)), 8);
+    const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi32(last);
+    const __m128i above = last > 0 ? _mm_cmpgt_epi32(l8, zero) : zero; // beyond level 0's own texels
+    const __m128i nearest = _mm_srai_epi32(Filter == TextureFiltering::Mipmapped ? _mm_add_epi32(l8, _mm_set1_epi32(128)) : l8, 8);
+    const __m128i beyond = _mm_cmpgt_epi32(Filter == TextureFiltering::Mipmapped ? nearest : _mm_add_epi32(nearest, _mm_set1_epi32(1)), top);
+    const __m128i levelOf = _mm_and_si128(above, _mm_or_si128(_mm_and_si128(beyond, top), _mm_andnot_si128(beyond, nearest)));
+    const __m128i fraction = Filter == TextureFiltering::Mipmapped
+                                 ? zero
+                                 : _mm_and_si128(_mm_andnot_si128(beyond, above), _mm_and_si128(l8, _mm_set1_epi32(0xFF)));
+    const bool together = _mm_movemask_epi8(_mm_cmpeq_epi32(levelOf, _mm_shuffle_epi32(levelOf, 0))) == 0xFFFF;
+    const int level = _mm_cvtsi128_si32(levelOf);
     if (!together) {
         alignas(16) std::uint32_t out[4];
         for (int k = 0; k < 4; ++k)
             out[k] = SampleFiltered<Filter, true>(tex, u + k * stepU, v + k * stepV, (lod + k * stepLod) >> 8, e);
         return _mm_load_si128(reinterpret_cast<const __m128i*>(out));
+    }
+    const int levels = _mm_movemask_epi8(_mm_cmpeq_epi32(fraction, zero)) == 0xFFFF ? 1 : 2;
+    __m128i taps[2][4], weights[2][4];
+    const __m128i pu = _mm_add_epi32(_mm_set1_epi32(u), LaneSteps(stepU));
+    const __m128i pv = _mm_add_epi32(_mm_set1_epi32(v), LaneSteps(stepV));
+    const __m128i half = _mm_set1_epi32(0x8000), one = _mm_set1_epi32(1), byte = _mm_set1_epi32(0xFF);
+    for (int j = 0; j < levels; ++j) {
+        const Texture::Level& lv = tex.GetLevel(level + j);
+        const __m128i lu = _mm_sub_epi32(_mm_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
+        const __m128i lw = _mm_sub_epi32(_mm_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
+        const __m128i ix = _mm_srai_epi32(lu, 16), iy = _mm_srai_epi32(lw, 16);
+        __m128i x0, x1, y0, y1;
+        const __m128i right = _mm_set1_epi32(lv.width - 1), bottom = _mm_set1_epi32(lv.height - 1);
+        if (e.clampU) {
+            x0 = ClampLanes(ix, right);
+            x1 = ClampLanes(_mm_add_epi32(ix, one), right);
+        } else {
+            x0 = _mm_and_si128(ix, right);
+            x1 = _mm_and_si128(_mm_add_epi32(ix, one), right);
+        }
+        if (e.clampV) {
+            y0 = ClampLanes(iy, bottom);
+            y1 = ClampLanes(_mm_add_epi32(iy, one), bottom);
+        } else {
+            y0 = _mm_and_si128(iy, bottom);
+            y1 = _mm_and_si128(_mm_add_epi32(iy, one), bottom);
+        }
+        const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
+        y0 = _mm_sll_epi32(y0, rowShift);
+        y1 = _mm_sll_epi32(y1, rowShift);
+        alignas(16) std::int32_t at[4][4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
+        const std::uint32_t* t = lv.texels;
+        for (int q = 0; q < 4; ++q)
+            taps[j][q] = _mm_setr_epi32(int(t[at[q][0]]), int(t[at[q][1]]), int(t[at[q][2]]), int(t[at[q][3]]));
+        const __m128i fx = _mm_and_si128(_mm_srai_epi32(lu, 8), byte), fy = _mm_and_si128(_mm_srai_epi32(lw, 8), byte);
+        const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
+        __m128i w[4] = {_mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11),
+                        _mm_sub_epi32(fx, w11), _mm_sub_epi32(fy, w11), w11};
+        if (levels == 2) {
+            const __m128i share = j == 0 ? _mm_sub_epi32(_mm_set1_epi32(256), fraction) : fraction;
+            for (__m128i& x : w)
+                x = _mm_srli_epi32(_mm_madd_epi16(x, share), 8); // 16-bit factors, at most 256 each
+        }
+        for (int q = 0; q < 4; ++q)
+            weights[j][q] = w[q];
     }
     __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
     __m128i used = _mm_setzero_si128();
@@ -886,9 +876,26 @@ int TextureLod(const ScreenTriangle& t, float U, float V, float W, float tw, flo
     return (bits - 0x3F800000) >> 16; // half of log2(rho2) in 8.8
 }
 
+// A row's depth and, beside it, the drawing place of the fragment that set each pixel (0: none of this
+// frame's tile). A tile's triangles may be filled in any order: a fragment as near as the one it meets wins
+// only when it comes first in the drawing order, so each pixel ends as drawing in order would leave it.
+struct DepthRow
+{
+    float* depth;
+    std::uint32_t* drawn;
+    std::uint32_t place; // this triangle's, 1 for the first in the tile
+
+    bool Passes(int px, float w) const { return w > depth[px] || (w == depth[px] && place < drawn[px]); }
+    void Set(int px, float w) const
+    {
+        depth[px] = w;
+        drawn[px] = place;
+    }
+};
+
 // Pixel by pixel with the exact perspective division: any texture size, and the picking test.
 template <bool Textured, bool Smooth>
-void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, float* depth,
+void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, DepthRow d,
                   TextureFiltering filtering)
 {
     const Texture* tex = t.texture;
@@ -900,7 +907,7 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
     for (int px = x0; px <= x1; ++px) {
         const float fx = float(px);
         const float w = r.w0 + r.wdx * fx;
-        if (!(w > depth[px]))
+        if (!d.Passes(px, w))
             continue;
         std::uint32_t colour;
         int k = flat;
@@ -936,7 +943,7 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
         } else {
             colour = Smooth ? Modulate(t.colour, k) : flatColour;
         }
-        depth[px] = w;
+        d.Set(px, w);
         pixels[px] = colour;
     }
 }
@@ -948,7 +955,7 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
 // masked off; the row must then reach rowLength pixels (the groups never leave the tile of the span).
 // Filtered, the footprint's level is worked out at the same run ends and stepped between them.
 template <bool Smooth, TextureFiltering Filter>
-void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, float* depth,
+void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, DepthRow d,
                  bool wide, int rowLength)
 {
     const Texture* tex = t.texture;
@@ -989,13 +996,13 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         if (Filter != TextureFiltering::Nearest && !four) {
             for (; px <= re; ++px, u += stepU, v += stepV, lod += stepLod) {
                 const float w = r.w0 + r.wdx * float(px);
-                if (!(w > depth[px]))
+                if (!d.Passes(px, w))
                     continue;
                 const std::uint32_t texel = SampleFiltered<Filter, true>(*tex, u, v, lod >> 8, edges);
                 if ((texel >> 24) < FilteredAlphaKept)
                     continue;
                 const int k = Smooth ? int(std::clamp(r.s0 + r.sdx * float(px), 0.0f, 256.0f)) : flat;
-                depth[px] = w;
+                d.Set(px, w);
                 pixels[px] = Modulate(Unpremultiplied(texel), k);
             }
             rs = re + 1;
@@ -1010,13 +1017,16 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
             const __m128i zero = _mm_setzero_si128();
             const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
             const __m128i first = _mm_set1_epi32(rs - 1), last = _mm_set1_epi32(re + 1);
+            const __m128i place = _mm_set1_epi32(int(d.place)); // below 2^31
             for (int g = block + (rs - block >= 4 ? 4 : 0); g <= re; g += 4) {
                 const __m128i index = _mm_add_epi32(_mm_set1_epi32(g), laneIndex);
                 const __m128i inSpan = _mm_and_si128(_mm_cmpgt_epi32(index, first), _mm_cmplt_epi32(index, last));
                 const __m128 fx = _mm_add_ps(_mm_set1_ps(float(g)), lanes);
                 const __m128 w = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), fx));
-                const __m128 old = _mm_loadu_ps(depth + g);
-                __m128i pass = _mm_and_si128(_mm_castps_si128(_mm_cmpgt_ps(w, old)), inSpan);
+                const __m128 old = _mm_loadu_ps(d.depth + g);
+                const __m128i oldPlace = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.drawn + g));
+                const __m128i earlier = _mm_and_si128(_mm_castps_si128(_mm_cmpeq_ps(w, old)), _mm_cmpgt_epi32(oldPlace, place));
+                __m128i pass = _mm_and_si128(_mm_or_si128(_mm_castps_si128(_mm_cmpgt_ps(w, old)), earlier), inSpan);
                 if (_mm_movemask_epi8(pass) == 0)
                     continue;
                 const std::int32_t ug = u + (g - rs) * stepU, vg = v + (g - rs) * stepV;
@@ -1054,7 +1064,9 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
                 const __m128i before = _mm_loadu_si128(out);
                 _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(pass, colour), _mm_andnot_si128(pass, before)));
                 const __m128 passF = _mm_castsi128_ps(pass);
-                _mm_storeu_ps(depth + g, _mm_or_ps(_mm_and_ps(passF, w), _mm_andnot_ps(passF, old)));
+                _mm_storeu_ps(d.depth + g, _mm_or_ps(_mm_and_ps(passF, w), _mm_andnot_ps(passF, old)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d.drawn + g),
+                                 _mm_or_si128(_mm_and_si128(pass, place), _mm_andnot_si128(pass, oldPlace)));
             }
             rs = re + 1;
             continue;
@@ -1065,13 +1077,13 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
 #endif
         for (; px <= re; ++px, u += stepU, v += stepV) {
             const float w = r.w0 + r.wdx * float(px);
-            if (!(w > depth[px]))
+            if (!d.Passes(px, w))
                 continue;
             const std::uint32_t texel = texels[std::size_t((((v >> 16) & vm) << shift) | ((u >> 16) & um))];
             if ((texel >> 24) == 0)
                 continue;
             const int k = Smooth ? int(std::clamp(r.s0 + r.sdx * float(px), 0.0f, 256.0f)) : flat;
-            depth[px] = w;
+            d.Set(px, w);
             pixels[px] = Modulate(texel, k);
         }
         rs = re + 1;
@@ -1079,7 +1091,7 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
 }
 
 template <bool Smooth>
-void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, float* depth,
+void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, DepthRow depth,
                      TextureFiltering filtering)
 {
     const RowPlanes r(t, py);
@@ -1182,11 +1194,15 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
     }
 }
 
-void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f)
+// drawn holds the tile's places, a row of TileSize for each of its rows.
+void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f, std::uint32_t* drawn, std::uint32_t place)
 {
     Raster& image = *f.image;
     const std::size_t stride = std::size_t(f.stride);
-    auto rowOf = [&](int py) { return std::make_pair(image.Row(py), f.depth + std::size_t(py) * stride); };
+    auto rowOf = [&](int py) {
+        return std::make_pair(image.Row(py), DepthRow{f.depth + std::size_t(py) * stride,
+                                                      drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0, place});
+    };
     auto runs = [&]<TextureFiltering Filter>() {
         if (t.smooth)
             ForEachSpan(t, tile, [&](int py, int lo, int hi) {
@@ -1350,18 +1366,40 @@ void OrderTiles(FrameScratch& s, int chunks, int tiles)
         s.tileOrder[std::size_t(t)] = load[std::size_t(t)].second;
 }
 
-void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile)
+// The tile's triangles: the flat ones first, cheap to fill, then the textured ones nearest first, so that
+// fewer texels are fetched for pixels that nearer ones cover; each keeps its place in the drawing order,
+// which settles depth ties as drawing in order does.
+void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile, std::vector<FrameScratch::Queued>& queue)
 {
     const int ts = Rasterizer::TileSize;
     int tx = tile % f.tilesX, ty = tile / f.tilesX;
     Rect r{tx * ts, ty * ts, std::min((tx + 1) * ts, f.width), std::min((ty + 1) * ts, f.height)};
     if (f.clear)
         ClearRect(f, r);
+    queue.clear();
+    std::uint32_t place = 0;
+    std::size_t flat = 0;
     for (int c = 0; c < chunks; ++c) {
         const FrameScratch::Chunk& k = s.chunks[std::size_t(c)];
-        for (std::uint32_t index : k.bins[std::size_t(tile)])
-            FillTriangle(k.triangles[index], r, f);
+        for (std::uint32_t index : k.bins[std::size_t(tile)]) {
+            const ScreenTriangle& t = k.triangles[index];
+            queue.push_back({t.nearest, ++place, &t});
+            if (!t.texture)
+                std::swap(queue[flat++], queue.back());
+        }
     }
+    alignas(64) std::uint32_t drawn[Rasterizer::TileSize * Rasterizer::TileSize];
+    std::memset(drawn, 0, sizeof drawn);
+    if (flat == queue.size()) { // in the drawing order: a tie never wins
+        for (const FrameScratch::Queued& q : queue)
+            FillTriangle(*q.triangle, r, f, drawn, 0);
+        return;
+    }
+    std::sort(queue.begin() + std::ptrdiff_t(flat), queue.end(), [](const FrameScratch::Queued& a, const FrameScratch::Queued& b) {
+        return a.nearest > b.nearest || (a.nearest == b.nearest && a.place < b.place);
+    });
+    for (const FrameScratch::Queued& q : queue)
+        FillTriangle(*q.triangle, r, f, drawn, q.place);
 }
 
 } // namespace
@@ -1422,7 +1460,9 @@ void Rasterizer::Render(const Scene& scene, Camera& camera)
     // starts late, or is held up by the machine, simply does less.
     std::atomic<int> nextChunk{0}, chunksDone{0}, nextTile{0};
     std::atomic<bool> ordered{false};
-    RenderWorkers::Instance().Run(threads - 1, [&](int) {
+    if (int(s.queues.size()) < threads)
+        s.queues.resize(std::size_t(threads));
+    RenderWorkers::Instance().Run(threads - 1, [&](int worker) {
         for (int c = nextChunk++; c < chunks; c = nextChunk++) {
             GeometryChunk(f, s, c, chunks);
             if (chunksDone.fetch_add(1, std::memory_order_acq_rel) == chunks - 1) {
@@ -1433,7 +1473,7 @@ void Rasterizer::Render(const Scene& scene, Camera& camera)
         while (!ordered.load(std::memory_order_acquire))
             std::this_thread::yield();
         for (int i = nextTile++; i < tiles; i = nextTile++)
-            RasterTile(f, s, chunks, s.tileOrder[std::size_t(i)]);
+            RasterTile(f, s, chunks, s.tileOrder[std::size_t(i)], s.queues[std::size_t(worker)]);
     });
     s.kept = KeepFrame(scene, f, chunks);
 
@@ -1485,10 +1525,12 @@ Clump* Rasterizer::Pick(const Scene& scene, Camera& camera, int x, int y)
         if (!covers)
             continue;
         float depth = best;
+        std::uint32_t drawn = 0; // ties keep the nearest found first
+        const DepthRow row{&depth - x, &drawn - x, 1};
         if (t.texture)
-            FillTexturedRow<false>(t, y, x, x, &pixel - x, &depth - x, f.filtering);
+            FillTexturedRow<false>(t, y, x, x, &pixel - x, row, f.filtering);
         else
-            FillRowExact<false, false>(t, RowPlanes(t, y), x, x, &pixel - x, &depth - x, f.filtering);
+            FillRowExact<false, false>(t, RowPlanes(t, y), x, x, &pixel - x, row, f.filtering);
         if (depth != best) {
             best = depth;
             hit = s.items[t.item].clump;

@@ -24,6 +24,7 @@ struct ScreenTriangle
     float w[3];                 // 1 / depth
     float uw[3], vw[3];         // texture coordinates over depth
     float shade[3];             // light from 0 to 256
+    float nearest;              // the largest 1 / depth of its corners
     const Texture* texture;     // null: flat colour
     std::uint32_t colour;       // the flat colour, 0xFFRRGGBB
     std::uint32_t item;         // what drew it, for picking
@@ -56,6 +57,14 @@ struct FrameScratch
     std::vector<Item> items;
     std::vector<Chunk> chunks;
     std::vector<int> tileOrder; // the busiest tiles first, so that no thread is left with a heavy tile at the end
+    // A tile's triangles in the order they are filled, one list for each thread.
+    struct Queued
+    {
+        float nearest;
+        std::uint32_t place; // in the drawing order, from 1
+        const ScreenTriangle* triangle;
+    };
+    std::vector<std::vector<Queued>> queues;
 
     // What the last whole frame was drawn from. While the scene is unchanged (EditStamp) and the camera
     // looks the same way, a pick finds the pixel's triangles in that frame's tile lists instead of working

@@ -344,6 +344,65 @@ TEST_F(RenderTest, SameImageForAnyThreadCount)
     EXPECT_EQ(images[0], images[2]);
 }
 
+// An upright panel facing +z as Panel makes it, of one colour: the same corners give the same depths.
+Clump* FlatPanel(float width, float height, const Rgb& colour)
+{
+    ModelBuilder b;
+    b.BeginClump();
+    b.SetLighting(0.6f, 0.4f, 0.0f);
+    b.SetColour(colour);
+    float hw = width / 2, hh = height / 2;
+    b.VertexUV({-hw, hh, 0}, 0, 0);
+    b.VertexUV({hw, hh, 0}, 1, 0);
+    b.VertexUV({hw, -hh, 0}, 1, 1);
+    b.VertexUV({-hw, -hh, 0}, 0, 1);
+    b.Quad(4, 3, 2, 1);
+    return b.EndClump();
+}
+
+TEST_F(RenderTest, OfTwoSurfacesInOnePlaneTheOneDrawnFirstShows)
+{
+    // Textured triangles are filled nearest first and flat ones before them; ties still go to the first.
+    enum Kind { Red, Yellow, Green }; // two pictures and a flat colour
+    auto family = [](std::uint32_t p) -> int { // -1: the sky or a mix
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        if (r > 2 * g && r > 2 * b)
+            return Red;
+        if (r > 2 * b && g > 2 * b)
+            return Yellow;
+        return g > 2 * r && g > 2 * b ? Green : -1;
+    };
+    Texture* red = Checker("tie-red", 16, 0xFFF02020u, 0xFFB01010u);
+    Texture* yellow = Checker("tie-yellow", 16, 0xFFF0E020u, 0xFFB0A010u);
+    const struct
+    {
+        Kind first, second;
+    } cases[] = {{Red, Yellow}, {Yellow, Red}, {Green, Red}, {Red, Green}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.first << ", second " << c.second);
+        Scene::Destroy(scene);
+        scene = Scene::Create();
+        for (Kind k : {c.first, c.second}) {
+            Clump* panel = k == Green ? FlatPanel(8, 8, {0.1f, 0.8f, 0.1f}) : Panel(8, 8, k == Red ? red : yellow);
+            panel->Rotate({0, 1, 0}, 180, Combine::Replace);
+            panel->Translate({0, 4, 0}, Combine::After);
+            scene->AddClump(panel);
+        }
+        for (int threads : {1, 3}) {
+            RenderLibrary::SetThreadCount(threads);
+            const Raster& image = Draw();
+            int shown[3] = {0, 0, 0};
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    if (const int k = family(image.Pixel(x, y)); k >= 0)
+                        ++shown[k];
+            EXPECT_GT(shown[c.first], W * H / 10);
+            EXPECT_EQ(shown[c.second], 0);
+        }
+        RenderLibrary::SetThreadCount(1);
+    }
+}
+
 TEST_F(RenderTest, AnySizeUpToTheMaximumFillsTheTopLeft)
 {
     FillBusyScene(scene);

@@ -861,11 +861,11 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
 #endif
 
 // log2 of a pixel's footprint in texels of level 0, in 8.8, from the texture's coordinates over depth
-// (planes U, V and W at the pixel, in repeats); the longer of the steps to the next pixel across and down
-// decides. The float's bits read as a piecewise-linear log2 are close enough to choose levels by.
-int TextureLod(const ScreenTriangle& t, float U, float V, float W, float tw, float th)
+// (planes U, V and W at the pixel, in repeats, and z = 1 / W); the longer of the steps to the next pixel
+// across and down decides. The float's bits read as a piecewise-linear log2 are close enough to choose levels by.
+int TextureLod(const ScreenTriangle& t, float U, float V, float z, float tw, float th)
 {
-    const float z = 1.0f / W, u = U * z, v = V * z;
+    const float u = U * z, v = V * z;
     const float uxs = (t.uw[1] - u * t.w[1]) * z * tw, vxs = (t.vw[1] - v * t.w[1]) * z * th;
     const float uys = (t.uw[2] - u * t.w[2]) * z * tw, vys = (t.vw[2] - v * t.w[2]) * z * th;
     const float rho2 = std::min(std::max(uxs * uxs + vxs * vxs, uys * uys + vys * vys), 1.0e30f);
@@ -931,7 +931,7 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
                 const float ru = std::clamp(fu - std::floor(fu / ftw) * ftw, 0.0f, ftw);
                 const float rv = std::clamp(fv - std::floor(fv / fth) * fth, 0.0f, fth);
                 const std::int32_t iu = std::int32_t(ru * 65536.0f), iv = std::int32_t(rv * 65536.0f);
-                const int lod = TextureLod(t, U, V, w, ftw, fth);
+                const int lod = TextureLod(t, U, V, z, ftw, fth);
                 texel = filtering == TextureFiltering::Mipmapped
                             ? SampleFiltered<TextureFiltering::Mipmapped, false>(*tex, iu, iv, lod, {t.clampU, t.clampV})
                             : SampleFiltered<TextureFiltering::Trilinear, false>(*tex, iu, iv, lod, {t.clampU, t.clampV});
@@ -983,8 +983,9 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         std::int32_t lod = 0, stepLod = 0; // filtered: the footprint's level in 8.16
         const TexelEdges edges{t.clampU, t.clampV};
         if constexpr (Filter != TextureFiltering::Nearest) {
-            const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, ws, ftw, fth);
-            const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, we, ftw, fth) : lodS;
+            // zs and ze are 2^16 / w, so these are exactly 1 / w.
+            const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
+            const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
             lod = lodS * 256;
             stepLod = n ? (lodE - lodS) * 256 / n : 0;
         }

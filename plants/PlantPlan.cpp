@@ -115,10 +115,11 @@ void ZELPlantGrobj::DrawShadow(const Rectangle& area, OutputDevice* device)
     // The band lies between the plant and its shadow: both outside the area, nothing shows.
     if (!shadow.GetUnion(mScreenRect).IsOver(area))
         return;
+    static const Brush plainShadow{Color(ColorName::Gray)};
     const Brush* fill = ShadowFill();
     KeepPenAndBrush keep(*device);
     device->SetPen(Pen(PenStyle::Null));
-    device->SetFillInBrush(fill != nullptr ? *fill : Brush(Color(ColorName::Gray)));
+    device->SetFillInBrush(fill != nullptr ? *fill : plainShadow);
     const ZELVector2 c = GetCenter();
     const ZELVector2 s = c + off;
     const ZELScalar length = off.Length();

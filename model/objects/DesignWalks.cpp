@@ -47,6 +47,10 @@ void DrawAllObjects(const Rectangle& area, OutputDevice* view)
         if (IsShown(*object))
             object->DrawPlan(area, view);
 
+    // Labels are hidden in most paints and selections are small: a long design is not walked a
+    // third time when there is nothing to put on top.
+    if ((ThePaintMask & LabelsBit) == 0 && (!handles || TheObjectList.SelectedCount() == 0))
+        return;
     for (object = cursor.First(); object != nullptr; object = cursor.Advance(object)) {
         if (!IsShown(*object))
             continue;

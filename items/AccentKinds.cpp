@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -59,13 +60,41 @@ const AccentKind& AccentKindOf(Accent kind)
     return AccentTable[std::size_t(kind)];
 }
 
-const Metafile* AccentSymbol(const AccentKind& kind)
+namespace {
+
+// The cache's index of the empty symbol, looked up once: every accent made or read asks for it.
+int AccentEmptySymbolIndex()
+{
+    static const int index = AccentSymbolIndex("");
+    return index;
+}
+
+// The cache's index of the kind's symbol, the empty one's when it has none the cache holds.
+int AccentKindSymbolIndex(const AccentKind& kind)
 {
     const int index = kind.symbol != nullptr ? AccentSymbolIndex(kind.symbol) : -1;
-    return SymbolMetafile(index >= 0 ? index : AccentSymbolIndex(""));
+    return index >= 0 ? index : AccentEmptySymbolIndex();
+}
+
+} // namespace
+
+const Metafile* AccentSymbol(const AccentKind& kind)
+{
+    // The table's kinds each look their symbol up once, not at every object.
+    static const auto indices = [] {
+        std::array<int, AccentTable.size()> found{};
+        for (std::size_t i = 0; i < AccentTable.size(); ++i)
+            found[i] = AccentKindSymbolIndex(AccentTable[i]);
+        return found;
+    }();
+    const std::less<const AccentKind*> before;
+    const AccentKind* const first = AccentTable.data();
+    if (!before(&kind, first) && before(&kind, first + AccentTable.size()))
+        return SymbolMetafile(indices[std::size_t(&kind - first)]);
+    return SymbolMetafile(AccentKindSymbolIndex(kind));
 }
 
 const Metafile* AccentEmptySymbol()
 {
-    return SymbolMetafile(AccentSymbolIndex(""));
+    return SymbolMetafile(AccentEmptySymbolIndex());
 }

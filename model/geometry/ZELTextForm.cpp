@@ -305,6 +305,80 @@ bool TakeCount(Chars& chars, std::uint32_t& value)
     return TakeDigitsAs(chars, PeekNonBlank(chars), text, value);
 }
 
+// A number as the program writes it, scanned straight off a piece without collecting its text.
+struct PlainDecimal
+{
+    bool negative = false;
+    std::uint64_t value = 0;
+    std::size_t digits = 0;
+    std::size_t fraction = 0;
+};
+
+// A plain decimal of at most MaxDigits digits, a sign and a point where the form allows them, that
+// ends where the full reader of the form would end it. False, with the piece as it was, for
+// anything else (more digits, an exponent, no digits at all), which the full readers take.
+template <std::size_t MaxDigits, bool Signed, bool Point>
+bool TakePlainDecimal(ZELTextPiece& piece, PlainDecimal& number)
+{
+    static_assert(MaxDigits <= 18);
+    ZELTextPiece quick = piece;
+    int c = PeekNonBlank(quick);
+    if (Signed && (c == '-' || c == '+')) {
+        number.negative = c == '-';
+        c = TakeAndPeek(quick);
+    }
+    while (IsDigit(c) && number.digits <= MaxDigits) {
+        number.value = number.value * 10 + static_cast<std::uint64_t>(c - '0');
+        ++number.digits;
+        c = TakeAndPeek(quick);
+    }
+    if (Point && c == '.') {
+        c = TakeAndPeek(quick);
+        while (IsDigit(c) && number.digits <= MaxDigits) {
+            number.value = number.value * 10 + static_cast<std::uint64_t>(c - '0');
+            ++number.digits;
+            ++number.fraction;
+            c = TakeAndPeek(quick);
+        }
+    }
+    if (number.digits == 0 || number.digits > MaxDigits || IsDigit(c) || (Point && (c == 'e' || c == 'E')))
+        return false;
+    piece = quick;
+    return true;
+}
+
+// The readers of a piece try the plain form first: nearly every number of a design file has it.
+bool TakeFloat(ZELTextPiece& piece, float& value)
+{
+    static constexpr float PlainPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    PlainDecimal number;
+    if (!TakePlainDecimal<7, true, true>(piece, number))
+        return TakeFloat<ZELTextPiece>(piece, value);
+    // As ConvertShortDecimal does it.
+    const float magnitude = static_cast<float>(number.value) / PlainPowersOfTen[number.fraction];
+    value = number.negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool TakeInteger(ZELTextPiece& piece, std::int64_t& value)
+{
+    PlainDecimal number;
+    if (!TakePlainDecimal<18, true, false>(piece, number))
+        return TakeInteger<ZELTextPiece>(piece, value);
+    const auto magnitude = static_cast<std::int64_t>(number.value);
+    value = number.negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool TakeCount(ZELTextPiece& piece, std::uint32_t& value)
+{
+    PlainDecimal number;
+    if (!TakePlainDecimal<9, false, false>(piece, number))
+        return TakeCount<ZELTextPiece>(piece, value);
+    value = static_cast<std::uint32_t>(number.value);
+    return true;
+}
+
 } // namespace
 
 bool ReadPunctuation(std::istream& in)

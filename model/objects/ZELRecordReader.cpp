@@ -4,9 +4,11 @@
 #include "ZELGrobj.h"
 #include "ZELTextForm.h"
 
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -26,8 +28,45 @@ bool IsWordChar(char c)
 } // namespace
 
 std::string ZELRecordReader::sToken;
+std::string_view ZELRecordReader::sKeywordToken;
+
+const std::string& ZELRecordReader::LastToken()
+{
+    if (sKeywordToken.data() != nullptr) {
+        sToken.assign(sKeywordToken);
+        sKeywordToken = {};
+    }
+    return sToken;
+}
 
 namespace {
+
+// Whether the text starts with the keyword, compared in words rather than by a library call per
+// field: the keywords are short, and the text holds at least one character more than the keyword.
+bool SameKeywordChars(const char* text, std::string_view keyword)
+{
+    const std::size_t length = keyword.size();
+    const char* const word = keyword.data();
+    auto same = [text, word](std::size_t at, auto bits) {
+        decltype(bits) a;
+        decltype(bits) b;
+        std::memcpy(&a, text + at, sizeof a);
+        std::memcpy(&b, word + at, sizeof b);
+        return a == b;
+    };
+    if (length >= 8) {
+        for (std::size_t at = 0; at + 8 < length; at += 8)
+            if (!same(at, std::uint64_t()))
+                return false;
+        return same(length - 8, std::uint64_t());
+    }
+    if (length >= 4)
+        return same(0, std::uint32_t()) && same(length - 4, std::uint32_t());
+    for (std::size_t at = 0; at < length; ++at)
+        if (text[at] != word[at])
+            return false;
+    return true;
+}
 
 // A type test rather than a cast: readers are made by the million, several per record.
 ZELTextBuffer* TextBufferOf(std::istream& in)
@@ -113,6 +152,7 @@ bool ZELRecordReader::ReadToken(std::string_view keyword)
     if (!keyword.empty() && TakeKeyword(keyword))
         return true;
     // Into the one token string, whose room stays: a design has millions of tokens.
+    sKeywordToken = {};
     sToken.clear();
     while (c != Traits::eof() && !IsTextBlank(c) && sToken.size() <= MaxToken) {
         sToken.append(mChars.TakeWhile(IsWordChar, MaxToken + 1 - sToken.size()));
@@ -132,9 +172,9 @@ bool ZELRecordReader::TakeKeyword(std::string_view keyword)
     // One comparison rather than a look at each character: the program writes every field so.
     const std::string_view left = mChars.PieceLeft();
     const std::size_t length = keyword.size();
-    if (left.size() <= length || left.substr(0, length) != keyword || !IsBlankChar(left[length]))
+    if (left.size() <= length || !IsBlankChar(left[length]) || !SameKeywordChars(left.data(), keyword))
         return false;
-    sToken.assign(keyword);
+    sKeywordToken = keyword;
     mChars.Skip(length);
     mTokenIsKeyword = true;
     return true;
@@ -143,12 +183,15 @@ bool ZELRecordReader::TakeKeyword(std::string_view keyword)
 void ZELRecordReader::Check(const char* keyword)
 {
     // A token that is its keyword, as in every field the program writes, passes every check.
-    if (mTokenIsKeyword || std::strcmp(sToken.c_str(), keyword) == 0)
+    if (mTokenIsKeyword)
+        return;
+    const std::string& token = LastToken();
+    if (std::strcmp(token.c_str(), keyword) == 0)
         return;
     if (mChecker != nullptr)
-        mChecker->CheckKeyword(sToken.c_str(), keyword);
+        mChecker->CheckKeyword(token.c_str(), keyword);
     else
-        CheckFieldKeyword(sToken.c_str(), keyword);
+        CheckFieldKeyword(token.c_str(), keyword);
 }
 
 void ZELRecordReader::OpenRecord()

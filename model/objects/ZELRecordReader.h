@@ -83,7 +83,7 @@ public:
     // The last keyword token that any record reader took: the bases and kinds of one object each
     // read their own fields with a reader of their own, and after a damaged value every remaining
     // check, in whichever class, still runs on this token.
-    static const std::string& LastToken() { return sToken; }
+    static const std::string& LastToken();
 
 private:
     // The stream's characters: in place from a ZELTextBuffer, else one by one from its buffer.
@@ -143,6 +143,9 @@ private:
     // The last token this reader took was the keyword it looked for, so that its check passes.
     bool mTokenIsKeyword = false;
     static std::string sToken;
+    // A token that was the keyword looked for stays the caller's keyword (a field name, which
+    // outlives the read) until LastToken asks: a design has millions of them, and few are asked.
+    static std::string_view sKeywordToken;
 };
 
 // Whether the token holds the keyword anywhere in it. When it does not, an error box says

@@ -368,25 +368,29 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
     const ClipVertex* o[3] = {v[order[0]], v[order[1]], v[order[2]]};
     float ow[3] = {w[order[0]], w[order[1]], w[order[2]]};
     plane(t.w, ow[0], ow[1], ow[2]);
-    // Textures repeat, so whole repeats are taken off the coordinates: they stay small over the triangle.
-    const float ku = std::floor(std::min({o[0]->u, o[1]->u, o[2]->u}));
-    const float kv = std::floor(std::min({o[0]->v, o[1]->v, o[2]->v}));
-    const float uu[3] = {o[0]->u - ku, o[1]->u - ku, o[2]->u - ku};
-    const float vv[3] = {o[0]->v - kv, o[1]->v - kv, o[2]->v - kv};
-    plane(t.uw, uu[0] * ow[0], uu[1] * ow[1], uu[2] * ow[2]);
-    plane(t.vw, vv[0] * ow[0], vv[1] * ow[1], vv[2] * ow[2]);
-    t.clampU = std::max({uu[0], uu[1], uu[2]}) <= OneRepeat;
-    t.clampV = std::max({vv[0], vv[1], vv[2]}) <= OneRepeat;
     t.runs = false;
     if (const Texture* tex = m.GetTexture()) {
+        // Textures repeat, so whole repeats are taken off the coordinates: they stay small over the triangle.
+        const float ku = std::floor(std::min({o[0]->u, o[1]->u, o[2]->u}));
+        const float kv = std::floor(std::min({o[0]->v, o[1]->v, o[2]->v}));
+        const float uu[3] = {o[0]->u - ku, o[1]->u - ku, o[2]->u - ku};
+        const float vv[3] = {o[0]->v - kv, o[1]->v - kv, o[2]->v - kv};
+        plane(t.uw, uu[0] * ow[0], uu[1] * ow[1], uu[2] * ow[2]);
+        plane(t.vw, vv[0] * ow[0], vv[1] * ow[1], vv[2] * ow[2]);
+        t.clampU = std::max({uu[0], uu[1], uu[2]}) <= OneRepeat;
+        t.clampV = std::max({vv[0], vv[1], vv[2]}) <= OneRepeat;
         const int tw = tex->Width(), th = tex->Height();
         const float reach = 8192.0f;
         t.runs = (tw & (tw - 1)) == 0 && (th & (th - 1)) == 0 &&
                  std::max({uu[0], uu[1], uu[2]}) * float(tw) < reach && std::max({vv[0], vv[1], vv[2]}) * float(th) < reach;
+    } else { // a flat colour reads no coordinates
+        t.uw[0] = t.uw[1] = t.uw[2] = t.vw[0] = t.vw[1] = t.vw[2] = 0.0f;
+        t.clampU = t.clampV = false;
     }
-    plane(t.shade, o[0]->shade, o[1]->shade, o[2]->shade);
     t.smooth = !(o[0]->shade == o[1]->shade && o[1]->shade == o[2]->shade);
-    if (!t.smooth) {
+    if (t.smooth) {
+        plane(t.shade, o[0]->shade, o[1]->shade, o[2]->shade);
+    } else {
         t.shade[0] = o[0]->shade;
         t.shade[1] = t.shade[2] = 0.0f;
     }
@@ -521,9 +525,10 @@ struct Edge
         if (!topLeft)
             c -= 1;
         alpha = beta = 0.0;
-        if (a != 0) {
-            beta = -double(b) / double(a);
-            alpha = -(8.0 * double(b) + double(c)) / (16.0 * double(a)) - 0.5;
+        if (a != 0) { // the crossing's estimate is checked exactly where rounding could tip it
+            const double inverse = 1.0 / double(a);
+            beta = -double(b) * inverse;
+            alpha = -(8.0 * double(b) + double(c)) * inverse * (1.0 / 16.0) - 0.5;
         }
     }
 
@@ -893,6 +898,32 @@ struct DepthRow
     }
 };
 
+#if defined(__SSE2__)
+// TextureLod at two pixels at once (lanes 0 and 1 of U, V and z), lane by lane the same arithmetic.
+inline void TextureLodTwo(const ScreenTriangle& t, __m128 U, __m128 V, __m128 z, float tw, float th, int& first, int& second)
+{
+    const __m128 u = _mm_mul_ps(U, z), v = _mm_mul_ps(V, z);
+    auto step = [&](const __m128& c, int k, float scale) {
+        const __m128 d = _mm_sub_ps(_mm_set1_ps(k == 0 ? t.uw[1] : k == 1 ? t.vw[1] : k == 2 ? t.uw[2] : t.vw[2]),
+                                    _mm_mul_ps(c, _mm_set1_ps(k < 2 ? t.w[1] : t.w[2])));
+        return _mm_mul_ps(_mm_mul_ps(d, z), _mm_set1_ps(scale));
+    };
+    const __m128 uxs = step(u, 0, tw), vxs = step(v, 1, th), uys = step(u, 2, tw), vys = step(v, 3, th);
+    const __m128 across = _mm_add_ps(_mm_mul_ps(uxs, uxs), _mm_mul_ps(vxs, vxs));
+    const __m128 down = _mm_add_ps(_mm_mul_ps(uys, uys), _mm_mul_ps(vys, vys));
+    // std::max and std::min as they treat a NaN: it stays, and fails the test below.
+    const __m128 less = _mm_cmplt_ps(across, down);
+    const __m128 longer = _mm_or_ps(_mm_and_ps(less, down), _mm_andnot_ps(less, across));
+    const __m128 top = _mm_set1_ps(1.0e30f), over = _mm_cmplt_ps(top, longer);
+    const __m128 rho2 = _mm_or_ps(_mm_and_ps(over, top), _mm_andnot_ps(over, longer));
+    const __m128i fine = _mm_castps_si128(_mm_cmpgt_ps(rho2, _mm_set1_ps(1.0e-30f)));
+    const __m128i lod = _mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(rho2), _mm_set1_epi32(0x3F800000)), 16);
+    const __m128i out = _mm_or_si128(_mm_and_si128(fine, lod), _mm_andnot_si128(fine, _mm_set1_epi32(-0x8000)));
+    first = _mm_cvtsi128_si32(out);
+    second = _mm_cvtsi128_si32(_mm_shuffle_epi32(out, 1));
+}
+#endif
+
 // Pixel by pixel with the exact perspective division: any texture size, and the picking test.
 template <bool Textured, bool Smooth>
 void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, DepthRow d,
@@ -969,10 +1000,23 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
     for (int rs = x0; rs <= x1;) {
         const int re = std::min(x1, rs | 7);
         const float fs = float(rs), fe = float(re);
+#if defined(__SSE2__)
+        // Both ends at once, lanes 0 and 1.
+        const __m128 ends = _mm_setr_ps(fs, fe, fs, fe);
+        const __m128 endW = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), ends));
+        const __m128 endZ = _mm_div_ps(_mm_set1_ps(65536.0f), endW);
+        const __m128 endU = _mm_add_ps(_mm_set1_ps(r.u0), _mm_mul_ps(_mm_set1_ps(r.udx), ends));
+        const __m128 endV = _mm_add_ps(_mm_set1_ps(r.v0), _mm_mul_ps(_mm_set1_ps(r.vdx), ends));
+        alignas(16) float texelU[4], texelV[4];
+        _mm_store_ps(texelU, _mm_mul_ps(_mm_mul_ps(endU, endZ), _mm_set1_ps(ftw)));
+        _mm_store_ps(texelV, _mm_mul_ps(_mm_mul_ps(endV, endZ), _mm_set1_ps(fth)));
+        const float us = texelU[0], ue = texelU[1], vs = texelV[0], ve = texelV[1];
+#else
         const float ws = r.w0 + r.wdx * fs, we = r.w0 + r.wdx * fe;
         const float zs = 65536.0f / ws, ze = 65536.0f / we;
         const float us = (r.u0 + r.udx * fs) * zs * ftw, vs = (r.v0 + r.vdx * fs) * zs * fth;
         const float ue = (r.u0 + r.udx * fe) * ze * ftw, ve = (r.v0 + r.vdx * fe) * ze * fth;
+#endif
         // The triangle's coordinates were checked to fit when it was set up (runs), and every pixel here lies
         // inside it, so these stay in reach of 16.16.
         const int n = re - rs;
@@ -983,9 +1027,14 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         std::int32_t lod = 0, stepLod = 0; // filtered: the footprint's level in 8.16
         const TexelEdges edges{t.clampU, t.clampV};
         if constexpr (Filter != TextureFiltering::Nearest) {
-            // zs and ze are 2^16 / w, so these are exactly 1 / w.
+            // The ends' 2^16 / w, so that these are exactly 1 / w.
+#if defined(__SSE2__)
+            int lodS, lodE;
+            TextureLodTwo(t, endU, endV, _mm_mul_ps(endZ, _mm_set1_ps(1.0f / 65536.0f)), ftw, fth, lodS, lodE);
+#else
             const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
             const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
+#endif
             lod = lodS * 256;
             stepLod = n ? (lodE - lodS) * 256 / n : 0;
         }

@@ -121,6 +121,12 @@ std::uint32_t Modulate(std::uint32_t texel, int k)
     return 0xFF000000u | rb | g;
 }
 
+// a / 16 rounded down (the shift of a negative number is arithmetic).
+constexpr std::int64_t FloorBy16(std::int64_t a)
+{
+    return a >> 4;
+}
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     std::int64_t q = a / b;
@@ -159,15 +165,27 @@ public:
     void Item(const FrameScratch::Item& item, std::uint32_t index);
 
 private:
-    void Emit(const ClipVertex (&corner)[3], const Material& m, std::uint32_t item);
-    void EmitQuad(const ClipVertex (&corner)[4], const Material& m, std::uint32_t item);
+    // outside: each corner's Outcode.
+    void Emit(const ClipVertex (&corner)[3], const unsigned (&outside)[3], const Material& m, std::uint32_t item);
+    void EmitQuad(const ClipVertex (&corner)[4], const unsigned (&outside)[4], const Material& m, std::uint32_t item);
     void Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const Material& m, std::uint32_t item);
     bool SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::uint32_t item);
     void Bin(const ScreenTriangle& t);
     unsigned Outcode(const Vector3& p) const;
+    // The material's colour as a pixel, worked out once for a run of its triangles.
+    std::uint32_t FlatColour(const Material& m)
+    {
+        if (&m != colourOf_) {
+            colourOf_ = &m;
+            colour_ = m.Colour().ToPixel();
+        }
+        return colour_;
+    }
 
     const Frame& f_;
     FrameScratch::Chunk& w_;
+    const Material* colourOf_ = nullptr;
+    std::uint32_t colour_ = 0;
 };
 
 const Material& DefaultMaterial()
@@ -190,6 +208,10 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
         finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
         w_.camera[i] = p;
     }
+    w_.outside.resize(vertices.size());
+    if (finite)
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            w_.outside[i] = Outcode(w_.camera[i]);
     if (!finite)
         return; // a model thrown to infinity draws nothing rather than garbage
     const auto& polygons = clump.Polygons();
@@ -242,11 +264,15 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
                 corner[k].shade = flat;
             }
         }
+        unsigned outside[4];
+        for (int k = 0; k < 4; ++k)
+            outside[k] = w_.outside[std::size_t(idx[k])];
         if (quad) {
-            EmitQuad(corner, *material, index);
+            EmitQuad(corner, outside, *material, index);
             ++ti;
         } else {
-            Emit(reinterpret_cast<const ClipVertex(&)[3]>(corner), *material, index);
+            Emit(reinterpret_cast<const ClipVertex(&)[3]>(corner), reinterpret_cast<const unsigned(&)[3]>(outside), *material,
+                 index);
         }
     }
 }
@@ -258,18 +284,18 @@ unsigned Geometry::Outcode(const Vector3& p) const
            (p.y > wy) << 5;
 }
 
-void Geometry::EmitQuad(const ClipVertex (&corner)[4], const Material& m, std::uint32_t item)
+void Geometry::EmitQuad(const ClipVertex (&corner)[4], const unsigned (&outside)[4], const Material& m, std::uint32_t item)
 {
-    const unsigned any = Outcode(corner[0].p) | Outcode(corner[1].p) | Outcode(corner[2].p) | Outcode(corner[3].p);
+    const unsigned any = outside[0] | outside[1] | outside[2] | outside[3];
     if (any == 0 && SetupQuad(corner, m, item))
         return;
     const ClipVertex first[3] = {corner[0], corner[1], corner[2]};
     const ClipVertex second[3] = {corner[0], corner[2], corner[3]};
-    Emit(first, m, item);
-    Emit(second, m, item);
+    Emit(first, {outside[0], outside[1], outside[2]}, m, item);
+    Emit(second, {outside[0], outside[2], outside[3]}, m, item);
 }
 
-void Geometry::Emit(const ClipVertex (&corner)[3], const Material& m, std::uint32_t item)
+void Geometry::Emit(const ClipVertex (&corner)[3], const unsigned (&outside)[3], const Material& m, std::uint32_t item)
 {
     const float n = f_.nearClip, far = f_.farClip, wx = f_.windowX, wy = f_.windowY;
     auto nearD = [n](const Vector3& p) { return p.z - n; };
@@ -278,12 +304,6 @@ void Geometry::Emit(const ClipVertex (&corner)[3], const Material& m, std::uint3
     auto rightD = [wx](const Vector3& p) { return wx * p.z - p.x; };
     auto bottomD = [wy](const Vector3& p) { return wy * p.z + p.y; };
     auto topD = [wy](const Vector3& p) { return wy * p.z - p.y; };
-    unsigned outside[3];
-    for (int k = 0; k < 3; ++k) {
-        const Vector3& p = corner[k].p;
-        outside[k] = (nearD(p) < 0) | (farD(p) < 0) << 1 | (leftD(p) < 0) << 2 | (rightD(p) < 0) << 3 |
-                     (bottomD(p) < 0) << 4 | (topD(p) < 0) << 5;
-    }
     if (outside[0] & outside[1] & outside[2])
         return;
     if (!(outside[0] | outside[1] | outside[2])) {
@@ -341,10 +361,10 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
     std::int32_t minX = std::min({t.x[0], t.x[1], t.x[2]}), maxX = std::max({t.x[0], t.x[1], t.x[2]});
     std::int32_t minY = std::min({t.y[0], t.y[1], t.y[2]}), maxY = std::max({t.y[0], t.y[1], t.y[2]});
     // Pixels whose centre (16 p + 8) can lie inside.
-    t.minX = std::max(int(FloorDiv(minX - 8 + 15, 16)), f_.scissor.x0);
-    t.maxX = std::min(int(FloorDiv(maxX - 8, 16)), f_.scissor.x1 - 1);
-    t.minY = std::max(int(FloorDiv(minY - 8 + 15, 16)), f_.scissor.y0);
-    t.maxY = std::min(int(FloorDiv(maxY - 8, 16)), f_.scissor.y1 - 1);
+    t.minX = std::max(int(FloorBy16(minX - 8 + 15)), f_.scissor.x0);
+    t.maxX = std::min(int(FloorBy16(maxX - 8)), f_.scissor.x1 - 1);
+    t.minY = std::max(int(FloorBy16(minY - 8 + 15)), f_.scissor.y0);
+    t.maxY = std::min(int(FloorBy16(maxY - 8)), f_.scissor.y1 - 1);
     if (t.minX > t.maxX || t.minY > t.maxY)
         return;
 
@@ -395,7 +415,7 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
         t.shade[1] = t.shade[2] = 0.0f;
     }
     t.texture = m.GetTexture();
-    t.colour = t.texture ? 0u : m.Colour().ToPixel();
+    t.colour = t.texture ? 0u : FlatColour(m);
     t.item = item;
     t.count = 3;
     t.nearest = std::max({ow[0], ow[1], ow[2]});
@@ -494,12 +514,12 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
     }
     const std::int32_t minX = std::min({t.x[0], t.x[1], t.x[2], t.x[3]}), maxX = std::max({t.x[0], t.x[1], t.x[2], t.x[3]});
     const std::int32_t minY = std::min({t.y[0], t.y[1], t.y[2], t.y[3]}), maxY = std::max({t.y[0], t.y[1], t.y[2], t.y[3]});
-    t.minX = std::max(int(FloorDiv(minX - 8 + 15, 16)), f_.scissor.x0);
-    t.maxX = std::min(int(FloorDiv(maxX - 8, 16)), f_.scissor.x1 - 1);
-    t.minY = std::max(int(FloorDiv(minY - 8 + 15, 16)), f_.scissor.y0);
-    t.maxY = std::min(int(FloorDiv(maxY - 8, 16)), f_.scissor.y1 - 1);
+    t.minX = std::max(int(FloorBy16(minX - 8 + 15)), f_.scissor.x0);
+    t.maxX = std::min(int(FloorBy16(maxX - 8)), f_.scissor.x1 - 1);
+    t.minY = std::max(int(FloorBy16(minY - 8 + 15)), f_.scissor.y0);
+    t.maxY = std::min(int(FloorBy16(maxY - 8)), f_.scissor.y1 - 1);
     t.texture = m.GetTexture();
-    t.colour = t.texture ? 0u : m.Colour().ToPixel();
+    t.colour = t.texture ? 0u : FlatColour(m);
     t.item = item;
     t.count = 4;
     t.nearest = std::max({ow[0], ow[1], ow[2], ow[3]});
@@ -1189,8 +1209,8 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
             continue;
         }
         const std::int32_t y0 = t.y[i], y1 = t.y[(i + 1) % n];
-        Bound bound{&edge, 0.0, edge.Tolerance(rows), int(FloorDiv(std::min(y0, y1), 16)) - 1,
-                    int(FloorDiv(std::max(y0, y1), 16)) + 1};
+        Bound bound{&edge, 0.0, edge.Tolerance(rows), int(FloorBy16(std::min(y0, y1))) - 1,
+                    int(FloorBy16(std::max(y0, y1))) + 1};
         (edge.a > 0 ? lower[nl++] : upper[nu++]) = bound;
     }
     for (int i = 0; i < nl; ++i)

@@ -51,6 +51,7 @@ struct FrameScratch
         std::vector<ScreenTriangle> triangles;
         std::vector<std::vector<std::uint32_t>> bins; // per tile, triangle indices in drawing order
         std::vector<Vector3> camera;                  // the current clump's vertices in camera space
+        std::vector<unsigned> outside;                // and the sides of the view's frustum they lie beyond
         std::vector<float> vertexShade[2];            // front and back light per vertex
         int polygons = 0, culled = 0;
     };

@@ -470,15 +470,20 @@ char* FormatSixDigitFloat(char* first, char* last, float value)
     int exponent = 5;
     while (x < Lowest[exponent + 4])
         --exponent;
-    double digits = std::nearbyint(x * Scale[5 - exponent]);
-    if (digits == 1e6) {
+    // Rounded by hand, ties to even, rather than by a library call that saves the rounding mode.
+    const double scaled = x * Scale[5 - exponent];
+    auto digits = static_cast<std::uint32_t>(scaled);
+    const double rest = scaled - static_cast<double>(digits);
+    if (rest > 0.5 || (rest == 0.5 && digits % 2 != 0))
+        ++digits;
+    if (digits == 1000000) {
         // Rounded up to the next power of ten, which a million writes with an exponent.
         if (++exponent == 6)
             return std::to_chars(first, last, value, std::chars_format::general, 6).ptr;
-        digits = 1e5;
+        digits = 100000;
     }
     char d[6];
-    auto n = static_cast<std::uint32_t>(digits);
+    std::uint32_t n = digits;
     for (int i = 5; i >= 0; --i) {
         d[i] = static_cast<char>('0' + n % 10);
         n /= 10;

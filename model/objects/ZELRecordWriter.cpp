@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <locale>
 #include <ostream>
@@ -29,13 +30,53 @@ void ZELRecordWriter::Append(const char* text, std::size_t count)
             return;
         }
     }
-    std::memcpy(mLine + mUsed, text, count);
+    char* const to = mLine + mUsed;
     mUsed += count;
+    // Most pieces are a keyword or a number: copied in words, without a library call each.
+    auto copy = [to, text](std::size_t at, auto bits) {
+        std::memcpy(&bits, text + at, sizeof bits);
+        std::memcpy(to + at, &bits, sizeof bits);
+    };
+    if (count >= 8 && count <= 16) {
+        copy(0, std::uint64_t());
+        copy(count - 8, std::uint64_t());
+    } else if (count >= 4 && count < 8) {
+        copy(0, std::uint32_t());
+        copy(count - 4, std::uint32_t());
+    } else if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = text[i];
+    } else {
+        std::memcpy(to, text, count);
+    }
 }
 
 void ZELRecordWriter::Append(const char* text)
 {
     Append(text, std::strlen(text));
+}
+
+thread_local ZELRecordWriter* ZELRecordWriter::sHolding = nullptr;
+
+ZELRecordWriter::~ZELRecordWriter()
+{
+    // A stream that throws has set its state already; a destructor must not throw on.
+    try {
+        Flush();
+    } catch (...) {
+        mUsed = 0;
+    }
+    if (sHolding == this)
+        sHolding = nullptr;
+}
+
+void ZELRecordWriter::Claim()
+{
+    if (sHolding != this) {
+        if (sHolding != nullptr)
+            sHolding->Flush();
+        sHolding = this;
+    }
 }
 
 void ZELRecordWriter::Flush()
@@ -53,6 +94,7 @@ void ZELRecordWriter::BeginRecord(const char* typeName)
 
 void ZELRecordWriter::FirstLine(const char* typeName)
 {
+    Claim();
     char text[RecordNumberRoom];
     const auto [end, error] = std::to_chars(text, text + sizeof text, TheRecordCounter);
     (void)error;
@@ -65,32 +107,39 @@ void ZELRecordWriter::FirstLine(const char* typeName)
 
 void ZELRecordWriter::OpenRecord()
 {
+    Claim();
     Append('<');
     LineEnd();
 }
 
 void ZELRecordWriter::ValueLine(std::int32_t value)
 {
+    Claim();
     Put(value);
     LineEnd();
 }
 
 void ZELRecordWriter::EndRecord()
 {
+    Claim();
     Append('>');
-    LineEnd();
+    Append('\n');
+    Flush();
 }
 
 void ZELRecordWriter::Keyword(const char* keyword)
 {
+    Claim();
     Append('\t');
     Append(keyword);
 }
 
+// A line is handed on once the room left might not hold the next one whole.
 void ZELRecordWriter::LineEnd()
 {
     Append('\n');
-    Flush();
+    if (sizeof mLine - mUsed < 256)
+        Flush();
 }
 
 void ZELRecordWriter::PriceField(const char* keyword, double price)
@@ -142,8 +191,9 @@ void ZELRecordWriter::ListField(const char* keyword, const float* values, std::u
     LineEnd();
 }
 
-bool ZELRecordWriter::Good() const
+bool ZELRecordWriter::Good()
 {
+    Flush();
     return mOut.good();
 }
 

@@ -17,6 +17,8 @@ class ZELRecordWriter
 {
 public:
     explicit ZELRecordWriter(std::ostream& out) : mOut(out) {}
+    // Hands the stream what is still held.
+    ~ZELRecordWriter();
     ZELRecordWriter(const ZELRecordWriter&) = delete;
     ZELRecordWriter& operator=(const ZELRecordWriter&) = delete;
 
@@ -46,7 +48,8 @@ public:
     // The values between "<" and ">", each followed by a tab: "<", tab, "1", tab, "2", tab, ">".
     void ListField(const char* keyword, const float* values, std::uint32_t count);
 
-    bool Good() const;
+    // After handing the stream what is held, so that the answer covers every line written.
+    bool Good();
 
     // A number as a file holds it (six significant digits), for a value that other fields are made
     // from: kept to this, what is read back makes the same fields again.
@@ -54,11 +57,13 @@ public:
 
 private:
     void Keyword(const char* keyword);
-    // Ends the line and hands it to the stream.
     void LineEnd();
-    // The line under way collects here and goes to the stream in one call at its end (or when the
-    // room is full): a design has millions of fields, and a stream call per piece of each costs
-    // more than formatting it.
+    // The lines collect here and go to the stream in one call when the room is nearly full, at the
+    // end of a record, when Good asks, when the writer ends, and before any other writer writes
+    // (the bases and kinds of one object each write with a writer of their own, one inside
+    // another's life): a design has millions of fields, and a stream call per piece of each, or
+    // even per line, costs more than formatting it.
+    void Claim();
     void Append(const char* text, std::size_t count);
     void Append(const char* text);
     void Append(char c)
@@ -88,7 +93,9 @@ private:
     int mFloatsInPlace = -1;
     int mFloatPrecision = 6;
     std::size_t mUsed = 0;
-    char mLine[512];
+    char mLine[1024];
+    // The writer that holds lines not yet handed to its stream, if any.
+    static thread_local ZELRecordWriter* sHolding;
 };
 
 // The running record id: WriteObjectRecords starts it at 0, every record written takes the next

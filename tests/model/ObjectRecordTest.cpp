@@ -237,6 +237,28 @@ TEST_F(ObjectRecords, RecordCutShortNeverEntersTheDesign)
     }
 }
 
+// Fails if a writer's held lines reach the stream after those of a writer made during its life, as
+// a kind's fields would land behind the record's end that its base writes.
+TEST_F(ObjectRecords, WritersInsideAnotherWriteInTheirOrder)
+{
+    std::ostringstream out;
+    {
+        ZELRecordWriter outer(out);
+        outer.Field("A:", std::int32_t(1));
+        {
+            ZELRecordWriter inner(out);
+            inner.Field("B:", std::int32_t(2));
+            outer.Field("C:", std::int32_t(3));
+            inner.Field("D:", std::int32_t(4));
+        }
+        outer.Field("E:", std::int32_t(5));
+        EXPECT_TRUE(outer.Good());
+        EXPECT_EQ(out.str(), "\tA:\t1\n\tB:\t2\n\tC:\t3\n\tD:\t4\n\tE:\t5\n") << "Good hands on every line";
+        outer.Field("F:", std::int32_t(6));
+    }
+    EXPECT_EQ(out.str(), "\tA:\t1\n\tB:\t2\n\tC:\t3\n\tD:\t4\n\tE:\t5\n\tF:\t6\n");
+}
+
 TEST_F(ObjectRecords, ReaderAndWriterOfAnyRecord)
 {
     std::ostringstream out;

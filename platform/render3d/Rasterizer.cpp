@@ -250,8 +250,15 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
         // A quad cut into its two fan triangles is drawn whole when it can be.
         const bool quad = polygons[std::size_t(t.polygon)].vertices.size() == 4 && ti + 1 < triangles.size() &&
                           triangles[ti + 1].polygon == t.polygon;
-        ClipVertex corner[4];
         const int idx[4] = {t.a, t.b, t.c, quad ? triangles[ti + 1].c : t.c};
+        unsigned outside[4];
+        for (int k = 0; k < 4; ++k)
+            outside[k] = w_.outside[std::size_t(idx[k])];
+        if (outside[0] & outside[1] & outside[2] & outside[3]) { // wholly beyond one side of the view
+            ti += quad ? 1 : 0;
+            continue;
+        }
+        ClipVertex corner[4];
         for (int k = 0; k < (quad ? 4 : 3); ++k) {
             const Clump::Vertex& v = vertices[std::size_t(idx[k])];
             corner[k].p = w_.camera[std::size_t(idx[k])];
@@ -264,9 +271,6 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
                 corner[k].shade = flat;
             }
         }
-        unsigned outside[4];
-        for (int k = 0; k < 4; ++k)
-            outside[k] = w_.outside[std::size_t(idx[k])];
         if (quad) {
             EmitQuad(corner, outside, *material, index);
             ++ti;

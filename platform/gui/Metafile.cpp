@@ -3,6 +3,12 @@
 #include "OutputDevice.h"
 #include "native/DeviceImpl.h"
 
+#include <QTransform>
+
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
 void MetaAction::Play(OutputDevice& d) const
 {
     switch (type) {
@@ -48,10 +54,164 @@ void MetaAction::Play(OutputDevice& d) const
     }
 }
 
+namespace {
+
+// A picture's pixels drawn once on transparent ground, to be laid over a device at any pixel position.
+class MetafileSpriteBackend : public OutputDevice::Backend
+{
+public:
+    explicit MetafileSpriteBackend(const QSize& size) : image(size, QImage::Format_ARGB32_Premultiplied)
+    {
+        image.fill(Qt::transparent);
+    }
+    QPaintDevice* Target() override { return image.isNull() ? nullptr : &image; }
+    QImage* Image() override { return &image; }
+    QSize OutputSizePixel() const override { return image.size(); }
+    QImage image;
+};
+
+class MetafileSpriteDevice : public OutputDevice
+{
+public:
+    explicit MetafileSpriteDevice(const QSize& size) : OutputDevice(std::make_unique<MetafileSpriteBackend>(size)) {}
+    QImage Take()
+    {
+        GetImpl().End();
+        return std::move(static_cast<MetafileSpriteBackend*>(GetBackend())->image);
+    }
+};
+
+// Kept pixels of all pictures together stay small; one picture keeps a few sizes.
+constexpr qsizetype MetafileSpriteBudget = qsizetype(32) << 20;
+constexpr qsizetype MetafileSpriteMostPixels = 512 * 512;
+constexpr std::size_t MetafileSpriteSizes = 8;
+// Pixels a picture touches this far from its rectangle are drawn straight.
+constexpr int MetafileSpriteReach = 1 << 16;
+
+qsizetype& MetafileSpriteBytes()
+{
+    static qsizetype bytes = 0;
+    return bytes;
+}
+
+} // namespace
+
+// What a picture made at one size, measured from the rectangle's pixel corner.
+struct MetafileSprite
+{
+    Size size;
+    Pen pen;
+    Brush fill;
+    bool seen = false;   // played once straight; `bounds` holds the pixels it touched
+    bool direct = false; // its pixels are drawn straight every time
+    QRect bounds;
+    QImage image;
+};
+
+struct Metafile::Sprites
+{
+    // Only pictures of opaque figures in plain colours make the same pixels at any position: no
+    // text (smoothed against what is under it), bitmaps, hatches (aligned to the device), raster
+    // operations, clipping of their own or a pop of a state they did not push.
+    bool replayable = true;
+    // The device's pen and fill brush draw a figure before the picture sets its own.
+    bool usesPen = false;
+    bool usesFill = false;
+    std::vector<MetafileSprite> kept;
+    std::size_t nextSlot = 0;
+
+    explicit Sprites(const std::vector<MetaAction>& actions)
+    {
+        bool penSet = false, fillSet = false;
+        std::vector<std::pair<bool, bool>> pushed;
+        for (const MetaAction& a : actions) {
+            switch (a.type) {
+            case MetaActionType::Pen: penSet = true; break;
+            case MetaActionType::FillBrush:
+                replayable = replayable && IsPlain(a.brush);
+                fillSet = true;
+                break;
+            case MetaActionType::Push: pushed.emplace_back(penSet, fillSet); break;
+            case MetaActionType::Pop:
+                if (pushed.empty()) {
+                    replayable = false;
+                    break;
+                }
+                std::tie(penSet, fillSet) = pushed.back();
+                pushed.pop_back();
+                break;
+            case MetaActionType::Pixel: break;
+            case MetaActionType::Point:
+            case MetaActionType::Line:
+            case MetaActionType::Arc:
+            case MetaActionType::PolyLine: usesPen = usesPen || !penSet; break;
+            case MetaActionType::Rect:
+            case MetaActionType::Ellipse:
+            case MetaActionType::Pie:
+            case MetaActionType::Polygon:
+            case MetaActionType::PolyPolygon:
+                usesPen = usesPen || !penSet;
+                usesFill = usesFill || !fillSet;
+                break;
+            case MetaActionType::BackgroundBrush:
+            case MetaActionType::Font:
+            case MetaActionType::MapMode: break;
+            default: replayable = false; break;
+            }
+        }
+    }
+    ~Sprites()
+    {
+        for (const MetafileSprite& s : kept)
+            MetafileSpriteBytes() -= s.image.sizeInBytes();
+    }
+    Sprites(const Sprites&) = delete;
+    Sprites& operator=(const Sprites&) = delete;
+
+    static bool IsPlain(const Brush& b)
+    {
+        return b.GetStyle() == BrushStyle::Null || b.GetStyle() == BrushStyle::Solid;
+    }
+
+    // The kept pixels for this size on this device, or null when they cannot serve here.
+    MetafileSprite* For(OutputDevice::Impl& d, const Size& px)
+    {
+        if (!replayable || px.Width() == 0 || px.Height() == 0 || d.state.rasterOp != RasterOp::OverPaint)
+            return nullptr;
+        if (usesFill && !IsPlain(d.state.fill))
+            return nullptr;
+        // Laid over the pixels of an image one to one (a printer draws straight).
+        QPainter* p = d.Begin();
+        QPaintDevice* target = p ? p->device() : nullptr;
+        if (!target || target->devType() != QInternal::Image)
+            return nullptr;
+        const QImage* image = static_cast<const QImage*>(target);
+        if (image->devicePixelRatio() != 1.0 || image->depth() != 32)
+            return nullptr;
+        for (MetafileSprite& s : kept)
+            if (s.size == px && (!usesPen || s.pen == d.state.pen) && (!usesFill || s.fill == d.state.fill))
+                return &s;
+        MetafileSprite fresh;
+        fresh.size = px;
+        fresh.pen = d.state.pen;
+        fresh.fill = d.state.fill;
+        if (kept.size() < MetafileSpriteSizes) {
+            kept.push_back(std::move(fresh));
+            return &kept.back();
+        }
+        MetafileSprite& slot = kept[nextSlot];
+        nextSlot = (nextSlot + 1) % MetafileSpriteSizes;
+        MetafileSpriteBytes() -= slot.image.sizeInBytes();
+        slot = std::move(fresh);
+        return &slot;
+    }
+};
+
 void Metafile::Clear()
 {
     mActions.clear();
     mWindowsBits.clear();
+    mSprites.reset();
 }
 
 void Metafile::Play(OutputDevice& device) const
@@ -61,6 +221,86 @@ void Metafile::Play(OutputDevice& device) const
         a.Play(device);
     device.Pop();
 }
+
+Metafile::Sprites* Metafile::SpritesFor() const
+{
+    if (!mSprites)
+        mSprites = std::make_shared<Sprites>(mActions);
+    return mSprites.get();
+}
+
+namespace {
+
+// The actions with the picture's extent at pixel `at`, scaled by `factor`.
+void PlayActionsAt(const std::vector<MetaAction>& actions, const MapMode& pref, OutputDevice& device,
+                   const QPointF& at, const QSizeF& factor)
+{
+    // The pictures are not copied into a metafile the device may be recording.
+    Metafile* recording = device.GetRecordingMetafile();
+    device.SetRecordingMetafile(nullptr);
+    device.Push();
+    device.GetImpl().BeginPlay(at, factor);
+    device.SetMapMode(pref);
+    for (const MetaAction& a : actions)
+        a.Play(device);
+    device.Pop();
+    device.SetRecordingMetafile(recording);
+}
+
+// Draws a picture's kept pixels with their corner `bounds.topLeft()` from pixel `at`.
+void LaySprite(OutputDevice::Impl& d, const MetafileSprite& sprite, const Point& at)
+{
+    if (sprite.image.isNull())
+        return;
+    QPainter* p = d.Begin();
+    if (!p)
+        return;
+    const QRect pixels = sprite.bounds.translated(at.X(), at.Y());
+    p->setWorldTransform(QTransform());
+    p->drawImage(pixels.topLeft(), sprite.image);
+    p->setWorldTransform(QTransform(d.sx, 0, 0, d.sy, d.tx, d.ty));
+    d.Touch(pixels);
+}
+
+// Lines thinner than a pixel are laid with part of their colour, so mixed with what is under them:
+// such pixels on clear ground would mix twice and round differently from drawing straight.
+bool IsOpaqueOrClear(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha != 0 && alpha != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Draws the picture once on transparent ground; false when it touched pixels outside its bounds or
+// left any partly covered.
+bool MakeSprite(const std::vector<MetaAction>& actions, const MapMode& pref, const OutputDevice::Impl& from,
+                const QSizeF& factor, MetafileSprite& sprite)
+{
+    MetafileSpriteDevice canvas(sprite.bounds.size());
+    canvas.SetPen(from.state.pen);
+    canvas.SetFillInBrush(from.state.fill);
+    canvas.SetBackgroundBrush(from.state.background);
+    canvas.SetFont(from.state.font);
+    QRect touched;
+    canvas.GetImpl().gathered = &touched;
+    PlayActionsAt(actions, pref, canvas, QPointF(-sprite.bounds.left(), -sprite.bounds.top()), factor);
+    canvas.GetImpl().gathered = nullptr;
+    QImage image = canvas.Take();
+    if (image.isNull() || !image.rect().contains(touched) || !IsOpaqueOrClear(image) ||
+        MetafileSpriteBytes() + image.sizeInBytes() > MetafileSpriteBudget)
+        return false;
+    MetafileSpriteBytes() += image.sizeInBytes();
+    sprite.image = std::move(image);
+    return true;
+}
+
+} // namespace
 
 void Metafile::Play(OutputDevice& device, const Point& pos, const Size& size) const
 {
@@ -75,15 +315,41 @@ void Metafile::Play(OutputDevice& device, const Point& pos, const Size& size) co
         return;
     const Point at = device.LogicToPixel(pos);
     const Size px = device.LogicToPixel(size);
+    const QSizeF factor(px.Width() / extentX, px.Height() / extentY);
     OutputDevice::Impl& impl = device.GetImpl();
-    // The pictures are not copied into a metafile the device may be recording.
-    Metafile* recording = device.GetRecordingMetafile();
-    device.SetRecordingMetafile(nullptr);
-    device.Push();
-    impl.BeginPlay(QPointF(at.X(), at.Y()), QSizeF(px.Width() / extentX, px.Height() / extentY));
-    device.SetMapMode(pref);
-    for (const MetaAction& a : mActions)
-        a.Play(device);
-    device.Pop();
-    device.SetRecordingMetafile(recording);
+    MetafileSprite* sprite = SpritesFor()->For(impl, px);
+    if (sprite && !sprite->direct) {
+        if (!sprite->image.isNull() || (sprite->seen && sprite->bounds.isEmpty())) {
+            LaySprite(impl, *sprite, at);
+            return;
+        }
+        // The second play at this size keeps its pixels.
+        if (sprite->seen) {
+            if (MakeSprite(mActions, pref, impl, factor, *sprite)) {
+                LaySprite(impl, *sprite, at);
+                return;
+            }
+            sprite->direct = true;
+        }
+    }
+    // The first play at a size measures the pixels it touches.
+    const bool measure = sprite && !sprite->direct;
+    QRect touched;
+    QRect* outer = impl.gathered;
+    if (measure)
+        impl.gathered = &touched;
+    PlayActionsAt(mActions, pref, device, QPointF(at.X(), at.Y()), factor);
+    impl.gathered = outer;
+    if (outer)
+        *outer |= touched;
+    if (!measure)
+        return;
+    sprite->seen = true;
+    // A pixel more all round: the same figure laid elsewhere may round its bounds a pixel further.
+    sprite->bounds = touched.isEmpty() ? QRect() : touched.translated(-at.X(), -at.Y()).adjusted(-1, -1, 1, 1);
+    const QRect& b = sprite->bounds;
+    if (qsizetype(b.width()) * b.height() > MetafileSpriteMostPixels || std::abs(b.left()) > MetafileSpriteReach ||
+        std::abs(b.top()) > MetafileSpriteReach || std::abs(b.right()) > MetafileSpriteReach ||
+        std::abs(b.bottom()) > MetafileSpriteReach)
+        sprite->direct = true;
 }

@@ -179,6 +179,11 @@ QPainter* OutputDevice::Impl::Begin()
         painter.setWorldTransform(QTransform(sx, 0, 0, sy, tx, ty));
         painter.setBackgroundMode(Qt::TransparentMode);
         stateApplied = true;
+        transformApplied = true;
+    } else if (!transformApplied) {
+        // The clip was set in pixels and stays where it is.
+        painter.setWorldTransform(QTransform(sx, 0, 0, sy, tx, ty));
+        transformApplied = true;
     }
     return &painter;
 }
@@ -193,7 +198,6 @@ void OutputDevice::Impl::End()
 void OutputDevice::Impl::RecomputeTransform()
 {
     const MapMode& m = state.mapMode;
-    const QSizeF dpi = backend ? backend->Dpi() : QSizeF(96, 96);
     double ux = MapMode::InchesPerUnit(m.GetMapUnit());
     double uy = ux;
     if (state.playing) {
@@ -211,6 +215,8 @@ void OutputDevice::Impl::RecomputeTransform()
         tx = m.GetOrigin().X() * sx;
         ty = m.GetOrigin().Y() * sy;
     } else {
+        // Asked only when a unit needs it: a window asks its screen, which costs more than the rest.
+        const QSizeF dpi = ux == 0.0 ? QSizeF(96, 96) : backend ? backend->Dpi() : QSizeF(96, 96);
         const double px = ux == 0.0 ? 1.0 : ux * dpi.width();
         const double py = uy == 0.0 ? 1.0 : uy * dpi.height();
         sx = m.GetScaleX().Value() * px;
@@ -218,8 +224,10 @@ void OutputDevice::Impl::RecomputeTransform()
         tx = m.GetOrigin().X() * sx;
         ty = m.GetOrigin().Y() * sy;
     }
-    stateApplied = false;
-    ForgetTools();
+    transformApplied = false;
+    // Only a bitmap brush is tiled by the mapping; pens and colours stay as they were made.
+    if (state.fill.GetStyle() == BrushStyle::Bitmap)
+        fillValid = false;
 }
 
 void OutputDevice::Impl::BeginPlay(const QPointF& pos, const QSizeF& factor)
@@ -258,12 +266,7 @@ public:
     const QPen& CurrentPen() const
     {
         if (!d.penValid) {
-            if (!d.qpenMade || !(d.qpenOf == d.state.pen) || d.qpenOp != d.state.rasterOp) {
-                d.qpen = MakePen();
-                d.qpenOf = d.state.pen;
-                d.qpenOp = d.state.rasterOp;
-                d.qpenMade = true;
-            }
+            d.qpen = MadePen();
             d.penValid = true;
         }
         return d.qpen;
@@ -273,22 +276,55 @@ public:
     const QBrush& CurrentFill() const
     {
         if (!d.fillValid) {
-            const bool texture = d.state.fill.GetStyle() == BrushStyle::Bitmap;
-            const QTransform origin = texture ? QTransform(1.0 / d.sx, 0, 0, 1.0 / d.sy, -d.tx / d.sx, -d.ty / d.sy)
-                                              : QTransform();
-            if (!d.qfillMade || !(d.qfillOf == d.state.fill) || d.qfillOp != d.state.rasterOp ||
-                d.qfillTexture != origin) {
-                d.qfill = MakeBrush(d.state.fill);
-                if (d.qfill.style() == Qt::TexturePattern)
-                    d.qfill.setTransform(origin);
-                d.qfillOf = d.state.fill;
-                d.qfillOp = d.state.rasterOp;
-                d.qfillTexture = origin;
-                d.qfillMade = true;
+            if (d.state.fill.GetStyle() == BrushStyle::Bitmap) {
+                const QTransform origin(1.0 / d.sx, 0, 0, 1.0 / d.sy, -d.tx / d.sx, -d.ty / d.sy);
+                if (!d.qfillMade || !(d.qfillOf == d.state.fill) || d.qfillOp != d.state.rasterOp ||
+                    d.qfillTexture != origin) {
+                    d.qfill = MakeBrush(d.state.fill);
+                    if (d.qfill.style() == Qt::TexturePattern)
+                        d.qfill.setTransform(origin);
+                    d.qfillOf = d.state.fill;
+                    d.qfillOp = d.state.rasterOp;
+                    d.qfillTexture = origin;
+                    d.qfillMade = true;
+                }
+            } else {
+                d.qfill = MadeFill();
+                d.qfillMade = false;
             }
             d.fillValid = true;
         }
         return d.qfill;
+    }
+
+    // Pictures and plans set the same few pens and colours again and again: those made lately are
+    // kept by what they were made from.
+    QPen MadePen() const
+    {
+        for (const auto& m : d.madePens)
+            if (m.used && m.op == d.state.rasterOp && m.pen == d.state.pen)
+                return m.made;
+        auto& slot = d.madePens[d.nextMadePen];
+        d.nextMadePen = (d.nextMadePen + 1) % d.madePens.size();
+        slot.used = true;
+        slot.op = d.state.rasterOp;
+        slot.pen = d.state.pen;
+        slot.made = MakePen();
+        return slot.made;
+    }
+
+    QBrush MadeFill() const
+    {
+        for (const auto& m : d.madeFills)
+            if (m.used && m.op == d.state.rasterOp && m.brush == d.state.fill)
+                return m.made;
+        auto& slot = d.madeFills[d.nextMadeFill];
+        d.nextMadeFill = (d.nextMadeFill + 1) % d.madeFills.size();
+        slot.used = true;
+        slot.op = d.state.rasterOp;
+        slot.brush = d.state.fill;
+        slot.made = MakeBrush(d.state.fill);
+        return slot.made;
     }
 
     QPen MakePen() const
@@ -326,7 +362,18 @@ public:
         // A figure far beyond any device (a damaged symbol's) is cut to a box that integer pixels
         // and the growth below can still hold.
         static constexpr double Reach = double(1 << 28);
-        const QRectF m = QTransform(d.sx, 0, 0, d.sy, d.tx, d.ty).mapRect(logical);
+        // As QTransform maps a rectangle under a scale, without making one per figure.
+        double x = d.sx * logical.x() + d.tx, w = d.sx * logical.width();
+        double y = d.sy * logical.y() + d.ty, h = d.sy * logical.height();
+        if (w < 0) {
+            w = -w;
+            x -= w;
+        }
+        if (h < 0) {
+            h = -h;
+            y -= h;
+        }
+        const QRectF m(x, y, w, h);
         const auto cut = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -Reach, Reach); };
         const QRectF r(QPointF(cut(m.left()), cut(m.top())), QPointF(cut(m.right()), cut(m.bottom())));
         const double pw = d.state.pen.GetWidth() * std::max(std::abs(d.sx), std::abs(d.sy));
@@ -334,11 +381,7 @@ public:
         return r.toAlignedRect().adjusted(-grow, -grow, grow, grow);
     }
 
-    void Touch(const QRect& pixels)
-    {
-        if (d.backend)
-            d.backend->Touched(pixels);
-    }
+    void Touch(const QRect& pixels) { d.Touch(pixels); }
 
     // Fills and outlines a figure. Under an exclusive-or operation a figure that is both filled and
     // outlined is first drawn as a mask, so every pixel it covers flips exactly once.
@@ -799,10 +842,8 @@ void OutputDevice::Pop()
     mImpl->stack.pop_back();
     if (!sameFont || !sameSetup)
         mImpl->fontDirty = true;
-    if (!sameMapping) {
+    if (!sameMapping)
         mImpl->RecomputeTransform();
-        return;
-    }
     if (!sameSetup) {
         mImpl->Invalidate();
         mImpl->ForgetTools();

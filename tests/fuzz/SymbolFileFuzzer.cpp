@@ -19,5 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static VirtualDevice device(Size(24, 24));
     metafile.Play(device, Point(0, 0), Size(24, 24));
     metafile.Play(device, Point(2, 2), Size(7, 5));
+    // Played again at one size, a picture may be laid from the pixels it kept.
+    metafile.Play(device, Point(5, 9), Size(7, 5));
+    metafile.Play(device, Point(-3, 14), Size(7, 5));
     return 0;
 }

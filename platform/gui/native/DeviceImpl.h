@@ -9,9 +9,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRegion>
 #include <QTransform>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -55,12 +57,9 @@ struct OutputDevice::Impl
     std::unique_ptr<Backend> backend;
     DeviceState state;
     std::vector<DeviceState> stack;
-    // What the Qt pen and fill were last made from. A figure that sets a pen and brush of its own
-    // and gives the old ones back finds its tools as made, and the painter sees the same tool again
-    // instead of setting up a new one (a bitmap brush's texture above all).
-    Pen qpenOf;
-    RasterOp qpenOp = RasterOp::OverPaint;
-    bool qpenMade = false;
+    // What a bitmap fill was last made from. A figure that sets a brush of its own and gives the old
+    // one back finds it as made, and the painter sees the same texture again instead of setting up
+    // a new one (pens and plain brushes are kept below).
     Brush qfillOf;
     RasterOp qfillOp = RasterOp::OverPaint;
     QTransform qfillTexture;
@@ -69,14 +68,38 @@ struct OutputDevice::Impl
     double sx = 1.0, sy = 1.0, tx = 0.0, ty = 0.0;
     QPainter painter;
     bool stateApplied = false;
+    // The painter's world transform is this mapping (when the rest of the state is applied).
+    bool transformApplied = false;
     bool fontDirty = true;
     QFont qfont;
-    // Made again only when the pen, the fill brush, the raster operation or the mapping change.
+    // Made again only when the pen, the fill brush or the raster operation change (a bitmap brush
+    // also when the mapping does).
     bool penValid = false;
     QPen qpen;
     bool fillValid = false;
     QBrush qfill;
+    // The pens and plain brushes made lately, by what they were made from.
+    struct MadePen
+    {
+        bool used = false;
+        RasterOp op = RasterOp::OverPaint;
+        Pen pen;
+        QPen made;
+    };
+    struct MadeFill
+    {
+        bool used = false;
+        RasterOp op = RasterOp::OverPaint;
+        Brush brush;
+        QBrush made;
+    };
+    std::array<MadePen, 4> madePens;
+    std::size_t nextMadePen = 0;
+    std::array<MadeFill, 4> madeFills;
+    std::size_t nextMadeFill = 0;
     Metafile* recording = nullptr;
+    // While a picture plays for the first time at a size: the union of the pixels it touches.
+    QRect* gathered = nullptr;
 
     // The painter, begun on the backend's target with the state applied; null when nothing can be
     // drawn.
@@ -91,6 +114,14 @@ struct OutputDevice::Impl
     {
         if (recording)
             recording->AddAction(a);
+    }
+    // Tells the backend (and a gathering play) the pixel rectangle a drawing touched.
+    void Touch(const QRect& pixels)
+    {
+        if (gathered)
+            *gathered |= pixels;
+        if (backend)
+            backend->Touched(pixels);
     }
     // For a metafile played into a rectangle: the pixel position and scale of its extent.
     void BeginPlay(const QPointF& pos, const QSizeF& factor);

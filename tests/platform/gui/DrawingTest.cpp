@@ -262,3 +262,186 @@ TEST(Metafile, OriginAndUnitsOfThePreferredMode)
     EXPECT_EQ(d.GetPixel(Point(48, 48)), Color(ColorName::Red));
     EXPECT_EQ(d.GetPixel(Point(60, 10)), Color(ColorName::White));
 }
+
+TEST(DeviceState, PopRestoresMappingAndClippingTogether)
+{
+    VirtualDevice d(Size(40, 40));
+    d.SetPen(Pen(PenStyle::Null));
+    d.SetFillInBrush(Brush(Color(ColorName::Red)));
+    d.Push();
+    d.SetMapMode(MapMode(MapUnit::Pixel, Point(0, 0), Fraction(2, 1), Fraction(2, 1)));
+    d.IntersectClipRegion(Rectangle(0, 0, 4, 4));
+    d.DrawRect(Rectangle(0, 0, 19, 19));
+    d.Pop();
+    // Neither the scale nor the clip outlives the Pop.
+    d.SetFillInBrush(Brush(Color(ColorName::Blue)));
+    d.DrawRect(Rectangle(20, 20, 29, 29));
+    EXPECT_EQ(d.GetPixel(Point(3, 3)), Color(ColorName::Red));
+    EXPECT_EQ(d.GetPixel(Point(12, 12)), Color(ColorName::White));
+    EXPECT_EQ(d.GetPixel(Point(21, 21)), Color(ColorName::Blue));
+    EXPECT_EQ(d.GetPixel(Point(29, 29)), Color(ColorName::Blue));
+    EXPECT_EQ(d.GetPixel(Point(31, 31)), Color(ColorName::White));
+}
+
+TEST(DeviceState, PopRestoresThePenWithTheMapping)
+{
+    VirtualDevice d(Size(40, 40));
+    d.SetPen(Pen(Color(ColorName::Blue)));
+    d.DrawLine(Point(0, 1), Point(39, 1));
+    d.Push();
+    d.SetMapMode(MapMode(MapUnit::Pixel, Point(0, 0), Fraction(2, 1), Fraction(2, 1)));
+    d.SetPen(Pen(Color(ColorName::Red)));
+    d.DrawLine(Point(0, 5), Point(19, 5));
+    d.Pop();
+    d.DrawLine(Point(0, 20), Point(39, 20));
+    EXPECT_EQ(d.GetPixel(Point(5, 10)), Color(ColorName::Red));
+    EXPECT_EQ(d.GetPixel(Point(5, 20)), Color(ColorName::Blue));
+}
+
+TEST(DeviceDrawing, BitmapBrushKeepsItsTilesWhenTheMappingChanges)
+{
+    Bitmap tile(Size(2, 2), 24);
+    tile.SetPixel(0, 0, Color(ColorName::Red));
+    tile.SetPixel(1, 0, Color(ColorName::Blue));
+    tile.SetPixel(0, 1, Color(ColorName::Blue));
+    tile.SetPixel(1, 1, Color(ColorName::Red));
+    VirtualDevice d(Size(20, 20));
+    d.SetPen(Pen(PenStyle::Null));
+    d.SetFillInBrush(Brush(tile));
+    d.DrawRect(Rectangle(0, 0, 9, 19));
+    d.SetMapMode(MapMode(MapUnit::Pixel, Point(0, 0), Fraction(2, 1), Fraction(2, 1)));
+    d.DrawRect(Rectangle(5, 0, 9, 9));
+    d.SetMapMode(MapMode());
+    // Device pixels, not logical units, carry the tiles on both sides.
+    for (const int x : {4, 14}) {
+        EXPECT_EQ(d.GetPixel(Point(x, 4)), Color(ColorName::Red)) << x;
+        EXPECT_EQ(d.GetPixel(Point(x + 1, 4)), Color(ColorName::Blue)) << x;
+    }
+}
+
+namespace {
+
+// A plan symbol 100 pixel units square; `thinPen` adds crossing blades of grass stroked thinner than a
+// pixel, which run out over clear ground; `ownPen` false leaves its first outline to the device's pen.
+Metafile TestSymbol(bool thinPen, bool ownPen)
+{
+    Metafile m;
+    m.SetPrefSize(Size(100, 100));
+    m.SetPrefMapMode(MapMode(MapUnit::Pixel));
+    auto add = [&m](MetaActionType type, auto&& fill) {
+        MetaAction a(type);
+        fill(a);
+        m.AddAction(a);
+    };
+    if (ownPen)
+        add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(Color(0, 128, 0)); });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(ColorName::LightGray)); });
+    add(MetaActionType::Ellipse, [](MetaAction& a) { a.rect = Rectangle(4, 4, 95, 95); });
+    add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(Color(0, 0, 128)); });
+    add(MetaActionType::Line, [](MetaAction& a) {
+        a.a = Point(-10, 50);
+        a.b = Point(110, 50);
+    });
+    const Color blades[] = {Color(0xcf, 0xb8, 0x6a), Color(0x8d, 0xa8, 0x4a), Color(0x63, 0x76, 0x34)};
+    for (int i = 0; thinPen && i < 3; ++i) {
+        add(MetaActionType::Pen, [&](MetaAction& a) { a.pen = Pen(blades[i], 2); });
+        add(MetaActionType::PolyLine, [i](MetaAction& a) {
+            std::vector<Point> blade;
+            for (int k = 0; k <= 10; ++k)
+                blade.emplace_back(98 + k * 8, 50 + i * k);
+            a.polygons = {Polygon(std::move(blade))};
+        });
+    }
+    add(MetaActionType::Push, [](MetaAction&) {});
+    add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(PenStyle::Null); });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(255, 0, 0)); });
+    add(MetaActionType::Rect, [](MetaAction& a) { a.rect = Rectangle(44, 44, 56, 56); });
+    add(MetaActionType::Pop, [](MetaAction&) {});
+    return m;
+}
+
+bool SameCell(const OutputDevice& a, const OutputDevice& b, const Point& at, int side)
+{
+    for (int y = at.Y() - 4; y < at.Y() + side + 4; ++y)
+        for (int x = at.X() - 8; x < at.X() + side + 8; ++x)
+            if (a.GetPixel(Point(x, y)) != b.GetPixel(Point(x, y)))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// A picture played again at one size may be laid from the pixels of an earlier play: wherever it lands,
+// under a clip and with the device's own pen, they are the pixels a first play draws.
+TEST(Metafile, PlayedAgainAtOneSizeDrawsTheSamePixelsAnywhere)
+{
+    struct Case
+    {
+        const char* what;
+        bool thinPen;
+        bool ownPen;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"opaque figures", false, true, false},
+        {"lines thinner than a pixel", true, true, false},
+        {"the device's pen", false, false, false},
+        {"under a clip", false, true, true},
+    };
+    const Point places[] = {{10, 10}, {70, 14}, {130, 60}, {14, 120}, {150, 150}};
+    for (const Case& c : cases) {
+        const Metafile played = TestSymbol(c.thinPen, c.ownPen);
+        for (const Pen& devicePen : {Pen(Color(ColorName::Black)), Pen(Color(ColorName::Magenta))}) {
+            // On the plan's ground colour, where a part-covered pixel mixed twice rounds apart.
+            const Color ground(0xee, 0xf2, 0xe4);
+            VirtualDevice d(Size(220, 220), ground);
+            if (c.clip)
+                d.IntersectClipRegion(Rectangle(0, 0, 99, 219));
+            d.SetPen(devicePen);
+            for (const Point& at : places) {
+                played.Play(d, at, Size(24, 24));
+                VirtualDevice first(Size(220, 220), ground);
+                if (c.clip)
+                    first.IntersectClipRegion(Rectangle(0, 0, 99, 219));
+                first.SetPen(devicePen);
+                TestSymbol(c.thinPen, c.ownPen).Play(first, at, Size(24, 24));
+                EXPECT_TRUE(SameCell(d, first, at, 24)) << c.what << " at " << at.X() << ", " << at.Y();
+            }
+            // The device's state and mapping are its own afterwards.
+            EXPECT_EQ(d.GetPen(), devicePen);
+            EXPECT_EQ(d.GetFillInBrush(), Brush());
+            d.SetMapMode(MapMode(MapUnit::Pixel, Point(0, 0), Fraction(2, 1), Fraction(2, 1)));
+            d.SetPen(Pen(PenStyle::Null));
+            d.SetFillInBrush(Brush(Color(ColorName::Blue)));
+            d.DrawRect(Rectangle(20, 60, 24, 64));
+            d.SetMapMode(MapMode());
+            EXPECT_EQ(d.GetPixel(Point(45, 125)), Color(ColorName::Blue)) << c.what;
+        }
+    }
+}
+
+TEST(Metafile, ChangedAfterPlayingDrawsWhatItHoldsNow)
+{
+    Metafile m = TestSymbol(false, true);
+    VirtualDevice d(Size(100, 40));
+    for (const int x : {0, 30, 60})
+        m.Play(d, Point(x, 0), Size(24, 24));
+    // A copy shares what the plays kept; the original changes on its own.
+    const Metafile before = m;
+    MetaAction corner(MetaActionType::FillBrush);
+    corner.brush = Brush(Color(ColorName::Yellow));
+    m.AddAction(corner);
+    MetaAction rect(MetaActionType::Rect);
+    rect.rect = Rectangle(0, 0, 19, 19);
+    m.AddAction(rect);
+    VirtualDevice after(Size(100, 40));
+    for (const int x : {0, 30, 60})
+        m.Play(after, Point(x, 0), Size(24, 24));
+    EXPECT_EQ(after.GetPixel(Point(31, 1)), Color(ColorName::Yellow));
+    EXPECT_EQ(after.GetPixel(Point(61, 1)), Color(ColorName::Yellow));
+    VirtualDevice unchanged(Size(100, 40)), fresh(Size(100, 40));
+    before.Play(unchanged, Point(60, 0), Size(24, 24));
+    TestSymbol(false, true).Play(fresh, Point(60, 0), Size(24, 24));
+    EXPECT_TRUE(SameCell(unchanged, fresh, Point(60, 0), 24));
+    EXPECT_EQ(unchanged.GetPixel(Point(61, 1)), Color(ColorName::White));
+}

@@ -1,12 +1,15 @@
 // Plan drawing through the layer against the same work done with bare QPainter on a QImage, with the
-// same pens: filled polygons with a bitmap brush, and inverted dotted rubber-band lines, reported apart.
-// The two sides' pictures are checked equal pixel for pixel. Prints the ratio layer / bare of each.
+// same pens: filled polygons with a bitmap brush, inverted dotted rubber-band lines and plan symbols
+// (a metafile played into small rectangles), reported apart. The two sides' pictures are checked equal
+// pixel for pixel. Prints the ratio layer / bare of each.
 #include "Bitmap.h"
+#include "Metafile.h"
 #include "Window.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,36 @@ constexpr int Count = 10000;
 constexpr int Width = 800;
 constexpr int Height = 600;
 
+// A shrub as the plan draws it, 100 pixel units square: a grey crown outlined green, a green cone, a
+// navy stem two units wide and a red centre drawn inside a pushed state.
+Metafile ShrubSymbol()
+{
+    Metafile m;
+    m.SetPrefSize(Size(100, 100));
+    m.SetPrefMapMode(MapMode(MapUnit::Pixel));
+    auto add = [&m](MetaActionType type, auto&& fill) {
+        MetaAction a(type);
+        fill(a);
+        m.AddAction(a);
+    };
+    add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(Color(0, 128, 0)); });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(ColorName::LightGray)); });
+    add(MetaActionType::Ellipse, [](MetaAction& a) { a.rect = Rectangle(4, 4, 95, 95); });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(0, 128, 0)); });
+    add(MetaActionType::Polygon, [](MetaAction& a) { a.polygons = {Polygon{{50, 10}, {85, 80}, {15, 80}}}; });
+    add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(Color(0, 0, 128), 2); });
+    add(MetaActionType::Line, [](MetaAction& a) {
+        a.a = Point(50, 10);
+        a.b = Point(50, 95);
+    });
+    add(MetaActionType::Push, [](MetaAction&) {});
+    add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(PenStyle::Null); });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(255, 0, 0)); });
+    add(MetaActionType::Rect, [](MetaAction& a) { a.rect = Rectangle(44, 44, 56, 56); });
+    add(MetaActionType::Pop, [](MetaAction&) {});
+    return m;
+}
+
 struct Figures
 {
     std::vector<Polygon> polygons;
@@ -31,6 +64,7 @@ struct Figures
     std::vector<std::pair<Point, Point>> lines;
     Bitmap tile;
     QImage qtile;
+    Metafile shrub = ShrubSymbol();
 
     Figures() : tile(Size(8, 8), 24)
     {
@@ -68,18 +102,38 @@ Figures& TheFigures()
     return f;
 }
 
-// The two kinds of figure the plan view draws most, apart: bitmap-filled polygons, and inverted dotted
-// rubber-band lines.
+// The kinds of figure the plan view draws most, apart: bitmap-filled polygons, inverted dotted
+// rubber-band lines, and plan symbols at the one size a zoom gives them, or each at a size the player
+// has not drawn it at lately (so that nothing it kept of earlier plays can serve).
 enum class Figure
 {
     Polygons,
     Lines,
+    Symbols,
+    SymbolsNewSizes,
 };
+
+// Plan symbols in a grid of 25-pixel cells over the picture.
+Point SymbolAt(int i)
+{
+    return Point((i % 32) * 25, ((i / 32) % 24) * 25);
+}
+
+int SymbolSide(Figure figure, int i)
+{
+    return figure == Figure::Symbols ? 24 : 16 + i % 24;
+}
 
 void LayerDraw(Window& w, Figure figure)
 {
     Figures& f = TheFigures();
-    if (figure == Figure::Polygons) {
+    if (figure == Figure::Symbols || figure == Figure::SymbolsNewSizes) {
+        w.SetRasterOp(RasterOp::OverPaint);
+        for (int i = 0; i < Count; ++i) {
+            const int side = SymbolSide(figure, i);
+            f.shrub.Play(w, SymbolAt(i), Size(side, side));
+        }
+    } else if (figure == Figure::Polygons) {
         w.SetRasterOp(RasterOp::OverPaint);
         w.SetPen(Pen(Color(ColorName::Black)));
         w.SetFillInBrush(Brush(f.tile));
@@ -94,13 +148,45 @@ void LayerDraw(Window& w, Figure figure)
     benchmark::DoNotOptimize(w.GetPixel(Point(10, 10)));
 }
 
+// The shrub's figures scaled into the square at `at` as the player scales a picture in pixel units:
+// its 100 units are an inch at 96 to the inch, the inch fills `side` pixels.
+void BareShrub(QPainter& p, const Point& at, int side)
+{
+    const double unit = 1.0 / 96.0;
+    const double extent = 100 * 1.0 * unit;
+    const double scale = 1.0 * unit * (side / extent);
+    p.setWorldTransform(QTransform(scale, 0, 0, scale, at.X() + 0 * scale, at.Y() + 0 * scale));
+    QPen green(QColor(0, 128, 0), 0);
+    green.setCapStyle(Qt::FlatCap);
+    green.setJoinStyle(Qt::MiterJoin);
+    p.setPen(green);
+    p.setBrush(QColor(192, 192, 192));
+    // The layer's ellipses and rectangles take in their right and bottom pixels.
+    p.drawEllipse(QRectF(4, 4, 91, 91));
+    p.setBrush(QColor(0, 128, 0));
+    const QPoint cone[] = {QPoint(50, 10), QPoint(85, 80), QPoint(15, 80)};
+    p.drawPolygon(cone, 3, Qt::OddEvenFill);
+    QPen stem(QColor(0, 0, 128), 2);
+    stem.setCapStyle(Qt::FlatCap);
+    stem.setJoinStyle(Qt::MiterJoin);
+    p.setPen(stem);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPoint(50, 10), QPoint(50, 95));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawRect(QRectF(44, 44, 13, 13));
+}
+
 // The same figures with bare QPainter and the pens the layer makes: cosmetic, flat caps, mitred joins.
 void BareDraw(QImage& image, Figure figure)
 {
     Figures& f = TheFigures();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (figure == Figure::Polygons) {
+    if (figure == Figure::Symbols || figure == Figure::SymbolsNewSizes) {
+        for (int i = 0; i < Count; ++i)
+            BareShrub(p, SymbolAt(i), SymbolSide(figure, i));
+    } else if (figure == Figure::Polygons) {
         QPen pen(Qt::black, 0);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -137,8 +223,8 @@ void Bare(benchmark::State& state)
         BareDraw(image, Figure(state.range(0)));
 }
 
-BENCHMARK(Layer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Layer)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 double CpuMilliseconds()
 {
@@ -201,8 +287,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     // The sides alternate run by run, so that a busy spell of the machine falls on both; medians.
-    const char* names[] = {"filled polygons", "inverted dotted lines"};
-    for (Figure figure : {Figure::Polygons, Figure::Lines}) {
+    const char* names[] = {"filled polygons", "inverted dotted lines", "plan symbols", "symbols at new sizes"};
+    for (Figure figure : {Figure::Polygons, Figure::Lines, Figure::Symbols, Figure::SymbolsNewSizes}) {
         Window w(nullptr);
         w.SetOutputSizePixel(Size(Width, Height));
         QImage image(Width, Height, QImage::Format_RGB32);

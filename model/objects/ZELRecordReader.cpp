@@ -139,6 +139,8 @@ bool ZELRecordReader::ReadToken(std::string_view keyword)
     mTokenIsKeyword = false;
     if (!mIn.good())
         return false;
+    if (!keyword.empty() && TakeKeywordAhead(keyword))
+        return true;
     int c = mChars.Peek();
     while (c != Traits::eof() && IsTextBlank(c)) {
         mChars.TakeWhile(IsBlankChar);
@@ -164,6 +166,24 @@ bool ZELRecordReader::ReadToken(std::string_view keyword)
         sToken.resize(MaxToken);
         mIn.setstate(std::ios::failbit);
     }
+    return true;
+}
+
+bool ZELRecordReader::TakeKeywordAhead(std::string_view keyword)
+{
+    // The line end and tab in front of a field, and the keyword, all in the piece at hand: the
+    // usual case, looked at without a call per character.
+    const std::string_view left = mChars.PieceLeft();
+    std::size_t at = 0;
+    while (at < left.size() && IsBlankChar(left[at]))
+        ++at;
+    const std::size_t length = keyword.size();
+    if (left.size() - at <= length || !IsBlankChar(left[at + length]) ||
+        !SameKeywordChars(left.data() + at, keyword))
+        return false;
+    sKeywordToken = keyword;
+    mChars.Skip(at + length);
+    mTokenIsKeyword = true;
     return true;
 }
 

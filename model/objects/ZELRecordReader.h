@@ -124,6 +124,9 @@ private:
     bool TakeRestOfLine(std::string* text);
     // Takes the keyword as the token where the text goes on with it and then a blank.
     bool TakeKeyword(std::string_view keyword);
+    // The same behind the blanks in front of it, where the piece at hand holds them and it; takes
+    // nothing when it does not.
+    bool TakeKeywordAhead(std::string_view keyword);
     // The text behind a keyword token just taken (when there is one), up to its line end.
     void TakeText(bool haveToken, std::string& text);
     void Check(const char* keyword);

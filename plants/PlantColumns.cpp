@@ -2,10 +2,13 @@
 
 #include "PlantFileText.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -39,7 +42,7 @@ constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 
 // The common short forms ("40", "1.5", "0.25") without the general reader: up to seven digits, and
 // so a whole number below 2^24, and a power of ten that are both exact floats give the correctly
 // rounded value in one float division. False for any other form, which the general reader takes.
-bool ShortDecimal(std::string_view text, float& value)
+[[gnu::always_inline]] inline bool ShortDecimal(std::string_view text, float& value)
 {
     std::uint32_t digits = 0;
     int count = 0;
@@ -61,6 +64,89 @@ bool ShortDecimal(std::string_view text, float& value)
     }
     // An exponent, or a lone point, is for the general reader.
     if (count == 0 || (i < text.size() && (text[i] == 'e' || text[i] == 'E')))
+        return false;
+    value = fraction > 0 ? float(digits) / ExactPowersOfTen[fraction] : float(digits);
+    return true;
+}
+
+// The plain forms of a column read eight characters at a time, without a branch per character: the
+// columns of a record line are short and of every length, so a loop over their characters would
+// guess its end wrong in nearly every column. Each gives exactly what the character-wise readers
+// give for those forms and false for every other, which those readers then take.
+
+constexpr std::uint64_t EveryByte(std::uint8_t b)
+{
+    return 0x0101010101010101u * b;
+}
+
+// The first `length` (1 to 8) characters of the word, the first in the lowest byte.
+[[gnu::always_inline]] inline std::uint64_t LowBytes(std::uint64_t word, std::size_t length)
+{
+    return word & (~std::uint64_t{0} >> (64 - 8 * length));
+}
+
+// A word's bytes that are zero, as their high bits.
+[[gnu::always_inline]] inline std::uint64_t ZeroBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t low7 = EveryByte(0x7f);
+    return ~(((word & low7) + low7) | word | low7);
+}
+
+// The value of the first `length` (1 to 8) characters of the word when every one is a digit.
+[[gnu::always_inline]] inline bool EightDigitsValue(std::uint64_t word, std::size_t length, std::uint32_t& value)
+{
+    const std::uint64_t digits = LowBytes(word ^ EveryByte('0'), length);
+    // A byte above 9, after the digits' code is taken away, sets its high bit here.
+    if ((((digits + EveryByte(0x76)) | digits) & EveryByte(0x80) & LowBytes(~std::uint64_t{0}, length)) != 0)
+        return false;
+    // Leading zeros in front, so that the first digit is the eighth from the end.
+    std::uint64_t v = digits << (8 * (8 - length));
+    v = ((v * 2561) >> 8) & 0x00FF00FF00FF00FFu;
+    v = ((v * 6553601) >> 16) & 0x0000FFFF0000FFFFu;
+    value = std::uint32_t((v * 42949672960001u) >> 32);
+    return true;
+}
+
+// The column's first eight characters, when the text holds that many from its start.
+[[gnu::always_inline]] inline bool EightCharacters(std::string_view column, const char* textEnd, std::uint64_t& word)
+{
+    if (textEnd - column.data() < 8)
+        return false;
+    std::memcpy(&word, column.data(), 8);
+    return true;
+}
+
+// A bits column of one to eight digits and nothing else.
+[[gnu::always_inline]] inline bool QuickBits(std::string_view column, const char* textEnd, std::uint32_t& value)
+{
+    std::uint64_t word;
+    return !column.empty() && column.size() <= 8 && EightCharacters(column, textEnd, word) &&
+           EightDigitsValue(word, column.size(), value);
+}
+
+// A real column of digits with at most one point and nothing else, up to seven digits: ShortDecimal's
+// value.
+[[gnu::always_inline]] inline bool QuickReal(std::string_view column, const char* textEnd, float& value)
+{
+    std::uint64_t word;
+    if (column.size() < 1 || column.size() > 8 || !EightCharacters(column, textEnd, word))
+        return false;
+    std::size_t length = column.size();
+    const std::uint64_t points = ZeroBytes(LowBytes(word ^ EveryByte('.'), length) | ~LowBytes(~std::uint64_t{0}, length));
+    std::size_t fraction = 0;
+    if (points != 0) {
+        if ((points & (points - 1)) != 0)
+            return false;
+        // The point is taken out: the digits after it move down a byte.
+        const std::size_t at = std::size_t(std::countr_zero(points)) / 8;
+        const std::uint64_t before = at == 0 ? 0 : LowBytes(word, at);
+        const std::uint64_t after = at == 7 ? 0 : (word >> (8 * at + 8)) << (8 * at);
+        word = before | after;
+        fraction = length - at - 1;
+        --length;
+    }
+    std::uint32_t digits = 0;
+    if (length == 0 || length > 7 || !EightDigitsValue(word, length, digits))
         return false;
     value = fraction > 0 ? float(digits) / ExactPowersOfTen[fraction] : float(digits);
     return true;
@@ -121,6 +207,17 @@ std::uint32_t PlantBitsValue(std::string_view column)
 
 bool PlantIndexValue(std::string_view column, std::int32_t& index)
 {
+    // The form every index of our files has: up to nine digits, a whole number of any reading.
+    if (!column.empty() && column.size() <= 9) {
+        std::int32_t digits = 0;
+        std::size_t i = 0;
+        while (i < column.size() && column[i] >= '0' && column[i] <= '9')
+            digits = digits * 10 + (column[i++] - '0');
+        if (i == column.size()) {
+            index = digits;
+            return true;
+        }
+    }
     const double value = std::trunc(LeadingReal<double>(column));
     if (!(value >= double(std::numeric_limits<std::int32_t>::min()) &&
           value <= double(std::numeric_limits<std::int32_t>::max())))
@@ -165,23 +262,20 @@ constexpr Column Bits(std::uint32_t ZELPlantRecord::*field)
 
 using R = ZELPlantRecord;
 
-// The usual bits column: one to nine digits, whose value needs no care for blanks, signs or overflow.
-inline bool PlainDigits(std::string_view column)
+// The usual bits column, one to nine digits, whose value needs no care for blanks, signs or
+// overflow; false for any other form.
+[[gnu::always_inline]] inline bool PlainDigitsValue(std::string_view column, std::uint32_t& value)
 {
     if (column.empty() || column.size() > 9)
         return false;
-    for (char c : column)
+    std::uint32_t digits = 0;
+    for (char c : column) {
         if (c < '0' || c > '9')
             return false;
+        digits = digits * 10 + std::uint32_t(c - '0');
+    }
+    value = digits;
     return true;
-}
-
-inline std::uint32_t DigitsValue(std::string_view column)
-{
-    std::uint32_t value = 0;
-    for (char c : column)
-        value = value * 10 + std::uint32_t(c - '0');
-    return value;
 }
 
 // Columns 2 to 41 of a record line in file order, with the folder after column 25.
@@ -202,17 +296,31 @@ static_assert(std::size(RecordColumns) == 41, "40 columns and the folder");
 
 } // namespace
 
-bool ReadPlantRecordColumns(PlantFileText& text, ZELPlantRecord& record, std::string_view folder, bool& tooLong)
+namespace {
+
+// The place of a table entry among the line's columns: the folder is none.
+constexpr std::size_t ColumnPlace(std::size_t entry)
 {
-    std::string_view column;
-    for (const Column& c : RecordColumns) {
-        if (c.form == Form::Folder) {
-            record.folder = folder;
-            continue;
-        }
-        const bool delimited = text.TakeColumn(column);
-        switch (c.form) {
-        case Form::Text:
+    return entry < 24 ? entry : entry - 1;
+}
+static_assert(RecordColumns[24].form == Form::Folder, "the folder lies between columns 25 and 26");
+
+// One entry of the table: each column's form and field are constants of its own copy, so a record
+// line reads in one run of straight code rather than a loop that asks each column's form. False
+// after the column the text ended in; none is read after it.
+template <std::size_t Entry>
+[[gnu::always_inline]] inline bool ReadRecordColumn(const PlantFileText::Span* columns, std::size_t delimitedColumns,
+                                                    const char* textEnd, ZELPlantRecord& record,
+                                                    std::string_view folder, bool& tooLong)
+{
+    constexpr Column c = RecordColumns[Entry];
+    if constexpr (c.form == Form::Folder) {
+        record.folder = folder;
+        return true;
+    } else {
+        std::string_view column = columns[ColumnPlace(Entry)].View();
+        const bool delimited = ColumnPlace(Entry) < delimitedColumns;
+        if constexpr (c.form == Form::Text) {
             if (column.size() > MaxPlantTextColumn) {
                 tooLong = true;
                 column = column.substr(0, MaxPlantTextColumn);
@@ -221,22 +329,44 @@ bool ReadPlantRecordColumns(PlantFileText& text, ZELPlantRecord& record, std::st
                 (record.*c.text).reset();
             else
                 record.*c.text = column;
-            break;
-        case Form::Real:
-            record.*c.real = PlantRealValue(column);
-            break;
-        case Form::Bits:
+        } else if constexpr (c.form == Form::Real) {
+            float value = 0;
+            if (!QuickReal(column, textEnd, value))
+                value = PlantRealValue(column);
+            record.*c.real = value;
+        } else if constexpr (c.form == Form::Bits) {
             // A bits column the text ends in reads as 0.
-            record.*c.bits = delimited ? (PlainDigits(column) ? DigitsValue(column) : PlantBitsValue(column)) : 0;
-            break;
-        case Form::Flag:
-            record.*c.bits = (delimited ? PlantBitsValue(column) : 0) == 0 ? 1 : 0;
-            break;
-        case Form::Folder:
-            break;
+            std::uint32_t value = 0;
+            if (delimited && !QuickBits(column, textEnd, value) && !PlainDigitsValue(column, value))
+                value = PlantBitsValue(column);
+            record.*c.bits = value;
+        } else {
+            static_assert(c.form == Form::Flag);
+            std::uint32_t value = 0;
+            if (delimited && !QuickBits(column, textEnd, value))
+                value = PlantBitsValue(column);
+            record.*c.bits = value == 0 ? 1 : 0;
         }
-        if (!delimited)
-            return false;
+        return delimited;
     }
-    return true;
+}
+
+template <std::size_t... Entries>
+[[gnu::always_inline]] inline bool ReadRecordColumnsInOrder(const PlantFileText::Span* columns, std::size_t delimitedColumns,
+                                                            const char* textEnd, ZELPlantRecord& record,
+                                                            std::string_view folder, bool& tooLong,
+                                                            std::index_sequence<Entries...>)
+{
+    return (ReadRecordColumn<Entries>(columns, delimitedColumns, textEnd, record, folder, tooLong) && ...);
+}
+
+} // namespace
+
+bool ReadPlantRecordColumns(PlantFileText& text, ZELPlantRecord& record, std::string_view folder, bool& tooLong)
+{
+    constexpr std::size_t columnCount = std::size(RecordColumns) - 1;
+    PlantFileText::Span columns[columnCount];
+    const std::size_t delimited = text.TakeColumns(columns, columnCount);
+    return ReadRecordColumnsInOrder(columns, delimited, text.End(), record, folder, tooLong,
+                                    std::make_index_sequence<std::size(RecordColumns)>());
 }

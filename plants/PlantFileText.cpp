@@ -3,6 +3,39 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+std::uint64_t PlantFileText::BlockMarks(const char* from, const char* end)
+{
+    const std::size_t left = std::size_t(end - from);
+    // The end of the text is copied out, so that no read passes it.
+    char tail[BlockSize];
+    const char* bytes = from;
+    if (left < BlockSize) {
+        std::memset(tail, 0, BlockSize);
+        if (left != 0)
+            std::memcpy(tail, from, left);
+        bytes = tail;
+    }
+    std::uint64_t marks = 0;
+#if defined(__SSE2__)
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    for (std::size_t i = 0; i < BlockSize; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, tabs), _mm_cmpeq_epi8(chunk, feeds));
+        marks |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(hits))) << i;
+    }
+#else
+    for (std::size_t i = 0; i < BlockSize; ++i)
+        if (bytes[i] == '\t' || bytes[i] == '\n')
+            marks |= std::uint64_t{1} << i;
+#endif
+    return left < BlockSize ? marks & ((std::uint64_t{1} << left) - 1) : marks;
+}
+
 void PlantFileText::SkipLine()
 {
     const void* feed = std::memchr(mAt, '\n', std::size_t(mEnd - mAt));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 // The text of a plant database file, read column by column: a column runs to the next TAB or line
@@ -11,14 +11,17 @@
 class PlantFileText
 {
 public:
-    explicit PlantFileText(std::string_view text) : mAt(text.data()), mEnd(text.data() + text.size()) {}
+    explicit PlantFileText(std::string_view text)
+        : mBlock(text.data() + text.size()), mAt(text.data()), mEnd(text.data() + text.size())
+    {
+    }
 
     // The blanks a number column may have around its digits.
     static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
     // Takes one column and its delimiter. False when the text ended before a delimiter; the column
     // then holds what there was.
-    bool TakeColumn(std::string_view& column)
+    [[gnu::always_inline]] bool TakeColumn(std::string_view& column)
     {
         const char* start = mAt;
         const char* at = FindDelimiter(start);
@@ -37,6 +40,57 @@ public:
         column = {start, std::size_t(end - start)};
         return true;
     }
+    // A column found by TakeColumns; left unset until then, as a list of them is filled anew for each
+    // record.
+    struct Span
+    {
+        const char* begin;
+        const char* end;
+        std::string_view View() const { return {begin, std::size_t(end - begin)}; }
+    };
+    // Takes up to count columns into columns, as as many TakeColumn calls would; the number of them
+    // that had their delimiter. When that is less than count, the next entry holds the column the
+    // text ended in. The columns' ends are all found before any column is looked at, so that a
+    // record's columns are read from a list rather than each one after its neighbour's search.
+    std::size_t TakeColumns(Span* columns, std::size_t count)
+    {
+        const char* start = mAt;
+        std::size_t offset = std::size_t(start - mBlock);
+        if (offset >= BlockSize) {
+            mBlock = start;
+            mMarks = BlockMarks(start, mEnd);
+            offset = 0;
+        }
+        // The delimiters of the block not passed yet.
+        std::uint64_t marks = mMarks & (~std::uint64_t{0} << offset);
+        int line = mLine;
+        std::size_t taken = 0;
+        while (taken < count) {
+            while (marks == 0) {
+                if (mEnd - mBlock <= std::ptrdiff_t(BlockSize)) {
+                    columns[taken] = {start, mEnd};
+                    mAt = mEnd;
+                    mLine = line;
+                    return taken;
+                }
+                mBlock += BlockSize;
+                mMarks = marks = BlockMarks(mBlock, mEnd);
+            }
+            const char* at = mBlock + std::countr_zero(marks);
+            marks &= marks - 1;
+            const char* end = at;
+            if (*at == '\n') {
+                ++line;
+                if (end != start && end[-1] == '\r')
+                    --end;
+            }
+            columns[taken++] = {start, end};
+            start = at + 1;
+        }
+        mAt = start;
+        mLine = line;
+        return taken;
+    }
     // Takes the rest of the line through its line feed, or to the end of the text.
     void SkipLine();
     // Takes at most max characters of the rest of the line, and the line feed after them when it
@@ -47,35 +101,45 @@ public:
     bool TakeWholeNumber(std::int32_t& value);
 
     bool AtEnd() const { return mAt == mEnd; }
+    // Where the text ends: characters before it may be read past a column's end.
+    const char* End() const { return mEnd; }
     // A read that found no number stops the reading of the file, as a failed stream does.
     bool Failed() const { return mFailed; }
     // The number of the line the next character lies on, from 1.
     int Line() const { return mLine; }
 
 private:
-    // The first TAB or line feed from here, or mEnd. Columns are short, so eight characters are
-    // tested at a time for either, rather than one by one or by a library search per column.
-    const char* FindDelimiter(const char* at) const
-    {
-        static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
-        constexpr std::uint64_t ones = 0x0101010101010101u;
-        constexpr std::uint64_t highs = 0x8080808080808080u;
-        while (mEnd - at >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, at, 8);
-            const std::uint64_t tabs = word ^ (ones * '\t');
-            const std::uint64_t feeds = word ^ (ones * '\n');
-            // The lowest marked byte is the first delimiter; only bytes after it can be marked wrongly.
-            const std::uint64_t marks = (((tabs - ones) & ~tabs) | ((feeds - ones) & ~feeds)) & highs;
-            if (marks != 0)
-                return at + std::countr_zero(marks) / 8;
-            at += 8;
-        }
-        while (at != mEnd && *at != '\t' && *at != '\n')
-            ++at;
-        return at;
-    }
+    static constexpr std::size_t BlockSize = 64;
 
+    // The first TAB or line feed from here, or mEnd. The delimiters of 64 characters at a time are
+    // found together, as one bit each, and kept: the columns of a line then follow one another by a
+    // shift and a bit count each, rather than each column's search waiting for the one before.
+    [[gnu::always_inline]] const char* FindDelimiter(const char* at)
+    {
+        std::size_t offset = std::size_t(at - mBlock);
+        if (offset >= BlockSize) {
+            mBlock = at;
+            mMarks = BlockMarks(at, mEnd);
+            offset = 0;
+        }
+        std::uint64_t marks = mMarks >> offset;
+        if (marks != 0)
+            return at + std::countr_zero(marks);
+        for (;;) {
+            if (mEnd - mBlock <= std::ptrdiff_t(BlockSize))
+                return mEnd;
+            mBlock += BlockSize;
+            mMarks = BlockMarks(mBlock, mEnd);
+            if (mMarks != 0)
+                return mBlock + std::countr_zero(mMarks);
+        }
+    }
+    // The delimiters of the block from here, as bits; none past the end.
+    static std::uint64_t BlockMarks(const char* from, const char* end);
+
+    // The block whose delimiters mMarks holds, bit i for the character at mBlock + i.
+    const char* mBlock;
+    std::uint64_t mMarks = 0;
     const char* mAt;
     const char* mEnd;
     int mLine = 1;

@@ -30,6 +30,9 @@ constexpr std::size_t HeaderLength = 255;
 constexpr std::string_view CustomHeader = "Custom Plants";
 // The add-on's file in its folder; the folder's text is the path without it.
 constexpr std::string_view AddOnFileName = "newplant.db";
+// Every generic name holds this word, so the main database's records that do are the only ones the
+// default plants are looked for among.
+constexpr std::string_view GenericWord = "GENERIC ";
 // Damaged lines named in one message; more are counted.
 constexpr std::size_t DamagedLinesNamed = 20;
 
@@ -71,8 +74,9 @@ struct ZELPlantDatabase::Tables
     int firstIndex = 0;
     int maxIndex = 0;
     std::vector<ZELPlantRecord> records;
-    std::unordered_map<std::int32_t, int> indexMap;
+    PlantIndexMap indexMap;
     std::vector<std::string> folders;
+    std::vector<int> genericCandidates;
 };
 
 ZELPlantDatabase::ZELPlantDatabase() = default;
@@ -85,7 +89,8 @@ ZELPlantDatabase::~ZELPlantDatabase()
 
 bool ZELPlantDatabase::Open(const std::string& path)
 {
-    const std::optional<std::string> mainText = ReadWholeFile(path);
+    // Not const: the text moves into the tables.
+    std::optional<std::string> mainText = ReadWholeFile(path);
     if (!mainText) {
         ErrorBox(TheMainWindow, WB_OK, "Couldn't open database.  Is the CD inserted?").Execute();
         return false;
@@ -132,10 +137,11 @@ bool ZELPlantDatabase::Open(const std::string& path)
         }
     }
 
-    const int highest = HighestPlantIndex(texts);
+    std::size_t lines = 0;
+    const int highest = HighestPlantIndex(texts, &lines);
     tables.maxIndex = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
     std::vector<std::vector<int>> damaged(texts.size());
-    ReadRecords(texts, tables, damaged);
+    ReadRecords(texts, lines, tables, damaged);
     ShowDamagedLines(tables.folders, damaged);
     if (tables.records.empty())
         return false;
@@ -146,6 +152,7 @@ bool ZELPlantDatabase::Open(const std::string& path)
     mRecords = std::move(tables.records);
     mIndexMap = std::move(tables.indexMap);
     mFolders = std::move(tables.folders);
+    mGenericCandidates = std::move(tables.genericCandidates);
     mPath = path;
     mOpen = true;
     InitGenericPlants();
@@ -157,14 +164,16 @@ bool ZELPlantDatabase::Reload()
     return Open(mPath);
 }
 
-int ZELPlantDatabase::HighestPlantIndex(const std::vector<std::string_view>& texts)
+int ZELPlantDatabase::HighestPlantIndex(const std::vector<std::string_view>& texts, std::size_t* lines)
 {
     int best = -1;
+    std::size_t count = 0;
     for (const std::string_view fileText : texts) {
         PlantFileText text(fileText);
         text.SkipLine();
         text.SkipLine();
         while (!text.AtEnd()) {
+            ++count;
             const int line = text.Line();
             std::string_view column;
             text.TakeColumn(column);
@@ -175,19 +184,17 @@ int ZELPlantDatabase::HighestPlantIndex(const std::vector<std::string_view>& tex
                 text.SkipLine();
         }
     }
+    if (lines != nullptr)
+        *lines = count;
     return best;
 }
 
-void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
+void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, std::size_t lines, Tables& tables,
                                    std::vector<std::vector<int>>& damaged)
 {
-    std::size_t lines = 0;
-    for (const std::string_view t : texts)
-        for (const char* at = t.data(), *end = t.data() + t.size();
-             (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)))) != nullptr; ++at)
-            ++lines;
+    // A record a line, as the files are written; longer lines only make the table grow.
     tables.records.reserve(lines);
-    tables.indexMap.reserve(lines);
+    tables.indexMap.Reserve(lines);
     for (std::size_t p = 0; p < texts.size(); ++p) {
         PlantFileText text(texts[p]);
         text.SkipLine();
@@ -220,7 +227,7 @@ void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, T
                 continue;
             }
             // An index read before wins over a later line of any file.
-            if (tables.indexMap.count(index) != 0) {
+            if (tables.indexMap.Contains(index)) {
                 if (!lineEnded)
                     text.SkipLine();
                 continue;
@@ -234,7 +241,11 @@ void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, T
                 damaged[p].push_back(line);
                 continue;
             }
-            tables.indexMap.emplace(index, int(tables.records.size()) - 1);
+            tables.indexMap.Insert(index, int(tables.records.size()) - 1);
+            // Looked at while the record is at hand: a walk over the whole table afterwards waits on
+            // memory for every record.
+            if (p == 0 && NamesHold(record, GenericWord))
+                tables.genericCandidates.push_back(int(tables.records.size()) - 1);
         }
     }
 }
@@ -272,8 +283,7 @@ int ZELPlantDatabase::MappedRecord(int plantIndex) const
 {
     if (plantIndex < mFirstIndex || plantIndex > mMaxIndex)
         return -1;
-    const auto found = mIndexMap.find(plantIndex);
-    return found != mIndexMap.end() ? found->second : -1;
+    return mIndexMap.Record(plantIndex);
 }
 
 int ZELPlantDatabase::RecordOfPlantIndex(int plantIndex)
@@ -290,7 +300,8 @@ int ZELPlantDatabase::RecordOfPlantIndex(int plantIndex)
 void ZELPlantDatabase::Close()
 {
     mRecords.clear();
-    mIndexMap.clear();
+    mIndexMap.Clear();
+    mGenericCandidates.clear();
     mFolders.clear();
     mStrings.clear();
     mDefaultPlants.fill(0);
@@ -355,12 +366,16 @@ ZELPlantRecord* ZELPlantDatabase::EmptyCriteria(ZELPlantRecord* criteria) const
     return criteria;
 }
 
-bool ZELPlantDatabase::MatchesCriteria(const ZELPlantRecord& r, const ZELPlantRecord& c, std::string_view upperName)
+bool ZELPlantDatabase::NamesHold(const ZELPlantRecord& r, std::string_view upperName)
 {
     const auto text = [](const PlantText& t) { return t.value_or(std::string_view()); };
-    if (!upperName.empty() &&
-        FindPlantName(upperName, text(r.genus), text(r.variety), text(r.species), text(r.commonName)) ==
-            PlantNameField::None)
+    return FindPlantName(upperName, text(r.genus), text(r.variety), text(r.species), text(r.commonName)) !=
+           PlantNameField::None;
+}
+
+bool ZELPlantDatabase::MatchesCriteria(const ZELPlantRecord& r, const ZELPlantRecord& c, std::string_view upperName)
+{
+    if (!upperName.empty() && !NamesHold(r, upperName))
         return false;
     // Both zeros of a real criterion count as none.
     const auto within = [](float value, float low, float high) {
@@ -442,9 +457,9 @@ int ZELPlantDatabase::FindGenericRecord(const std::string& name) const
 
 void ZELPlantDatabase::InitGenericPlants()
 {
-    // Every generic name holds this word, so the records that do are the only ones to look at for
-    // each of the 31 names.
-    const std::vector<int> candidates = MainRecordsNaming("GENERIC ");
+    // The main database's records whose names hold the generic word, as the load found them; the
+    // same as MainRecordsNaming(GenericWord) gives.
+    const std::vector<int>& candidates = mGenericCandidates;
     // This order only decides the order of the messages.
     static constexpr int order[DefaultPlantCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  21, 22, 23, 24, 25, 26, 27,
                                                      28, 29, 30, 17, 9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20};

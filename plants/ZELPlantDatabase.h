@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlantColumns.h"
+#include "PlantIndexMap.h"
 #include "ZELPlantRecord.h"
 #include "ZELPlantRecords.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class PlantFileText;
@@ -81,6 +81,8 @@ public:
     // bit for every bit criterion; zero criteria do not restrict.
     static bool MatchesCriteria(const ZELPlantRecord& record, const ZELPlantRecord& criteria,
                                 std::string_view upperName);
+    // Whether one of the record's names holds the upper-cased name, as the search compares them.
+    static bool NamesHold(const ZELPlantRecord& record, std::string_view upperName);
 
     // The default plants of the planting tools, from the generic records of the main database;
     // filled after every load.
@@ -116,8 +118,8 @@ public:
     const Metafile* PlanSymbol(int record) override;
 
     // The highest plant index in the first column of the files' lines from line 3 on; -1 when there
-    // is none. A file that cannot be read gives none.
-    static int HighestPlantIndex(const std::vector<std::string_view>& texts);
+    // is none. A file that cannot be read gives none. Counts those lines into lines when given.
+    static int HighestPlantIndex(const std::vector<std::string_view>& texts, std::size_t* lines = nullptr);
     // Reads columns 2 to 41 of a record line into the record, with the folder of its file. False when
     // the text ended before the last column; the fields after it are left as they were. Sets tooLong
     // when a text column is longer than MaxTextColumn (the text is then cut to it). The record's
@@ -128,7 +130,7 @@ private:
     struct Tables;
     // The second pass over the files' texts into fresh tables; the lines it refuses are added to the
     // damaged list of each file.
-    static void ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
+    static void ReadRecords(const std::vector<std::string_view>& texts, std::size_t lines, Tables& tables,
                             std::vector<std::vector<int>>& damaged);
     // The main database's records whose names contain the upper-cased name.
     std::vector<int> MainRecordsNaming(const std::string& upperName) const;
@@ -151,7 +153,9 @@ private:
     std::vector<std::string> mFolders;
     // Every loaded record by its plant index; the plant indices from mFirstIndex to mMaxIndex are
     // the only ones a record can have.
-    std::unordered_map<std::int32_t, int> mIndexMap;
+    PlantIndexMap mIndexMap;
+    // The records of the main database whose names hold the word every generic name has.
+    std::vector<int> mGenericCandidates;
 };
 
 extern ZELPlantDatabase ThePlantDatabase;

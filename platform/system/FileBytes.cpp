@@ -39,17 +39,22 @@ bool FileBytes::Read(const std::string& path, std::string& bytes, std::uint64_t 
         return Refuse(error, "Not a regular file");
     if (static_cast<std::uint64_t>(st.st_size) > limit)
         return Refuse(error, "The file is larger than " + Megabytes(limit) + " and is taken as damaged");
-    std::string result;
-    result.reserve(static_cast<std::size_t>(st.st_size));
-    char block[65536];
-    for (;;) {
-        const std::size_t got = std::fread(block, 1, sizeof block, file.get());
-        result.append(block, got);
-        // A file that grows while it is read is held to the same limit.
-        if (result.size() > limit)
-            return Refuse(error, "The file is larger than " + Megabytes(limit) + " and is taken as damaged");
-        if (got < sizeof block)
-            break;
+    // Read straight into the result, at its measured size: a large file is copied once, from the system.
+    const auto measured = static_cast<std::size_t>(st.st_size);
+    std::string result(measured, '\0');
+    const std::size_t got = measured == 0 ? 0 : std::fread(result.data(), 1, measured, file.get());
+    result.resize(got);
+    if (got == measured) {
+        char block[65536];
+        for (;;) {
+            const std::size_t more = std::fread(block, 1, sizeof block, file.get());
+            result.append(block, more);
+            // A file that grows while it is read is held to the same limit.
+            if (result.size() > limit)
+                return Refuse(error, "The file is larger than " + Megabytes(limit) + " and is taken as damaged");
+            if (more < sizeof block)
+                break;
+        }
     }
     if (std::ferror(file.get()))
         return Refuse(error, std::strerror(errno ? errno : EIO));

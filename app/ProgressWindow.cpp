@@ -1,6 +1,7 @@
 #include "ProgressWindow.h"
 
 #include <cmath>
+#include <string>
 
 ProgressWindow* TheProgressWindow = nullptr;
 
@@ -19,6 +20,10 @@ ProgressWindow::ProgressWindow(Window* parent, const std::string& message, const
     mMessage.Show();
     mPicture.SetPosSizePixel(Point(5, 25), Size(192, 72));
     ShowPicture(0);
+    if (mPictureChanged) {
+        mPictureChanged = false;
+        mPicture.SetBitmap(mLoaded[0]);
+    }
     mPicture.Show();
     mPercent.SetPosSizePixel(Point(100, 110), Size(100, 16));
     mPercent.SetText("0%");
@@ -45,6 +50,7 @@ ProgressWindow::~ProgressWindow()
 
 void ProgressWindow::Start()
 {
+    Draw(true);
     mMessage.Update();
     mPercent.Update();
     mPicture.Update();
@@ -57,7 +63,7 @@ void ProgressWindow::NextFrame()
         return;
     const std::size_t next = mCurrent + 1 < mPictures->size() ? mCurrent + 1 : 0;
     ShowPicture(next);
-    mPicture.Update();
+    Draw(false);
 }
 
 void ProgressWindow::SetPercent(float percent)
@@ -65,8 +71,11 @@ void ProgressWindow::SetPercent(float percent)
     // A figure that is not a number, or beyond any percentage, shows as its nearest end.
     const float held = std::isnan(percent) ? 0.0f : std::fmax(-1e6f, std::fmin(1e6f, percent));
     const long shown = static_cast<long>(held + 0.5f);
-    mPercent.SetText(std::to_string(shown) + "%");
-    mPercent.Invalidate();
+    if (shown != mShownPercent) {
+        mShownPercent = shown;
+        mPercentChanged = true;
+    }
+    Draw(false);
 }
 
 void ProgressWindow::Stop()
@@ -83,6 +92,34 @@ void ProgressWindow::ShowPicture(std::size_t index)
     mLoaded.resize(mPictures->size());
     if (mLoaded[index].IsEmpty())
         mLoaded[index] = Bitmap::FromResource((*mPictures)[index]);
-    mPicture.SetBitmap(mLoaded[index]);
-    mPicture.Invalidate();
+    mPictureChanged = true;
+}
+
+const Bitmap& ProgressWindow::GetPicture() const
+{
+    if (mPictures == nullptr || mCurrent >= mLoaded.size())
+        return mPicture.GetBitmap();
+    return mLoaded[mCurrent];
+}
+
+void ProgressWindow::Draw(bool now)
+{
+    if (!mPictureChanged && !mPercentChanged && !now)
+        return;
+    const auto time = std::chrono::steady_clock::now();
+    if (!now && time - mDrawn < std::chrono::milliseconds(ShowMilliseconds))
+        return;
+    mDrawn = time;
+    if (mPictureChanged) {
+        mPictureChanged = false;
+        mPicture.SetBitmap(mLoaded[mCurrent]);
+        mPicture.Invalidate();
+        // The work does not return to the event loop meanwhile: the picture is drawn here.
+        mPicture.Update();
+    }
+    if (mPercentChanged || now) {
+        mPercentChanged = false;
+        mPercent.SetText(GetPercentText());
+        mPercent.Invalidate();
+    }
 }

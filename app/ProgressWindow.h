@@ -6,6 +6,7 @@
 #include "Timer.h"
 #include "ZELProgressIndicator.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 // texture cache update): a one-line message, an animated picture and a percentage. The long work
 // moves it on itself between its steps; a 200 ms timer also animates it whenever the event loop runs.
 // A caller constructs it (hidden), shows it, calls Start, the work with NextFrame and SetPercent
-// between steps, then Stop, and destroys it.
+// between steps, then Stop, and destroys it. The steps come by the thousand, far faster than a
+// display shows them: each one keeps its picture and figure, and the window draws the latest at most
+// every ShowMilliseconds.
 class ProgressWindow : public ModelessDialog, public ZELProgressIndicator
 {
 public:
@@ -31,16 +34,23 @@ public:
     // Ends the animation and closes the window.
     void Stop();
 
-    std::string GetPercentText() const { return mPercent.GetText(); }
-    const Bitmap& GetPicture() const { return mPicture.GetBitmap(); }
+    // The percentage and the picture as the window has them, drawn or about to be.
+    std::string GetPercentText() const { return std::to_string(mShownPercent) + "%"; }
+    const Bitmap& GetPicture() const;
     bool IsAnimating() const { return mTimer.IsActive(); }
 
     // The pictures of the scene build: "artwork\build1.bmp" to "artwork\build6.bmp".
     static const std::vector<std::uint32_t> BuildPictures;
     static constexpr std::uint32_t FrameMilliseconds = 200;
+    // The least time between two drawings of the steps' picture and figure.
+    static constexpr int ShowMilliseconds = 15;
 
 private:
+    // Loads the picture of the list for the next drawing.
     void ShowPicture(std::size_t index);
+    // Draws the picture and the figure when they changed and the last drawing is ShowMilliseconds old,
+    // or at once when asked.
+    void Draw(bool now);
 
     Timer mTimer;
     FixedText mMessage;
@@ -50,6 +60,10 @@ private:
     // Each picture of the list as first shown: a scene build shows the next one after every object.
     std::vector<Bitmap> mLoaded;
     std::size_t mCurrent = 0;
+    long mShownPercent = 0;
+    bool mPictureChanged = false;
+    bool mPercentChanged = false;
+    std::chrono::steady_clock::time_point mDrawn;
 };
 
 // The progress window made last, null when none exists.

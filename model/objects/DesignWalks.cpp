@@ -78,8 +78,10 @@ void render3drwall(r3d::Scene* scene)
             TheProgressIndicator->SetPercent(float(i) / float(count) * 85.0f);
             TheProgressIndicator->NextFrame();
         }
+        // Pending events are offered a round after every object, handled at most every few
+        // milliseconds: a design's thousand small objects are added faster than that.
         if (Application* app = Application::Get())
-            app->Reschedule(false);
+            app->RescheduleWhenDue(false);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "SoundService.h"
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,7 @@ struct LayerState
     Window* appWindow = nullptr;
     std::function<void(SystemMessage)> systemHook;
     std::unique_ptr<AcceleratorFilter> acceleratorFilter;
+    std::chrono::steady_clock::time_point rescheduledWhenDue;
 };
 
 LayerState& Layer()
@@ -388,6 +390,17 @@ void Application::Reschedule(bool allowUserInput)
     native::EnsureToolkit();
     QCoreApplication::processEvents(allowUserInput ? QEventLoop::AllEvents
                                                    : QEventLoop::ExcludeUserInputEvents);
+}
+
+void Application::RescheduleWhenDue(bool allowUserInput)
+{
+    LayerState& s = Layer();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - s.rescheduledWhenDue < std::chrono::milliseconds(RescheduleMilliseconds))
+        return;
+    Reschedule(allowUserInput);
+    // From the round's end: a round that takes long does not make the next one due at once.
+    s.rescheduledWhenDue = std::chrono::steady_clock::now();
 }
 
 void Application::PostUserEvent(uint32_t id, void* data)

@@ -60,6 +60,11 @@ public:
     // Handles what is pending without waiting. User input (mouse, keys) is held back unless asked for:
     // long work that keeps the display alive must not let the user change the design under it.
     void Reschedule(bool allowUserInput = false);
+    // Reschedule, unless the last event round of this kind is less than RescheduleMilliseconds old:
+    // long work that offers the events a round after each of thousands of small steps keeps the
+    // display just as alive without a round (and a poll of the system) per step.
+    void RescheduleWhenDue(bool allowUserInput = false);
+    static constexpr int RescheduleMilliseconds = 10;
 
     // Queued; delivered by the event loop in posting order, also when posted before the loop starts.
     void PostUserEvent(uint32_t id, void* data = nullptr);

@@ -321,8 +321,13 @@ template <std::size_t MaxDigits, bool Signed, bool Point>
 bool TakePlainDecimal(ZELTextPiece& piece, PlainDecimal& number)
 {
     static_assert(MaxDigits <= 18);
+    // Blanks skipped here rather than by PeekNonBlank, so that the copy stays in registers.
     ZELTextPiece quick = piece;
-    int c = PeekNonBlank(quick);
+    int c = quick.Peek();
+    while (c != End && IsTextBlank(c)) {
+        quick.Advance();
+        c = quick.Peek();
+    }
     if (Signed && (c == '-' || c == '+')) {
         number.negative = c == '-';
         c = TakeAndPeek(quick);

@@ -832,6 +832,8 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
     const __m128i pu = _mm_add_epi32(_mm_set1_epi32(u), LaneSteps(stepU));
     const __m128i pv = _mm_add_epi32(_mm_set1_epi32(v), LaneSteps(stepV));
     const __m128i half = _mm_set1_epi32(0x8000), one = _mm_set1_epi32(1), byte = _mm_set1_epi32(0xFF);
+    alignas(16) std::int32_t tapsAt[2][4][4];
+    bool clear = true; // every lane where the mask cuts out every tap
     for (int j = 0; j < levels; ++j) {
         const Texture::Level& lv = tex.GetLevel(level + j);
         const __m128i lu = _mm_sub_epi32(_mm_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
@@ -856,14 +858,13 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
         const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
         y0 = _mm_sll_epi32(y0, rowShift);
         y1 = _mm_sll_epi32(y1, rowShift);
-        alignas(16) std::int32_t at[4][4];
+        std::int32_t (&at)[4][4] = tapsAt[j];
         _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
-        const std::uint32_t* t = lv.texels;
-        for (int q = 0; q < 4; ++q)
-            taps[j][q] = _mm_setr_epi32(int(t[at[q][0]]), int(t[at[q][1]]), int(t[at[q][2]]), int(t[at[q][3]]));
+        const std::uint8_t* c = lv.clear;
+        clear = clear && c && c[at[0][0]] && c[at[0][1]] && c[at[0][2]] && c[at[0][3]];
         const __m128i fx = _mm_and_si128(_mm_srai_epi32(lu, 8), byte), fy = _mm_and_si128(_mm_srai_epi32(lw, 8), byte);
         const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
         __m128i w[4] = {_mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11),
@@ -875,6 +876,15 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
         }
         for (int q = 0; q < 4; ++q)
             weights[j][q] = w[q];
+    }
+    if (clear) // all taps cut out and black: the sum is nothing
+        return _mm_setzero_si128();
+    for (int j = 0; j < levels; ++j) {
+        const std::uint32_t* t = tex.GetLevel(level + j).texels;
+        for (int q = 0; q < 4; ++q) {
+            const std::int32_t* at = tapsAt[j][q];
+            taps[j][q] = _mm_setr_epi32(int(t[at[0]]), int(t[at[1]]), int(t[at[2]]), int(t[at[3]]));
+        }
     }
     __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
     __m128i used = _mm_setzero_si128();

@@ -282,6 +282,21 @@ void Texture::MakeLevels()
         levels_.push_back({w, h, TextureLevelShift(width_, w), TextureLevelShift(height_, h), out});
         at += std::size_t(w) * std::size_t(h);
     }
+    clear_.clear();
+    if (multiplied_.empty())
+        return;
+    clear_.resize(total + texels_.size());
+    std::size_t from = 0;
+    for (Level& l : levels_) {
+        std::uint8_t* clear = clear_.data() + from;
+        auto cut = [&](int x, int y) { return (l.texels[std::size_t(y % l.height) * std::size_t(l.width) + std::size_t(x % l.width)] >> 24) == 0; };
+        for (int y = 0; y < l.height; ++y)
+            for (int x = 0; x < l.width; ++x)
+                clear[std::size_t(y) * std::size_t(l.width) + std::size_t(x)] =
+                    cut(x, y) && cut(x + 1, y) && cut(x, y + 1) && cut(x + 1, y + 1);
+        l.clear = clear;
+        from += std::size_t(l.width) * std::size_t(l.height);
+    }
 }
 
 void Texture::Release()

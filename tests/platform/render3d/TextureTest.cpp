@@ -192,16 +192,26 @@ TEST_F(TextureTest, LevelsHalveDownToOneTexelAndKeepTheMaskFromTheMask)
     // purple.
     EXPECT_EQ(t->GetLevel(3).texels[0], 0x80780000u);
     EXPECT_EQ(t->GetLevel(1).texels[3], 0u); // wholly cut out
+    // Where a texel and its neighbours right, below and diagonally (round the edges) are all cut out, any
+    // filtered sample is: those texels are marked.
+    ASSERT_NE(t->GetLevel(0).clear, nullptr);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(t->GetLevel(0).clear[8 + x], x >= 4 && x < 7 ? 1 : 0) << x;
+    EXPECT_EQ(t->GetLevel(1).clear[2], 1);
+    EXPECT_EQ(t->GetLevel(1).clear[3], 0); // beside the kept first texel
     // A picture without a mask is its own level 0.
     Texture* whole = Texture::Create("whole", 2, 2, {0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u});
     EXPECT_EQ(whole->GetLevel(0).texels, whole->Texels().data());
     EXPECT_EQ(whole->GetLevel(1).texels[0], 0xFF102030u);
+    EXPECT_EQ(whole->GetLevel(0).clear, nullptr);
     Texture::Destroy(whole);
     // A mask laid over the picture later makes the levels again.
     Texture* mask = Texture::Create("right-half", 2, 1, {0xFF000000u, 0xFFFFFFFFu});
     t->SetMask(*mask);
     EXPECT_EQ(t->GetLevel(1).texels[0], 0u);
     EXPECT_EQ(t->GetLevel(1).texels[3], 0xFF0000FFu); // the blue under the old mask shows now
+    EXPECT_EQ(t->GetLevel(1).clear[0], 1);
+    EXPECT_EQ(t->GetLevel(1).clear[1], 0);
     Texture::Destroy(mask);
     Texture::Destroy(t);
 }

@@ -432,12 +432,11 @@ std::vector<int> ZELPlantDatabase::MainRecordsNaming(const std::string& upperNam
 int ZELPlantDatabase::GenericRecordAmong(const std::string& name, const std::vector<int>& candidates) const
 {
     const std::string upperName = UpperPlantName(name);
-    ZELPlantRecord criteria;
-    EmptyCriteria(&criteria);
     int found = -1;
     int matches = 0;
+    // What a search with no criterion but the name finds; its other tests all pass.
     for (int r : candidates)
-        if (MatchesCriteria(mRecords[std::size_t(r)], criteria, upperName) && matches++ == 0)
+        if ((upperName.empty() || NamesHold(mRecords[std::size_t(r)], upperName)) && matches++ == 0)
             found = r;
     if (matches == 0) {
         ErrorBox(TheMainWindow, WB_OK, "Couldn't find generic record named: " + upperName).Execute();

@@ -332,17 +332,15 @@ void Metafile::Play(OutputDevice& device, const Point& pos, const Size& size) co
             sprite->direct = true;
         }
     }
-    // The first play at a size measures the pixels it touches.
-    const bool measure = sprite && !sprite->direct;
+    // The pixels the play touches are told once; the first play at a size measures them.
     QRect touched;
     QRect* outer = impl.gathered;
-    if (measure)
-        impl.gathered = &touched;
+    impl.gathered = &touched;
     PlayActionsAt(mActions, pref, device, QPointF(at.X(), at.Y()), factor);
     impl.gathered = outer;
-    if (outer)
-        *outer |= touched;
-    if (!measure)
+    if (!touched.isEmpty())
+        impl.Touch(touched);
+    if (!sprite || sprite->direct)
         return;
     sprite->seen = true;
     // A pixel more all round: the same figure laid elsewhere may round its bounds a pixel further.

@@ -436,7 +436,9 @@ public:
         if (!p)
             return;
         p->setPen(CurrentPen());
-        p->setBrush(Qt::NoBrush);
+        // A brush made only to be compared away costs more than the look.
+        if (p->brush().style() != Qt::NoBrush)
+            p->setBrush(Qt::NoBrush);
         figure(*p);
         Touch(PixelBounds(logicalBounds));
     }

@@ -98,7 +98,7 @@ struct OutputDevice::Impl
     std::array<MadeFill, 4> madeFills;
     std::size_t nextMadeFill = 0;
     Metafile* recording = nullptr;
-    // While a picture plays for the first time at a size: the union of the pixels it touches.
+    // While a picture plays: the union of the pixels it touches, told to the backend once at its end.
     QRect* gathered = nullptr;
 
     // The painter, begun on the backend's target with the state applied; null when nothing can be
@@ -115,12 +115,13 @@ struct OutputDevice::Impl
         if (recording)
             recording->AddAction(a);
     }
-    // Tells the backend (and a gathering play) the pixel rectangle a drawing touched.
+    // Tells the backend (or the playing picture, which tells it once) the pixel rectangle a drawing
+    // touched.
     void Touch(const QRect& pixels)
     {
         if (gathered)
             *gathered |= pixels;
-        if (backend)
+        else if (backend)
             backend->Touched(pixels);
     }
     // For a metafile played into a rectangle: the pixel position and scale of its extent.

@@ -323,12 +323,11 @@ template <std::size_t Entry>
         if constexpr (c.form == Form::Text) {
             if (column.size() > MaxPlantTextColumn) {
                 tooLong = true;
-                column = column.substr(0, MaxPlantTextColumn);
+                column = std::string_view(column.data(), MaxPlantTextColumn);
             }
-            if (column.empty())
-                (record.*c.text).reset();
-            else
-                record.*c.text = column;
+            // Stored whole, as one plain copy: the optional's own setters are calls of their own in a
+            // function this long.
+            record.*c.text = column.empty() ? PlantText() : PlantText(std::in_place, column);
         } else if constexpr (c.form == Form::Real) {
             float value = 0;
             if (!QuickReal(column, textEnd, value))

@@ -46,7 +46,7 @@ public:
     {
         const char* begin;
         const char* end;
-        std::string_view View() const { return {begin, std::size_t(end - begin)}; }
+        [[gnu::always_inline]] std::string_view View() const { return {begin, std::size_t(end - begin)}; }
     };
     // Takes up to count columns into columns, as as many TakeColumn calls would; the number of them
     // that had their delimiter. When that is less than count, the next entry holds the column the

@@ -5,8 +5,6 @@
 
 #include <QTransform>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -284,21 +282,6 @@ bool IsOpaqueOrClear(const QImage& image)
 bool MakeSprite(const std::vector<MetaAction>& actions, const MapMode& pref, const OutputDevice::Impl& from,
                 const QSizeF& factor, MetafileSprite& sprite)
 {
-    // A stroke thinner than a pixel is laid with part of its colour, and where its ends fall on a
-    // fraction of a pixel rounds differently from one place to another: such a picture draws straight.
-    double unit = MapMode::InchesPerUnit(pref.GetMapUnit());
-    if (unit == 0.0)
-        unit = 1.0 / 96.0;
-    const double scale = std::max(std::abs(pref.GetScaleX().Value() * unit * factor.width()),
-                                  std::abs(pref.GetScaleY().Value() * unit * factor.height()));
-    const auto thin = [scale](const Pen& pen) {
-        return pen.GetStyle() != PenStyle::Null && pen.GetWidth() > 0 && pen.GetWidth() * scale < 1.0;
-    };
-    if (thin(from.state.pen))
-        return false;
-    for (const MetaAction& a : actions)
-        if ((a.type == MetaActionType::Pen && thin(a.pen)) || a.type == MetaActionType::MapMode)
-            return false;
     MetafileSpriteDevice canvas(sprite.bounds.size());
     canvas.SetPen(from.state.pen);
     canvas.SetFillInBrush(from.state.fill);

@@ -65,6 +65,26 @@ int LeadingWholeNumber(std::string_view line)
     return text.TakeWholeNumber(value) ? value : 0;
 }
 
+// Whether a record just read has the generic word in one of its four names. Those are columns 2 to 5 of
+// its line, one after another in the file's text with only delimiters (TAB, line feed, a CR before
+// it) between them, and the word holds none: one search of the text from the first name present to
+// the end of the last finds what four searches of the names would.
+bool ReadNamesHoldGenericWord(const ZELPlantRecord& record)
+{
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    for (const PlantText* name : {&record.genus, &record.species, &record.variety, &record.commonName})
+        if (name->has_value()) {
+            if (begin == nullptr)
+                begin = (*name)->data();
+            end = (*name)->data() + (*name)->size();
+        }
+    if (begin == nullptr)
+        return false;
+    return FindPlantName(GenericWord, std::string_view(begin, std::size_t(end - begin)), {}, {}, {}) !=
+           PlantNameField::None;
+}
+
 } // namespace
 
 struct ZELPlantDatabase::Tables
@@ -244,7 +264,7 @@ void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, s
             tables.indexMap.Insert(index, int(tables.records.size()) - 1);
             // Looked at while the record is at hand: a walk over the whole table afterwards waits on
             // memory for every record.
-            if (p == 0 && NamesHold(record, GenericWord))
+            if (p == 0 && ReadNamesHoldGenericWord(record))
                 tables.genericCandidates.push_back(int(tables.records.size()) - 1);
         }
     }

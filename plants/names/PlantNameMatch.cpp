@@ -1,6 +1,7 @@
 #include "PlantNameMatch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -11,12 +12,22 @@ char Upper(char c)
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-// Whether any of the eight characters of the word is c.
-bool HasCharacter(std::uint64_t word, char c)
+// The characters of the word that are c, as the high bits of their bytes.
+std::uint64_t CharacterBytes(std::uint64_t word, char c)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t low7 = ones * 0x7f;
     const std::uint64_t v = word ^ (ones * std::uint8_t(c));
-    return ((v - ones) & ~v & (ones * 0x80)) != 0;
+    return ~(((v & low7) + low7) | v | low7);
+}
+
+// Whether the name, upper-cased, is at i in the field.
+bool NameAt(std::string_view field, std::size_t i, std::string_view upperName)
+{
+    std::size_t k = 0;
+    while (k < upperName.size() && Upper(field[i + k]) == upperName[k])
+        ++k;
+    return k == upperName.size();
 }
 
 // Whether the upper-cased name is part of the field upper-cased, without copying the field: the
@@ -33,25 +44,22 @@ bool Contains(std::string_view field, std::string_view upperName)
     const char small = first >= 'A' && first <= 'Z' ? char(first - 'A' + 'a') : first;
     const std::size_t last = field.size() - upperName.size();
     std::size_t i = 0;
-    while (i <= last) {
-        if (field.size() - i >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, field.data() + i, 8);
-            if (!HasCharacter(word, first) && !HasCharacter(word, small)) {
-                i += 8;
-                continue;
-            }
-        }
-        for (const std::size_t stop = std::min(i + 8, last + 1); i < stop; ++i) {
-            if (Upper(field[i]) != first)
-                continue;
-            std::size_t k = 1;
-            while (k < upperName.size() && Upper(field[i + k]) == upperName[k])
-                ++k;
-            if (k == upperName.size())
+    // Eight characters at a time, only the places where the name can begin tried.
+    for (; i <= last && field.size() - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, field.data() + i, 8);
+        for (std::uint64_t starts = CharacterBytes(word, first) | CharacterBytes(word, small); starts != 0;
+             starts &= starts - 1) {
+            const std::size_t at = i + std::size_t(std::countr_zero(starts)) / 8;
+            if (at > last)
+                return false;
+            if (NameAt(field, at, upperName))
                 return true;
         }
     }
+    for (; i <= last; ++i)
+        if (Upper(field[i]) == first && NameAt(field, i, upperName))
+            return true;
     return false;
 }
 

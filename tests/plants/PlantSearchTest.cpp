@@ -2,6 +2,7 @@
 // the install tree's database.
 #include "GuiScript.h"
 #include "PlantDescription.h"
+#include "PlantNameMatch.h"
 #include "PlantNames.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
@@ -197,6 +198,36 @@ TEST_F(PlantSearch, DefaultPlantOfTheToolOfItsKindAndShape)
 
 // fails if a line of the description is built otherwise than the examples, or one with nothing to
 // say is not left out
+// The places a name is looked for eight characters at a time: across the eights, at a field's very
+// end, where a first letter repeats, and with letters that only match in one case.
+TEST(PlantNameMatch, FindsTheNameAnywhereInAField)
+{
+    struct Case
+    {
+        const char* field;
+        const char* upperName;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Generic Round Shaped Tree", "GENERIC ", true},
+        {"A Tree, generic round", "GENERIC", true},
+        {"Round generic", "GENERIC", true},
+        {"Round generi", "GENERIC", false},
+        {"abcdefgGENERIC", "GENERIC", true},
+        {"ggggggggggggGenerix Generic", "GENERIC", true},
+        {"ggggggggggggGenerix Generi", "GENERIC", false},
+        {"Genericity", "GENERIC ", false},
+        {"1234567[x", "[X", true},
+        {"1234567{X", "[X", false},
+        {"1234567[X", "[X", true},
+        {"maple", "maple", false},
+        {"sugar maple", "MAPLE", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindPlantName(c.upperName, "", "", "", c.field) == PlantNameField::CommonName, c.found)
+            << c.field << " / " << c.upperName;
+}
+
 TEST(PlantDescriptionLines, Examples)
 {
     const auto record = [](auto set) {

@@ -301,30 +301,12 @@ public:
     // kept by what they were made from.
     QPen MadePen() const
     {
-        for (const auto& m : d.madePens)
-            if (m.used && m.op == d.state.rasterOp && m.pen == d.state.pen)
-                return m.made;
-        auto& slot = d.madePens[d.nextMadePen];
-        d.nextMadePen = (d.nextMadePen + 1) % d.madePens.size();
-        slot.used = true;
-        slot.op = d.state.rasterOp;
-        slot.pen = d.state.pen;
-        slot.made = MakePen();
-        return slot.made;
+        return d.madePens.Get(d.state.rasterOp, d.state.pen, [this] { return MakePen(); });
     }
 
     QBrush MadeFill() const
     {
-        for (const auto& m : d.madeFills)
-            if (m.used && m.op == d.state.rasterOp && m.brush == d.state.fill)
-                return m.made;
-        auto& slot = d.madeFills[d.nextMadeFill];
-        d.nextMadeFill = (d.nextMadeFill + 1) % d.madeFills.size();
-        slot.used = true;
-        slot.op = d.state.rasterOp;
-        slot.brush = d.state.fill;
-        slot.made = MakeBrush(d.state.fill);
-        return slot.made;
+        return d.madeFills.Get(d.state.rasterOp, d.state.fill, [this] { return MakeBrush(d.state.fill); });
     }
 
     QPen MakePen() const

@@ -79,24 +79,36 @@ struct OutputDevice::Impl
     bool fillValid = false;
     QBrush qfill;
     // The pens and plain brushes made lately, by what they were made from.
-    struct MadePen
+    template <class From, class Made>
+    struct MadeLately
     {
-        bool used = false;
-        RasterOp op = RasterOp::OverPaint;
-        Pen pen;
-        QPen made;
+        struct Entry
+        {
+            bool used = false;
+            RasterOp op = RasterOp::OverPaint;
+            From from;
+            Made made;
+        };
+        std::array<Entry, 4> entries;
+        std::size_t next = 0;
+
+        template <class Make>
+        const Made& Get(RasterOp op, const From& from, Make make)
+        {
+            for (const auto& e : entries)
+                if (e.used && e.op == op && e.from == from)
+                    return e.made;
+            auto& slot = entries[next];
+            next = (next + 1) % entries.size();
+            slot.used = true;
+            slot.op = op;
+            slot.from = from;
+            slot.made = make();
+            return slot.made;
+        }
     };
-    struct MadeFill
-    {
-        bool used = false;
-        RasterOp op = RasterOp::OverPaint;
-        Brush brush;
-        QBrush made;
-    };
-    std::array<MadePen, 4> madePens;
-    std::size_t nextMadePen = 0;
-    std::array<MadeFill, 4> madeFills;
-    std::size_t nextMadeFill = 0;
+    MadeLately<Pen, QPen> madePens;
+    MadeLately<Brush, QBrush> madeFills;
     Metafile* recording = nullptr;
     // While a picture plays: the union of the pixels it touches, told to the backend once at its end.
     QRect* gathered = nullptr;

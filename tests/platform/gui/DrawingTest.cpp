@@ -167,13 +167,24 @@ TEST(DeviceState, PushAndPopRestoreTheWholeState)
     EXPECT_EQ(d.GetPen(), pen);
 }
 
-TEST(DeviceDrawing, BitmapBrushTilesAndClippingHolds)
+namespace {
+
+// A 2x2 checker of red and blue, red at the top left.
+Bitmap RedBlueTile()
 {
     Bitmap tile(Size(2, 2), 24);
     tile.SetPixel(0, 0, Color(ColorName::Red));
     tile.SetPixel(1, 0, Color(ColorName::Blue));
     tile.SetPixel(0, 1, Color(ColorName::Blue));
     tile.SetPixel(1, 1, Color(ColorName::Red));
+    return tile;
+}
+
+} // namespace
+
+TEST(DeviceDrawing, BitmapBrushTilesAndClippingHolds)
+{
+    Bitmap tile = RedBlueTile();
     VirtualDevice d(Size(20, 20));
     d.SetPen(Pen(PenStyle::Null));
     d.SetFillInBrush(Brush(tile));
@@ -300,11 +311,7 @@ TEST(DeviceState, PopRestoresThePenWithTheMapping)
 
 TEST(DeviceDrawing, BitmapBrushKeepsItsTilesWhenTheMappingChanges)
 {
-    Bitmap tile(Size(2, 2), 24);
-    tile.SetPixel(0, 0, Color(ColorName::Red));
-    tile.SetPixel(1, 0, Color(ColorName::Blue));
-    tile.SetPixel(0, 1, Color(ColorName::Blue));
-    tile.SetPixel(1, 1, Color(ColorName::Red));
+    Bitmap tile = RedBlueTile();
     VirtualDevice d(Size(20, 20));
     d.SetPen(Pen(PenStyle::Null));
     d.SetFillInBrush(Brush(tile));

@@ -87,13 +87,14 @@ Clump* Ground(float half, float height, const Rgb& colour)
                 Sides::One);
 }
 
-// An upright picture panel facing +z, as the plants are drawn.
-Clump* Panel(float width, float height, Texture* texture)
+// An upright panel facing +z, as the plants are drawn, in the look `look` gives it.
+template <class Look>
+Clump* PanelOf(float width, float height, Look look)
 {
     ModelBuilder b;
     b.BeginClump();
     b.SetLighting(0.6f, 0.4f, 0.0f);
-    b.SetTexture(texture);
+    look(b);
     float hw = width / 2, hh = height / 2;
     b.VertexUV({-hw, hh, 0}, 0, 0);
     b.VertexUV({hw, hh, 0}, 1, 0);
@@ -101,6 +102,12 @@ Clump* Panel(float width, float height, Texture* texture)
     b.VertexUV({-hw, -hh, 0}, 0, 1);
     b.Quad(4, 3, 2, 1);
     return b.EndClump();
+}
+
+// A picture panel.
+Clump* Panel(float width, float height, Texture* texture)
+{
+    return PanelOf(width, height, [texture](ModelBuilder& b) { b.SetTexture(texture); });
 }
 
 class RenderTest : public LayerTest
@@ -344,20 +351,10 @@ TEST_F(RenderTest, SameImageForAnyThreadCount)
     EXPECT_EQ(images[0], images[2]);
 }
 
-// An upright panel facing +z as Panel makes it, of one colour: the same corners give the same depths.
+// A panel of one colour: the same corners as Panel's give the same depths.
 Clump* FlatPanel(float width, float height, const Rgb& colour)
 {
-    ModelBuilder b;
-    b.BeginClump();
-    b.SetLighting(0.6f, 0.4f, 0.0f);
-    b.SetColour(colour);
-    float hw = width / 2, hh = height / 2;
-    b.VertexUV({-hw, hh, 0}, 0, 0);
-    b.VertexUV({hw, hh, 0}, 1, 0);
-    b.VertexUV({hw, -hh, 0}, 1, 1);
-    b.VertexUV({-hw, -hh, 0}, 0, 1);
-    b.Quad(4, 3, 2, 1);
-    return b.EndClump();
+    return PanelOf(width, height, [&colour](ModelBuilder& b) { b.SetColour(colour); });
 }
 
 TEST_F(RenderTest, OfTwoSurfacesInOnePlaneTheOneDrawnFirstShows)

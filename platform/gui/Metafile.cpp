@@ -343,11 +343,19 @@ void Metafile::Play(OutputDevice& device, const Point& pos, const Size& size) co
     if (!sprite || sprite->direct)
         return;
     sprite->seen = true;
+    if (touched.isEmpty()) {
+        sprite->bounds = QRect();
+        return;
+    }
     // A pixel more all round: the same figure laid elsewhere may round its bounds a pixel further.
-    sprite->bounds = touched.isEmpty() ? QRect() : touched.translated(-at.X(), -at.Y()).adjusted(-1, -1, 1, 1);
-    const QRect& b = sprite->bounds;
-    if (qsizetype(b.width()) * b.height() > MetafileSpriteMostPixels || std::abs(b.left()) > MetafileSpriteReach ||
-        std::abs(b.top()) > MetafileSpriteReach || std::abs(b.right()) > MetafileSpriteReach ||
-        std::abs(b.bottom()) > MetafileSpriteReach)
+    // Worked out wide: a damaged picture's figures reach the device's far bounds, beyond int widths.
+    const qint64 left = qint64(touched.left()) - at.X() - 1, top = qint64(touched.top()) - at.Y() - 1;
+    const qint64 right = qint64(touched.right()) - at.X() + 1, bottom = qint64(touched.bottom()) - at.Y() + 1;
+    const auto beyond = [](qint64 v) { return v < -MetafileSpriteReach || v > MetafileSpriteReach; };
+    if (beyond(left) || beyond(top) || beyond(right) || beyond(bottom) ||
+        (right - left + 1) * (bottom - top + 1) > MetafileSpriteMostPixels) {
         sprite->direct = true;
+        return;
+    }
+    sprite->bounds = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }

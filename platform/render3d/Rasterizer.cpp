@@ -1031,10 +1031,38 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
     const int shift = __builtin_ctz(unsigned(tw)); // a power of two
     const int flat = int(std::clamp(t.shade[0], 0.0f, 256.0f));
     static const float inverse[8] = {0.0f, 1.0f, 1.0f / 2, 1.0f / 3, 1.0f / 4, 1.0f / 5, 1.0f / 6, 1.0f / 7};
+#if defined(__SSE2__)
+    const __m128i place = _mm_set1_epi32(int(d.place)); // below 2^31
+    // The lanes of the group of four at g that are in the span from first + 1 to last - 1 and pass the depth test.
+    auto groupPass = [&](int g, __m128i first, __m128i last, __m128& w, __m128& old, __m128i& oldPlace) {
+        const __m128i index = _mm_add_epi32(_mm_set1_epi32(g), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128i inSpan = _mm_and_si128(_mm_cmpgt_epi32(index, first), _mm_cmplt_epi32(index, last));
+        const __m128 fx = _mm_add_ps(_mm_set1_ps(float(g)), _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f));
+        w = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), fx));
+        old = _mm_loadu_ps(d.depth + g);
+        oldPlace = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.drawn + g));
+        const __m128i earlier = _mm_and_si128(_mm_castps_si128(_mm_cmpeq_ps(w, old)), _mm_cmpgt_epi32(oldPlace, place));
+        return _mm_and_si128(_mm_or_si128(_mm_castps_si128(_mm_cmpgt_ps(w, old)), earlier), inSpan);
+    };
+#endif
     for (int rs = x0; rs <= x1;) {
         const int re = std::min(x1, rs | 7);
         const float fs = float(rs), fe = float(re);
 #if defined(__SSE2__)
+        const bool four = wide && (rs & ~7) + 7 < rowLength;
+        if (four) {
+            // Most runs of a triangle filled after nearer ones are hidden whole: nothing of them is worked out.
+            const __m128i first = _mm_set1_epi32(rs - 1), last = _mm_set1_epi32(re + 1);
+            const int block = rs & ~7;
+            __m128 w, old;
+            __m128i oldPlace, any = _mm_setzero_si128();
+            for (int g = block + (rs - block >= 4 ? 4 : 0); g <= re; g += 4)
+                any = _mm_or_si128(any, groupPass(g, first, last, w, old, oldPlace));
+            if (_mm_movemask_epi8(any) == 0) {
+                rs = re + 1;
+                continue;
+            }
+        }
         // Both ends at once, lanes 0 and 1.
         const __m128 ends = _mm_setr_ps(fs, fe, fs, fe);
         const __m128 endW = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), ends));
@@ -1072,9 +1100,7 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
             lod = lodS * 256;
             stepLod = n ? (lodE - lodS) * 256 / n : 0;
         }
-#if defined(__SSE2__)
-        const bool four = wide && (rs & ~7) + 7 < rowLength;
-#else
+#if !defined(__SSE2__)
         const bool four = false;
 #endif
         if (Filter != TextureFiltering::Nearest && !four) {
@@ -1097,22 +1123,16 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         const int block = rs & ~7;
         if (four) {
             const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
-            const __m128i laneIndex = _mm_setr_epi32(0, 1, 2, 3);
             const __m128i zero = _mm_setzero_si128();
             const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
             const __m128i first = _mm_set1_epi32(rs - 1), last = _mm_set1_epi32(re + 1);
-            const __m128i place = _mm_set1_epi32(int(d.place)); // below 2^31
             for (int g = block + (rs - block >= 4 ? 4 : 0); g <= re; g += 4) {
-                const __m128i index = _mm_add_epi32(_mm_set1_epi32(g), laneIndex);
-                const __m128i inSpan = _mm_and_si128(_mm_cmpgt_epi32(index, first), _mm_cmplt_epi32(index, last));
-                const __m128 fx = _mm_add_ps(_mm_set1_ps(float(g)), lanes);
-                const __m128 w = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), fx));
-                const __m128 old = _mm_loadu_ps(d.depth + g);
-                const __m128i oldPlace = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.drawn + g));
-                const __m128i earlier = _mm_and_si128(_mm_castps_si128(_mm_cmpeq_ps(w, old)), _mm_cmpgt_epi32(oldPlace, place));
-                __m128i pass = _mm_and_si128(_mm_or_si128(_mm_castps_si128(_mm_cmpgt_ps(w, old)), earlier), inSpan);
+                __m128 w, old;
+                __m128i oldPlace;
+                __m128i pass = groupPass(g, first, last, w, old, oldPlace);
                 if (_mm_movemask_epi8(pass) == 0)
                     continue;
+                const __m128 fx = _mm_add_ps(_mm_set1_ps(float(g)), lanes);
                 const std::int32_t ug = u + (g - rs) * stepU, vg = v + (g - rs) * stepV;
                 __m128i texel;
                 if constexpr (Filter == TextureFiltering::Nearest) {

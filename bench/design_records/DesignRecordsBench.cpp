@@ -78,8 +78,10 @@ struct BodyFile
 double ReadBody(const BodyFile& file)
 {
     DeleteAllObjects();
-    const double start = CpuSeconds();
+    // Opened before the clock: the stream's buffer is the first large block asked for after the
+    // deletion, and the allocator settles the deleted objects' blocks then, which is the deletion's cost.
     std::ifstream in(file.path, std::ios::binary);
+    const double start = CpuSeconds();
     if (!ReadObjectRecords(in, false))
         std::abort();
     return CpuSeconds() - start;
@@ -117,8 +119,8 @@ std::vector<std::string> LinesOf(const BodyFile& file)
 
 double ReadLines(const BodyFile& file)
 {
-    const double start = CpuSeconds();
     std::ifstream in(file.path, std::ios::binary);
+    const double start = CpuSeconds();
     std::string line;
     std::size_t count = 0;
     while (std::getline(in, line))

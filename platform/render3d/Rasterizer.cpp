@@ -18,6 +18,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <immintrin.h>
+#define R3D_RASTER_EIGHT 1
+#endif
 
 namespace r3d {
 
@@ -59,7 +63,10 @@ struct Frame
     bool clear;
     std::uint32_t background;
     TextureFiltering filtering;
+    bool eight; // rows filled eight pixels at a time
 };
+
+std::atomic<bool> RasterEightAllowed{true};
 
 struct ClipVertex
 {
@@ -100,6 +107,7 @@ Frame MakeFrame(const Scene* scene, Camera& camera, Raster& image, std::vector<f
     f.clear = false;
     f.background = camera.BackgroundColour().ToPixel();
     f.filtering = RenderLibrary::GetTextureFiltering();
+    f.eight = Rasterizer::EightWideInUse();
     return f;
 }
 
@@ -1013,6 +1021,75 @@ void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, s
     }
 }
 
+// Pixels across a run: 1 / n for n up to 7.
+constexpr float RunInverse[8] = {0.0f, 1.0f, 1.0f / 2, 1.0f / 3, 1.0f / 4, 1.0f / 5, 1.0f / 6, 1.0f / 7};
+
+// a / n rounded toward zero for n from 1 to 7: each divisor a constant, so no division instruction waits.
+inline std::int32_t DivideBySmall(std::int32_t a, int n)
+{
+    switch (n) {
+    case 1: return a;
+    case 2: return a / 2;
+    case 3: return a / 3;
+    case 4: return a / 4;
+    case 5: return a / 5;
+    case 6: return a / 6;
+    default: return a / 7;
+    }
+}
+
+// A run's texel coordinates (16.16) and footprint level (8.16) at its first pixel, and their steps per pixel.
+struct RunSteps
+{
+    std::int32_t u, v, stepU, stepV, lod, stepLod;
+};
+
+// The run from rs to re, perspective-divided at both ends.
+template <TextureFiltering Filter>
+[[gnu::always_inline]] inline RunSteps StartRun(const ScreenTriangle& t, const RowPlanes& r, int rs, int re, float ftw, float fth)
+{
+    const float fs = float(rs), fe = float(re);
+#if defined(__SSE2__)
+    // Both ends at once, lanes 0 and 1.
+    const __m128 ends = _mm_setr_ps(fs, fe, fs, fe);
+    const __m128 endW = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), ends));
+    const __m128 endZ = _mm_div_ps(_mm_set1_ps(65536.0f), endW);
+    const __m128 endU = _mm_add_ps(_mm_set1_ps(r.u0), _mm_mul_ps(_mm_set1_ps(r.udx), ends));
+    const __m128 endV = _mm_add_ps(_mm_set1_ps(r.v0), _mm_mul_ps(_mm_set1_ps(r.vdx), ends));
+    alignas(16) float texelU[4], texelV[4];
+    _mm_store_ps(texelU, _mm_mul_ps(_mm_mul_ps(endU, endZ), _mm_set1_ps(ftw)));
+    _mm_store_ps(texelV, _mm_mul_ps(_mm_mul_ps(endV, endZ), _mm_set1_ps(fth)));
+    const float us = texelU[0], ue = texelU[1], vs = texelV[0], ve = texelV[1];
+#else
+    const float ws = r.w0 + r.wdx * fs, we = r.w0 + r.wdx * fe;
+    const float zs = 65536.0f / ws, ze = 65536.0f / we;
+    const float us = (r.u0 + r.udx * fs) * zs * ftw, vs = (r.v0 + r.vdx * fs) * zs * fth;
+    const float ue = (r.u0 + r.udx * fe) * ze * ftw, ve = (r.v0 + r.vdx * fe) * ze * fth;
+#endif
+    // The triangle's coordinates were checked to fit when it was set up (runs), and every pixel here lies
+    // inside it, so these stay in reach of 16.16.
+    const int n = re - rs;
+    RunSteps s;
+    s.u = std::int32_t(us);
+    s.v = std::int32_t(vs);
+    s.stepU = std::int32_t((ue - us) * RunInverse[n]);
+    s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
+    s.lod = s.stepLod = 0;
+    if constexpr (Filter != TextureFiltering::Nearest) {
+        // The ends' 2^16 / w, so that these are exactly 1 / w.
+#if defined(__SSE2__)
+        int lodS, lodE;
+        TextureLodTwo(t, endU, endV, _mm_mul_ps(endZ, _mm_set1_ps(1.0f / 65536.0f)), ftw, fth, lodS, lodE);
+#else
+        const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
+        const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
+#endif
+        s.lod = lodS * 256;
+        s.stepLod = n ? DivideBySmall((lodE - lodS) * 256, n) : 0;
+    }
+    return s;
+}
+
 // Textures of power-of-two sizes: the perspective division is done at both ends of each run of at most
 // eight pixels (runs break at multiples of eight, so a pixel's texel does not depend on the tiles), and
 // texel coordinates are stepped between them in 16.16 fixed point.
@@ -1030,7 +1107,6 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
     const int um = tw - 1, vm = th - 1;
     const int shift = __builtin_ctz(unsigned(tw)); // a power of two
     const int flat = int(std::clamp(t.shade[0], 0.0f, 256.0f));
-    static const float inverse[8] = {0.0f, 1.0f, 1.0f / 2, 1.0f / 3, 1.0f / 4, 1.0f / 5, 1.0f / 6, 1.0f / 7};
 #if defined(__SSE2__)
     const __m128i place = _mm_set1_epi32(int(d.place)); // below 2^31
     // The lanes of the group of four at g that are in the span from first + 1 to last - 1 and pass the depth test.
@@ -1047,7 +1123,6 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
 #endif
     for (int rs = x0; rs <= x1;) {
         const int re = std::min(x1, rs | 7);
-        const float fs = float(rs), fe = float(re);
 #if defined(__SSE2__)
         const bool four = wide && (rs & ~7) + 7 < rowLength;
         if (four) {
@@ -1063,43 +1138,12 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
                 continue;
             }
         }
-        // Both ends at once, lanes 0 and 1.
-        const __m128 ends = _mm_setr_ps(fs, fe, fs, fe);
-        const __m128 endW = _mm_add_ps(_mm_set1_ps(r.w0), _mm_mul_ps(_mm_set1_ps(r.wdx), ends));
-        const __m128 endZ = _mm_div_ps(_mm_set1_ps(65536.0f), endW);
-        const __m128 endU = _mm_add_ps(_mm_set1_ps(r.u0), _mm_mul_ps(_mm_set1_ps(r.udx), ends));
-        const __m128 endV = _mm_add_ps(_mm_set1_ps(r.v0), _mm_mul_ps(_mm_set1_ps(r.vdx), ends));
-        alignas(16) float texelU[4], texelV[4];
-        _mm_store_ps(texelU, _mm_mul_ps(_mm_mul_ps(endU, endZ), _mm_set1_ps(ftw)));
-        _mm_store_ps(texelV, _mm_mul_ps(_mm_mul_ps(endV, endZ), _mm_set1_ps(fth)));
-        const float us = texelU[0], ue = texelU[1], vs = texelV[0], ve = texelV[1];
-#else
-        const float ws = r.w0 + r.wdx * fs, we = r.w0 + r.wdx * fe;
-        const float zs = 65536.0f / ws, ze = 65536.0f / we;
-        const float us = (r.u0 + r.udx * fs) * zs * ftw, vs = (r.v0 + r.vdx * fs) * zs * fth;
-        const float ue = (r.u0 + r.udx * fe) * ze * ftw, ve = (r.v0 + r.vdx * fe) * ze * fth;
 #endif
-        // The triangle's coordinates were checked to fit when it was set up (runs), and every pixel here lies
-        // inside it, so these stay in reach of 16.16.
-        const int n = re - rs;
-        std::int32_t u = std::int32_t(us), v = std::int32_t(vs);
-        const std::int32_t stepU = std::int32_t((ue - us) * inverse[n]);
-        const std::int32_t stepV = std::int32_t((ve - vs) * inverse[n]);
-        int px = rs;
-        std::int32_t lod = 0, stepLod = 0; // filtered: the footprint's level in 8.16
+        const RunSteps steps = StartRun<Filter>(t, r, rs, re, ftw, fth);
+        std::int32_t u = steps.u, v = steps.v, lod = steps.lod;
+        const std::int32_t stepU = steps.stepU, stepV = steps.stepV, stepLod = steps.stepLod;
         const TexelEdges edges{t.clampU, t.clampV};
-        if constexpr (Filter != TextureFiltering::Nearest) {
-            // The ends' 2^16 / w, so that these are exactly 1 / w.
-#if defined(__SSE2__)
-            int lodS, lodE;
-            TextureLodTwo(t, endU, endV, _mm_mul_ps(endZ, _mm_set1_ps(1.0f / 65536.0f)), ftw, fth, lodS, lodE);
-#else
-            const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
-            const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
-#endif
-            lod = lodS * 256;
-            stepLod = n ? (lodE - lodS) * 256 / n : 0;
-        }
+        int px = rs;
 #if !defined(__SSE2__)
         const bool four = false;
 #endif
@@ -1193,6 +1237,246 @@ void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, st
         rs = re + 1;
     }
 }
+
+#if defined(R3D_RASTER_EIGHT)
+// Eight pixels at a time with AVX2, where the processor has it: a run of eight is one aligned group, so a
+// run's setup serves all its pixels at once. Lane by lane the arithmetic is that of the four-pixel fill, so
+// the image is the same either way. Only functions of this target use these, and none is inlined into
+// code of the base target.
+#define R3D_EIGHT_WIDE __attribute__((target("avx2")))
+#define R3D_EIGHT_WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+R3D_EIGHT_WIDE_INLINE __m256i LaneStepsEight(std::int32_t step)
+{
+    return _mm256_mullo_epi32(_mm256_set1_epi32(step), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+R3D_EIGHT_WIDE_INLINE void AddWeightedTexelsEight(__m256i texels, __m256i w, __m256i& lo, __m256i& hi)
+{
+    // As SpreadLaneWeights, within each half of the register as the unpacking of the texels is.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = _mm256_packs_epi32(w, w);
+    const __m256i w2 = _mm256_unpacklo_epi16(p, p);
+    lo = _mm256_add_epi16(lo, _mm256_mullo_epi16(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi32(w2, w2)));
+    hi = _mm256_add_epi16(hi, _mm256_mullo_epi16(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi32(w2, w2)));
+}
+
+R3D_EIGHT_WIDE_INLINE __m256i UnpremultipliedEight(__m256i texel, __m256i alpha)
+{
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256 k = _mm256_div_ps(_mm256_set1_ps(255.0f),
+                                   _mm256_cvtepi32_ps(_mm256_or_si256(alpha, _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256()))));
+    __m256i c[3];
+    for (int i = 0; i < 3; ++i) {
+        const __m256 v = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(texel, 16 - 8 * i), byte));
+        const __m256 scaled = _mm256_add_ps(_mm256_mul_ps(v, k), _mm256_set1_ps(0.5f));
+        c[i] = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(scaled, _mm256_setzero_ps()), _mm256_set1_ps(255.0f)));
+    }
+    return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(alpha, 24), _mm256_slli_epi32(c[0], 16)),
+                           _mm256_or_si256(_mm256_slli_epi32(c[1], 8), c[2]));
+}
+
+// Eight texels by their indices: plain loads, which outrun the gather instruction on some processors.
+R3D_EIGHT_WIDE_INLINE __m256i FetchEight(const int* texels, __m256i at)
+{
+    alignas(32) std::int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+    return _mm256_setr_epi32(texels[i[0]], texels[i[1]], texels[i[2]], texels[i[3]], texels[i[4]], texels[i[5]],
+                             texels[i[6]], texels[i[7]]);
+}
+
+R3D_EIGHT_WIDE_INLINE __m256i CombineHalves(__m128i lo, __m128i hi)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+// SampleFilteredFour for eight pixels: at once where all eight take the same levels, else four by four.
+template <TextureFiltering Filter>
+R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32_t u, std::int32_t v, std::int32_t lod,
+                                                  std::int32_t stepU, std::int32_t stepV, std::int32_t stepLod, TexelEdges e)
+{
+    const int last = tex.LevelCount() - 1;
+    const __m256i l8 = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(lod), LaneStepsEight(stepLod)), 8);
+    const __m256i zero = _mm256_setzero_si256(), top = _mm256_set1_epi32(last);
+    const __m256i above = last > 0 ? _mm256_cmpgt_epi32(l8, zero) : zero;
+    const __m256i nearest =
+        _mm256_srai_epi32(Filter == TextureFiltering::Mipmapped ? _mm256_add_epi32(l8, _mm256_set1_epi32(128)) : l8, 8);
+    const __m256i beyond = _mm256_cmpgt_epi32(
+        Filter == TextureFiltering::Mipmapped ? nearest : _mm256_add_epi32(nearest, _mm256_set1_epi32(1)), top);
+    const __m256i levelOf = _mm256_and_si256(above, _mm256_blendv_epi8(nearest, top, beyond));
+    const __m256i fraction =
+        Filter == TextureFiltering::Mipmapped
+            ? zero
+            : _mm256_and_si256(_mm256_andnot_si256(beyond, above), _mm256_and_si256(l8, _mm256_set1_epi32(0xFF)));
+    const int level = _mm_cvtsi128_si32(_mm256_castsi256_si128(levelOf));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(levelOf, _mm256_set1_epi32(level))) != -1)
+        return CombineHalves(SampleFilteredFour<Filter>(tex, u, v, lod, stepU, stepV, stepLod, e),
+                             SampleFilteredFour<Filter>(tex, u + 4 * stepU, v + 4 * stepV, lod + 4 * stepLod, stepU, stepV,
+                                                        stepLod, e));
+    const int levels = _mm256_movemask_epi8(_mm256_cmpeq_epi32(fraction, zero)) == -1 ? 1 : 2;
+    const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(u), LaneStepsEight(stepU));
+    const __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(v), LaneStepsEight(stepV));
+    const __m256i half = _mm256_set1_epi32(0x8000), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(0xFF);
+    __m256i at[2][4], weights[2][4];
+    bool clear = true; // every lane where the mask cuts out every tap
+    for (int j = 0; j < levels; ++j) {
+        const Texture::Level& lv = tex.GetLevel(level + j);
+        const __m256i lu = _mm256_sub_epi32(_mm256_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
+        const __m256i lw = _mm256_sub_epi32(_mm256_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
+        const __m256i ix = _mm256_srai_epi32(lu, 16), iy = _mm256_srai_epi32(lw, 16);
+        const __m256i right = _mm256_set1_epi32(lv.width - 1), bottom = _mm256_set1_epi32(lv.height - 1);
+        __m256i x0, x1, y0, y1;
+        if (e.clampU) {
+            x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), right);
+            x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), zero), right);
+        } else {
+            x0 = _mm256_and_si256(ix, right);
+            x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), right);
+        }
+        if (e.clampV) {
+            y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), bottom);
+            y1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), zero), bottom);
+        } else {
+            y0 = _mm256_and_si256(iy, bottom);
+            y1 = _mm256_and_si256(_mm256_add_epi32(iy, one), bottom);
+        }
+        const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
+        y0 = _mm256_sll_epi32(y0, rowShift);
+        y1 = _mm256_sll_epi32(y1, rowShift);
+        at[j][0] = _mm256_or_si256(y0, x0);
+        at[j][1] = _mm256_or_si256(y0, x1);
+        at[j][2] = _mm256_or_si256(y1, x0);
+        at[j][3] = _mm256_or_si256(y1, x1);
+        if (clear) {
+            const std::uint8_t* c = lv.clear;
+            if (!c) {
+                clear = false;
+            } else {
+                alignas(32) std::int32_t first[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(first), at[j][0]);
+                for (int k = 0; k < 8 && clear; ++k)
+                    clear = c[first[k]] != 0;
+            }
+        }
+        const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(lu, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(lw, 8), byte);
+        const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8);
+        __m256i w[4] = {_mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(256), fx), fy), w11),
+                        _mm256_sub_epi32(fx, w11), _mm256_sub_epi32(fy, w11), w11};
+        if (levels == 2) {
+            const __m256i share = j == 0 ? _mm256_sub_epi32(_mm256_set1_epi32(256), fraction) : fraction;
+            for (__m256i& x : w)
+                x = _mm256_srli_epi32(_mm256_madd_epi16(x, share), 8);
+        }
+        for (int q = 0; q < 4; ++q)
+            weights[j][q] = w[q];
+    }
+    if (clear)
+        return _mm256_setzero_si256();
+    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256(), used = _mm256_setzero_si256();
+    __m256i firstTaps = zero;
+    for (int j = 0; j < levels; ++j) {
+        const int* t = reinterpret_cast<const int*>(tex.GetLevel(level + j).texels);
+        for (int q = 0; q < 4; ++q) {
+            const __m256i taps = FetchEight(t, at[j][q]);
+            if (j == 0 && q == 0)
+                firstTaps = taps;
+            AddWeightedTexelsEight(taps, weights[j][q], lo, hi);
+            used = _mm256_add_epi32(used, weights[j][q]);
+        }
+    }
+    if (levels == 2) // what the folding's rounding took off goes to the first texel
+        AddWeightedTexelsEight(firstTaps, _mm256_sub_epi32(_mm256_set1_epi32(256), used), lo, hi);
+    return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+}
+
+// FillRowRuns with wide set, eight pixels at a time. A run whose group of eight would leave the row is
+// left to FillRowRuns.
+template <bool Smooth, TextureFiltering Filter>
+R3D_EIGHT_WIDE void FillRowRunsEight(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels,
+                                     DepthRow d, bool wide, int rowLength)
+{
+    const Texture* tex = t.texture;
+    const int* texels = reinterpret_cast<const int*>(tex->Texels().data());
+    const int tw = tex->Width(), th = tex->Height();
+    const float ftw = float(tw), fth = float(th);
+    const int um = tw - 1, vm = th - 1;
+    const int shift = __builtin_ctz(unsigned(tw));
+    const int flat = int(std::clamp(t.shade[0], 0.0f, 256.0f));
+    const TexelEdges edges{t.clampU, t.clampV};
+    const __m256 lanes = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i place = _mm256_set1_epi32(int(d.place)); // below 2^31
+    for (int rs = x0; rs <= x1;) {
+        const int re = std::min(x1, rs | 7);
+        const int block = rs & ~7;
+        if (block + 7 >= rowLength) {
+            FillRowRuns<Smooth, Filter>(t, r, rs, re, pixels, d, wide, rowLength);
+            rs = re + 1;
+            continue;
+        }
+        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(block), laneIndex);
+        const __m256i inSpan = _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(rs - 1)),
+                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(re + 1), index));
+        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(float(block)), lanes);
+        const __m256 w = _mm256_add_ps(_mm256_set1_ps(r.w0), _mm256_mul_ps(_mm256_set1_ps(r.wdx), fx));
+        const __m256 old = _mm256_loadu_ps(d.depth + block);
+        const __m256i oldPlace = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.drawn + block));
+        const __m256i earlier =
+            _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_EQ_OQ)), _mm256_cmpgt_epi32(oldPlace, place));
+        __m256i pass = _mm256_and_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_GT_OQ)), earlier), inSpan);
+        if (_mm256_testz_si256(pass, pass)) { // hidden whole: nothing of the run is worked out
+            rs = re + 1;
+            continue;
+        }
+        const RunSteps s = StartRun<Filter>(t, r, rs, re, ftw, fth);
+        const std::int32_t ug = s.u + (block - rs) * s.stepU, vg = s.v + (block - rs) * s.stepV;
+        __m256i texel;
+        if constexpr (Filter == TextureFiltering::Nearest) {
+            const __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(ug), LaneStepsEight(s.stepU));
+            const __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(vg), LaneStepsEight(s.stepV));
+            const __m256i iu = _mm256_and_si256(_mm256_srai_epi32(lu, 16), _mm256_set1_epi32(um));
+            const __m256i iv = _mm256_and_si256(_mm256_srai_epi32(lv, 16), _mm256_set1_epi32(vm));
+            texel = FetchEight(texels, _mm256_or_si256(_mm256_slli_epi32(iv, shift), iu));
+            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(_mm256_srli_epi32(texel, 24), zero));
+        } else {
+            texel = SampleFilteredEight<Filter>(*tex, ug, vg, s.lod + (block - rs) * s.stepLod, s.stepU, s.stepV, s.stepLod, edges);
+            const __m256i alpha = _mm256_srli_epi32(texel, 24);
+            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
+            if (_mm256_testz_si256(pass, pass)) {
+                rs = re + 1;
+                continue;
+            }
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF))) != -1)
+                texel = UnpremultipliedEight(texel, alpha);
+        }
+        __m256i k32;
+        if (Smooth) {
+            const __m256 sh = _mm256_add_ps(_mm256_set1_ps(r.s0), _mm256_mul_ps(_mm256_set1_ps(r.sdx), fx));
+            k32 = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(sh, _mm256_setzero_ps()), _mm256_set1_ps(256.0f)));
+        } else {
+            k32 = _mm256_set1_epi32(flat);
+        }
+        const __m256i k16 = _mm256_packs_epi32(k32, k32);
+        const __m256i k2 = _mm256_unpacklo_epi16(k16, k16);
+        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(texel, zero), _mm256_unpacklo_epi32(k2, k2)), 8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(texel, zero), _mm256_unpackhi_epi32(k2, k2)), 8);
+        const __m256i colour = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+        __m256i* out = reinterpret_cast<__m256i*>(pixels + block);
+        _mm256_storeu_si256(out, _mm256_blendv_epi8(_mm256_loadu_si256(out), colour, pass));
+        _mm256_storeu_ps(d.depth + block, _mm256_blendv_ps(old, w, _mm256_castsi256_ps(pass)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d.drawn + block), _mm256_blendv_epi8(oldPlace, place, pass));
+        rs = re + 1;
+    }
+}
+
+// Whether the processor runs the eight-pixel fill, asked once.
+bool EightWideSupported()
+{
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+#endif
 
 template <bool Smooth>
 void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, DepthRow depth,
@@ -1308,16 +1592,16 @@ void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f, std
                                                       drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0, place});
     };
     auto runs = [&]<TextureFiltering Filter>() {
-        if (t.smooth)
-            ForEachSpan(t, tile, [&](int py, int lo, int hi) {
-                auto [p, d] = rowOf(py);
-                FillRowRuns<true, Filter>(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
-            });
-        else
-            ForEachSpan(t, tile, [&](int py, int lo, int hi) {
-                auto [p, d] = rowOf(py);
-                FillRowRuns<false, Filter>(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
-            });
+        using RowFill = void (*)(const ScreenTriangle&, const RowPlanes&, int, int, std::uint32_t*, DepthRow, bool, int);
+        RowFill fill = t.smooth ? FillRowRuns<true, Filter> : FillRowRuns<false, Filter>;
+#if defined(R3D_RASTER_EIGHT)
+        if (f.eight)
+            fill = t.smooth ? FillRowRunsEight<true, Filter> : FillRowRunsEight<false, Filter>;
+#endif
+        ForEachSpan(t, tile, [&](int py, int lo, int hi) {
+            auto [p, d] = rowOf(py);
+            fill(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
+        });
     };
     if (t.texture && t.runs) {
         if (f.filtering == TextureFiltering::Trilinear)
@@ -1507,6 +1791,20 @@ void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile, std
 }
 
 } // namespace
+
+void Rasterizer::AllowEightWide(bool allow)
+{
+    RasterEightAllowed.store(allow, std::memory_order_relaxed);
+}
+
+bool Rasterizer::EightWideInUse()
+{
+#if defined(R3D_RASTER_EIGHT)
+    return RasterEightAllowed.load(std::memory_order_relaxed) && EightWideSupported();
+#else
+    return false;
+#endif
+}
 
 void Rasterizer::ClearAll(Camera& camera)
 {

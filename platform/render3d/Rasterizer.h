@@ -96,6 +96,10 @@ public:
     static void DrawEdges(const Clump& clump, Camera& camera);
     // Does a pending clear over the whole viewport.
     static void ClearAll(Camera& camera);
+    // Textured rows are filled eight pixels at a time where the processor has AVX2, else four at a time;
+    // the image is the same either way. Allowed by default; tests turn it off to compare the two.
+    static void AllowEightWide(bool allow);
+    static bool EightWideInUse();
 };
 
 } // namespace r3d

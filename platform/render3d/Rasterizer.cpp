@@ -1543,9 +1543,9 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
             b.at += b.edge->beta;
             if (py < b.first || py > b.last || at <= double(lo) - b.tol)
                 continue;
-            if (at > double(hi) + b.tol) {
+            if (at > double(hi) + b.tol) { // the row is empty, but every bound still steps to the next
                 hi = lo - 1;
-                break;
+                continue;
             }
             int l = int(at);
             l += at > double(l);

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <vector>
 
 using namespace r3d;
@@ -486,5 +489,58 @@ TEST_F(RenderTest, UnlitPictureShowsItsOwnColoursFromEverySide)
         EXPECT_EQ(seen == texel, c.asPainted) << "turn " << c.turn << " modes " << c.modes << std::hex << " " << seen;
         scene->RemoveClump(panel);
         Clump::Destroy(panel);
+    }
+}
+
+TEST_F(RenderTest, AFanOfTrianglesCoversThePixelsAPickFindsAcrossTiles)
+{
+    // A disc of thin slices from its centre, each a clump of its own colour, seen from several places: the
+    // slices' sides cross the tiles' sides at every angle. Each pixel of the image is the colour of the
+    // slice that a pick there finds (a pick looks at its one pixel alone), or the sky where it finds none.
+    const int slices = 60;
+    std::vector<Clump*> slice;
+    for (int i = 0; i < slices; ++i) {
+        const float a0 = 6.2831853f * float(i) / float(slices), a1 = 6.2831853f * float(i + 1) / float(slices);
+        ModelBuilder b;
+        b.BeginClump();
+        b.SetColour({float(40 + 3 * i) / 255.0f, float(i % 2) * 0.5f, 0});
+        b.SetLighting(1.0f, 0.0f, 0.0f);
+        b.SetSides(Sides::Two);
+        b.Vertex({0, 0, 0});
+        b.Vertex({9.0f * std::cos(a0), 9.0f * std::sin(a0), 0});
+        b.Vertex({9.0f * std::cos(a1), 9.0f * std::sin(a1), 0});
+        b.Triangle(1, 2, 3);
+        slice.push_back(b.EndClump());
+        scene->AddClump(slice.back());
+    }
+    const int w = 200, h = 150;
+    Camera::Destroy(camera);
+    camera = Camera::Create(w, h);
+    camera->SetViewport(0, 0, w, h);
+    camera->SetViewWindow(0.5f, 0.375f);
+    camera->SetBackgroundColour({0, 0, 1});
+    const Vector3 eyes[] = {{0, 0, -25}, {3.3f, -1.7f, -23}, {-6.1f, 2.9f, -27}, {1.3f, 4.4f, -21}};
+    for (const Vector3& eye : eyes) {
+        LookFrom(eye, {0.7f, 0.3f, 0});
+        const Raster image = Draw();
+        std::map<const Clump*, std::uint32_t> colourOf;
+        int wrong = 0, covered = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Clump* hit = scene->Pick(*camera, x, y);
+                const std::uint32_t p = image.Pixel(x, y);
+                if (!hit) {
+                    wrong += p != 0xFF0000FFu;
+                    continue;
+                }
+                ++covered;
+                wrong += colourOf.emplace(hit, p).first->second != p;
+            }
+        EXPECT_EQ(wrong, 0) << "seen from " << eye.x << ", " << eye.y << ", " << eye.z;
+        EXPECT_GT(covered, w * h / 4);
+        std::set<std::uint32_t> distinct;
+        for (const auto& [c, p] : colourOf)
+            distinct.insert(p);
+        EXPECT_EQ(distinct.size(), colourOf.size());
     }
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 char Upper(char c)
@@ -44,6 +48,25 @@ bool Contains(std::string_view field, std::string_view upperName)
     const char small = first >= 'A' && first <= 'Z' ? char(first - 'A' + 'a') : first;
     const std::size_t last = field.size() - upperName.size();
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen places at a time, where both the first and the last character fit: a long text, such as
+    // a record's four names at once, rarely has a place left to try.
+    const char end = upperName.back();
+    const char smallEnd = end >= 'A' && end <= 'Z' ? char(end - 'A' + 'a') : end;
+    const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i smallFirsts = _mm_set1_epi8(small);
+    const __m128i ends = _mm_set1_epi8(end);
+    const __m128i smallEnds = _mm_set1_epi8(smallEnd);
+    for (; field.size() - i >= upperName.size() - 1 + 16; i += 16) {
+        const __m128i begins = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + i));
+        const __m128i lasts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + i + upperName.size() - 1));
+        const __m128i hits = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(begins, firsts), _mm_cmpeq_epi8(begins, smallFirsts)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(lasts, ends), _mm_cmpeq_epi8(lasts, smallEnds)));
+        for (unsigned places = unsigned(_mm_movemask_epi8(hits)); places != 0; places &= places - 1)
+            if (NameAt(field, i + std::size_t(std::countr_zero(places)), upperName))
+                return true;
+    }
+#endif
     // Eight characters at a time, only the places where the name can begin tried.
     for (; i <= last && field.size() - i >= 8; i += 8) {
         std::uint64_t word;

@@ -228,6 +228,35 @@ TEST(PlantNameMatch, FindsTheNameAnywhereInAField)
             << c.field << " / " << c.upperName;
 }
 
+// Long texts, as a record's four names searched at once, are tried sixteen places at a time: the name
+// at each end of such a run, across two runs, at the text's very end, and places where only the
+// first and last letters fit.
+TEST(PlantNameMatch, FindsTheNameInLongTexts)
+{
+    struct Case
+    {
+        std::string field;
+        const char* upperName;
+        bool found;
+    };
+    const std::string filler(40, 'x');
+    const Case cases[] = {
+        {"generic " + filler, "GENERIC ", true},
+        {std::string(15, '-') + "Generic " + filler, "GENERIC ", true},
+        {std::string(16, '-') + "GENERIC " + filler, "GENERIC ", true},
+        {filler + "gEnErIc ", "GENERIC ", true},
+        {filler + "Generic", "GENERIC ", false},
+        {"Gxxxxxx Gxxxxxx Generi  G" + filler, "GENERIC ", false},
+        {filler + "a" + filler, "A", true},
+        {filler + filler, "A", false},
+        {filler + "Rose\tMy Rose\t" + filler, "MY ROSE", true},
+        {filler + "m\ty rose" + filler, "MY ROSE", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindPlantName(c.upperName, "", "", "", c.field) == PlantNameField::CommonName, c.found)
+            << c.field << " / " << c.upperName;
+}
+
 TEST(PlantDescriptionLines, Examples)
 {
     const auto record = [](auto set) {

@@ -12,7 +12,7 @@ class PlantFileText
 {
 public:
     explicit PlantFileText(std::string_view text)
-        : mBlock(text.data() + text.size()), mAt(text.data()), mEnd(text.data() + text.size())
+        : mBlock(text.data() + text.size()), mBegin(text.data()), mAt(text.data()), mEnd(text.data() + text.size())
     {
     }
 
@@ -101,6 +101,8 @@ public:
     bool TakeWholeNumber(std::int32_t& value);
 
     bool AtEnd() const { return mAt == mEnd; }
+    // Whether the last character taken was a line feed, so that the next one begins a line.
+    bool AtLineStart() const { return mAt != mBegin && mAt[-1] == '\n'; }
     // Where the text ends: characters before it may be read past a column's end.
     const char* End() const { return mEnd; }
     // A read that found no number stops the reading of the file, as a failed stream does.
@@ -140,6 +142,7 @@ private:
     // The block whose delimiters mMarks holds, bit i for the character at mBlock + i.
     const char* mBlock;
     std::uint64_t mMarks = 0;
+    const char* mBegin;
     const char* mAt;
     const char* mEnd;
     int mLine = 1;

@@ -33,6 +33,8 @@ constexpr std::string_view AddOnFileName = "newplant.db";
 // Every generic name holds this word, so the main database's records that do are the only ones the
 // default plants are looked for among.
 constexpr std::string_view GenericWord = "GENERIC ";
+// The length that record lines rarely fall short of, for the first size of the tables.
+constexpr std::size_t ShortRecordLine = 160;
 // Damaged lines named in one message; more are counted.
 constexpr std::size_t DamagedLinesNamed = 20;
 
@@ -83,6 +85,28 @@ bool ReadNamesHoldGenericWord(const ZELPlantRecord& record)
         return false;
     return FindPlantName(GenericWord, std::string_view(begin, std::size_t(end - begin)), {}, {}, {}) !=
            PlantNameField::None;
+}
+
+// The highest plant index in the first column of the text's lines from line 3 on, -1 for none, and
+// those lines counted into lines.
+int HighestIndexOfLines(std::string_view fileText, std::size_t& lines)
+{
+    int best = -1;
+    PlantFileText text(fileText);
+    text.SkipLine();
+    text.SkipLine();
+    while (!text.AtEnd()) {
+        ++lines;
+        const int line = text.Line();
+        std::string_view column;
+        text.TakeColumn(column);
+        std::int32_t index = 0;
+        if (PlantIndexValue(column, index) && index > best)
+            best = index;
+        if (text.Line() == line)
+            text.SkipLine();
+    }
+    return best;
 }
 
 } // namespace
@@ -157,11 +181,8 @@ bool ZELPlantDatabase::Open(const std::string& path)
         }
     }
 
-    std::size_t lines = 0;
-    const int highest = HighestPlantIndex(texts, &lines);
-    tables.maxIndex = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
     std::vector<std::vector<int>> damaged(texts.size());
-    ReadRecords(texts, lines, tables, damaged);
+    ReadRecords(texts, tables, damaged);
     ShowDamagedLines(tables.folders, damaged);
     if (tables.records.empty())
         return false;
@@ -188,41 +209,70 @@ int ZELPlantDatabase::HighestPlantIndex(const std::vector<std::string_view>& tex
 {
     int best = -1;
     std::size_t count = 0;
-    for (const std::string_view fileText : texts) {
-        PlantFileText text(fileText);
-        text.SkipLine();
-        text.SkipLine();
-        while (!text.AtEnd()) {
-            ++count;
-            const int line = text.Line();
-            std::string_view column;
-            text.TakeColumn(column);
-            std::int32_t index = 0;
-            if (PlantIndexValue(column, index) && index > best)
-                best = index;
-            if (text.Line() == line)
-                text.SkipLine();
-        }
-    }
+    for (const std::string_view fileText : texts)
+        best = std::max(best, HighestIndexOfLines(fileText, count));
     if (lines != nullptr)
         *lines = count;
     return best;
 }
 
-void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, std::size_t lines, Tables& tables,
+void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
                                    std::vector<std::vector<int>>& damaged)
 {
-    // A record a line, as the files are written; longer lines only make the table grow.
+    // A record a line, as the files are written, and lines of about this length at the least: a file of
+    // shorter lines only makes the tables grow. A count of the lines would be a pass of its own.
+    std::size_t bytes = 0;
+    for (const std::string_view text : texts)
+        bytes += text.size();
+    const std::size_t lines = bytes / ShortRecordLine + 1;
     tables.records.reserve(lines);
     tables.indexMap.Reserve(lines);
+    const std::size_t strings = tables.strings.size();
+    int highest = -1;
+    const int held = ReadRecordLines(texts, tables, damaged, false, highest);
+    tables.maxIndex = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
+    if (held <= tables.maxIndex)
+        return;
+    // A line that does not begin where a line of the file does holds an index above the highest of
+    // the files' lines: the files are read again, to refuse it as the bound does.
+    tables.records.clear();
+    tables.indexMap.Clear();
+    tables.indexMap.Reserve(lines);
+    tables.genericCandidates.clear();
+    tables.strings.resize(strings);
+    for (std::vector<int>& lineNumbers : damaged)
+        lineNumbers.clear();
+    ReadRecordLines(texts, tables, damaged, true, highest);
+}
+
+int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts, Tables& tables,
+                                      std::vector<std::vector<int>>& damaged, bool bounded, int& scanHighest)
+{
+    int held = std::numeric_limits<int>::min();
+    std::size_t scanned = 0;
     for (std::size_t p = 0; p < texts.size(); ++p) {
         PlantFileText text(texts[p]);
         text.SkipLine();
         // The second line must start with a whole number; without one the file gives no records.
         std::int32_t count = 0;
-        if (!text.TakeWholeNumber(count))
+        if (!text.TakeWholeNumber(count)) {
+            if (!bounded)
+                scanHighest = std::max(scanHighest, HighestIndexOfLines(texts[p], scanned));
             continue;
+        }
+        // Whether this pass begins every line from line 3 on, so that it reads the first column of
+        // each as HighestPlantIndex does and finds the same highest index.
+        bool lineStarts = text.Line() == 2;
         text.SkipLine();
+        int fileHighest = -1;
+        std::int32_t index = 0;
+        if (!bounded && lineStarts && !text.AtEnd()) {
+            PlantFileText title = text;
+            std::string_view column;
+            title.TakeColumn(column);
+            if (PlantIndexValue(column, index))
+                fileHighest = index;
+        }
         text.SkipLine();
         const std::string& path = tables.folders[p];
         std::string_view folder;
@@ -233,19 +283,23 @@ void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, s
         while (!text.AtEnd()) {
             const int line = text.Line();
             std::string_view first;
-            if (!text.TakeColumn(first))
+            const bool delimited = text.TakeColumn(first);
+            const bool isIndex = PlantIndexValue(first, index);
+            if (isIndex && index > fileHighest)
+                fileHighest = index;
+            if (!delimited)
                 break;
             const bool lineEnded = text.Line() != line;
-            std::int32_t index = 0;
             // A line with nothing on it, or an index the table was not sized for (below the custom
             // database's lowest, or from a line that the scan for the highest read otherwise).
-            if ((first.empty() && lineEnded) || !PlantIndexValue(first, index) || index < tables.firstIndex ||
-                index > tables.maxIndex) {
+            if ((first.empty() && lineEnded) || !isIndex || index < tables.firstIndex ||
+                (bounded && index > tables.maxIndex)) {
                 damaged[p].push_back(line);
                 if (!lineEnded)
                     text.SkipLine();
                 continue;
             }
+            held = std::max(held, index);
             // An index read before wins over a later line of any file.
             if (tables.indexMap.Contains(index)) {
                 if (!lineEnded)
@@ -256,6 +310,9 @@ void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, s
             record.plantIndex = index;
             bool tooLong = false;
             ReadRecordLine(text, record, folder, tooLong);
+            // The record ended with its own line, or with the text.
+            lineStarts = lineStarts && ((text.Line() == line + 1 && text.AtLineStart()) ||
+                                        (text.AtEnd() && text.Line() == line));
             if (tooLong) {
                 tables.records.pop_back();
                 damaged[p].push_back(line);
@@ -267,7 +324,10 @@ void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, s
             if (p == 0 && ReadNamesHoldGenericWord(record))
                 tables.genericCandidates.push_back(int(tables.records.size()) - 1);
         }
+        if (!bounded)
+            scanHighest = std::max(scanHighest, lineStarts ? fileHighest : HighestIndexOfLines(texts[p], scanned));
     }
+    return held;
 }
 
 bool ZELPlantDatabase::ReadRecordLine(PlantFileText& text, ZELPlantRecord& record, std::string_view folder,

@@ -128,10 +128,15 @@ public:
 
 private:
     struct Tables;
-    // The second pass over the files' texts into fresh tables; the lines it refuses are added to the
-    // damaged list of each file.
-    static void ReadRecords(const std::vector<std::string_view>& texts, std::size_t lines, Tables& tables,
+    // The files' texts into fresh tables, and the tables' highest plant index as HighestPlantIndex
+    // finds it; the lines it refuses are added to the damaged list of each file.
+    static void ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
                             std::vector<std::vector<int>>& damaged);
+    // One pass of ReadRecords. Bounded, it refuses indices above the tables' highest; unbounded, it
+    // finds the highest as well, into scanHighest. The highest index it held against the bound
+    // either way.
+    static int ReadRecordLines(const std::vector<std::string_view>& texts, Tables& tables,
+                               std::vector<std::vector<int>>& damaged, bool bounded, int& scanHighest);
     // The main database's records whose names contain the upper-cased name.
     std::vector<int> MainRecordsNaming(const std::string& upperName) const;
     // The one record among the candidates whose names contain the generic name; 0 after a message.

@@ -246,6 +246,34 @@ TEST_F(PlantDatabaseFiles, DamagedLinesAreSkippedWithOneMessageNamingThem)
                                                      FixturePath("damaged-lines.db") + " were left out: lines 5, 7, 8.");
 }
 
+// fails if a line that begins inside a file's line, after a record line cut short, may hold an index
+// above the highest that the files' lines begin with: such a line is left out as damaged
+TEST_F(PlantDatabaseFiles, IndexAboveTheLinesHighestInsideALineIsDamaged)
+{
+    std::string columns;
+    for (int c = 2; c <= 41; ++c)
+        columns += "\t" + std::to_string(c);
+    std::string cutShort;
+    for (int c = 2; c <= 21; ++c)
+        cutShort += "\tA";
+    // The first record takes the second line's first twenty columns; its twenty-first, 500, then
+    // begins a line of its own.
+    std::string eaten = "11";
+    for (int c = 2; c <= 20; ++c)
+        eaten += "\tB";
+    const std::string path = scratch / "cut-short.db";
+    ScratchFolder::WriteText(path, "Verdalis 2.0\n0\nplants\n10" + cutShort + "\n" + eaten + "\t500" + columns +
+                                       "\n12" + columns + "\n");
+    ASSERT_TRUE(db.Open(path));
+    ASSERT_EQ(db.RecordCount(), 2);
+    EXPECT_EQ(db.GetRecord(0)->plantIndex, 10);
+    EXPECT_EQ(db.GetRecord(1)->plantIndex, 12);
+    EXPECT_EQ(db.MaxIndex(), 13);
+    EXPECT_EQ(db.MappedRecord(500), -1);
+    ASSERT_EQ(Messages(), 1u);
+    EXPECT_EQ(LoadMessages()[0].text, "Damaged records in the plant database " + path + " were left out: line 5.");
+}
+
 // fails if a database without records is taken as loaded, or a failed reload loses the tables
 TEST_F(PlantDatabaseFiles, EmptyDatabaseIsRefusedAndAFailedReloadKeepsTheTables)
 {

@@ -95,12 +95,12 @@ constexpr std::uint64_t EveryByte(std::uint8_t b)
 // The value of the first `length` (1 to 8) characters of the word when every one is a digit.
 [[gnu::always_inline]] inline bool EightDigitsValue(std::uint64_t word, std::size_t length, std::uint32_t& value)
 {
-    const std::uint64_t digits = LowBytes(word ^ EveryByte('0'), length);
+    // Leading zeros in front, so that the first digit is the eighth from the end; the shift also
+    // drops the characters after the digits.
+    std::uint64_t v = (word ^ EveryByte('0')) << (8 * (8 - length));
     // A byte above 9, after the digits' code is taken away, sets its high bit here.
-    if ((((digits + EveryByte(0x76)) | digits) & EveryByte(0x80) & LowBytes(~std::uint64_t{0}, length)) != 0)
+    if ((((v + EveryByte(0x76)) | v) & EveryByte(0x80)) != 0)
         return false;
-    // Leading zeros in front, so that the first digit is the eighth from the end.
-    std::uint64_t v = digits << (8 * (8 - length));
     v = ((v * 2561) >> 8) & 0x00FF00FF00FF00FFu;
     v = ((v * 6553601) >> 16) & 0x0000FFFF0000FFFFu;
     value = std::uint32_t((v * 42949672960001u) >> 32);
@@ -132,7 +132,7 @@ constexpr std::uint64_t EveryByte(std::uint8_t b)
     if (column.size() < 1 || column.size() > 8 || !EightCharacters(column, textEnd, word))
         return false;
     std::size_t length = column.size();
-    const std::uint64_t points = ZeroBytes(LowBytes(word ^ EveryByte('.'), length) | ~LowBytes(~std::uint64_t{0}, length));
+    const std::uint64_t points = ZeroBytes((word ^ EveryByte('.')) | ~LowBytes(~std::uint64_t{0}, length));
     std::size_t fraction = 0;
     if (points != 0) {
         if ((points & (points - 1)) != 0)

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The text of a plant database file, read column by column: a column runs to the next TAB or line
 // feed, whatever the lines look like, and a CR before the line feed is not part of it. Counts the
 // lines it has passed, for the messages about damaged records.
@@ -58,7 +62,7 @@ public:
         std::size_t offset = std::size_t(start - mBlock);
         if (offset >= BlockSize) {
             mBlock = start;
-            mMarks = BlockMarks(start, mEnd);
+            mMarks = MarksAt(start);
             offset = 0;
         }
         // The delimiters of the block not passed yet.
@@ -74,7 +78,7 @@ public:
                     return taken;
                 }
                 mBlock += BlockSize;
-                mMarks = marks = BlockMarks(mBlock, mEnd);
+                mMarks = marks = MarksAt(mBlock);
             }
             const char* at = mBlock + std::countr_zero(marks);
             marks &= marks - 1;
@@ -121,7 +125,7 @@ private:
         std::size_t offset = std::size_t(at - mBlock);
         if (offset >= BlockSize) {
             mBlock = at;
-            mMarks = BlockMarks(at, mEnd);
+            mMarks = MarksAt(at);
             offset = 0;
         }
         std::uint64_t marks = mMarks >> offset;
@@ -131,13 +135,31 @@ private:
             if (mEnd - mBlock <= std::ptrdiff_t(BlockSize))
                 return mEnd;
             mBlock += BlockSize;
-            mMarks = BlockMarks(mBlock, mEnd);
+            mMarks = MarksAt(mBlock);
             if (mMarks != 0)
                 return mBlock + std::countr_zero(mMarks);
         }
     }
     // The delimiters of the block from here, as bits; none past the end.
     static std::uint64_t BlockMarks(const char* from, const char* end);
+    // BlockMarks, in line where a whole block is left: a record line takes four or five blocks.
+    [[gnu::always_inline]] std::uint64_t MarksAt(const char* from) const
+    {
+#if defined(__SSE2__)
+        if (mEnd - from >= std::ptrdiff_t(BlockSize)) {
+            const __m128i tabs = _mm_set1_epi8('\t');
+            const __m128i feeds = _mm_set1_epi8('\n');
+            std::uint64_t marks = 0;
+            for (std::size_t i = 0; i < BlockSize; i += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+                const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, tabs), _mm_cmpeq_epi8(chunk, feeds));
+                marks |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(hits))) << i;
+            }
+            return marks;
+        }
+#endif
+        return BlockMarks(from, mEnd);
+    }
 
     // The block whose delimiters mMarks holds, bit i for the character at mBlock + i.
     const char* mBlock;

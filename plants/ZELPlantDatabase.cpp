@@ -83,8 +83,7 @@ bool ReadNamesHoldGenericWord(const ZELPlantRecord& record)
         }
     if (begin == nullptr)
         return false;
-    return FindPlantName(GenericWord, std::string_view(begin, std::size_t(end - begin)), {}, {}, {}) !=
-           PlantNameField::None;
+    return PlantNameIn(std::string_view(begin, std::size_t(end - begin)), GenericWord);
 }
 
 // The highest plant index in the first column of the text's lines from line 3 on, -1 for none, and

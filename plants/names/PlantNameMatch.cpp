@@ -96,6 +96,11 @@ std::string UpperPlantName(std::string_view name)
     return upper;
 }
 
+bool PlantNameIn(std::string_view text, std::string_view upperName)
+{
+    return Contains(text, upperName);
+}
+
 PlantNameField FindPlantName(std::string_view upperName, std::string_view genus, std::string_view variety,
                              std::string_view species, std::string_view commonName)
 {

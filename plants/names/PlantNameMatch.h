@@ -21,3 +21,6 @@ std::string UpperPlantName(std::string_view name);
 // name matches nothing either (the search does not ask then).
 PlantNameField FindPlantName(std::string_view upperName, std::string_view genus, std::string_view variety,
                              std::string_view species, std::string_view commonName);
+
+// Whether the upper-cased name is part of the text upper-cased, as FindPlantName looks in one field.
+bool PlantNameIn(std::string_view text, std::string_view upperName);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <unistd.h>
 
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int r = 0; r < database.RecordCount(); ++r)
             if (!database.GetRecord(unsigned(r)))
                 std::abort();
-        if (database.MappedRecord(database.MaxIndex() + 1) != -1)
+        // A file holding the largest index has no index above it.
+        if (database.MaxIndex() < std::numeric_limits<int>::max() && database.MappedRecord(database.MaxIndex() + 1) != -1)
             std::abort();
     }
     GuiScript::Reset();

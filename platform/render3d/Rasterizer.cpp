@@ -1354,8 +1354,10 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
             } else {
                 alignas(32) std::int32_t first[8];
                 _mm256_store_si256(reinterpret_cast<__m256i*>(first), at[j][0]);
-                for (int k = 0; k < 8 && clear; ++k)
-                    clear = c[first[k]] != 0;
+                unsigned all = 1; // all eight looked at, rather than a branch for each that the processor cannot foresee
+                for (int k = 0; k < 8; ++k)
+                    all &= c[first[k]];
+                clear = all != 0;
             }
         }
         const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(lu, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(lw, 8), byte);
@@ -1376,11 +1378,13 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
     __m256i firstTaps = zero;
     for (int j = 0; j < levels; ++j) {
         const int* t = reinterpret_cast<const int*>(tex.GetLevel(level + j).texels);
+        __m256i taps[4];
+        for (int q = 0; q < 4; ++q)
+            taps[q] = FetchEight(t, at[j][q]);
+        if (j == 0)
+            firstTaps = taps[0];
         for (int q = 0; q < 4; ++q) {
-            const __m256i taps = FetchEight(t, at[j][q]);
-            if (j == 0 && q == 0)
-                firstTaps = taps;
-            AddWeightedTexelsEight(taps, weights[j][q], lo, hi);
+            AddWeightedTexelsEight(taps[q], weights[j][q], lo, hi);
             used = _mm256_add_epi32(used, weights[j][q]);
         }
     }
@@ -1741,14 +1745,17 @@ void GeometryChunk(const Frame& f, FrameScratch& s, int c, int n)
 // Tiles by the number of triangles they hold, most first (any order gives the same image).
 void OrderTiles(FrameScratch& s, int chunks, int tiles)
 {
-    std::vector<std::pair<std::size_t, int>> load(static_cast<std::size_t>(tiles));
+    std::vector<std::pair<std::size_t, int>>& load = s.tileLoad;
+    load.resize(static_cast<std::size_t>(tiles));
     for (int t = 0; t < tiles; ++t) {
         std::size_t n = 0;
         for (int c = 0; c < chunks; ++c)
             n += s.chunks[std::size_t(c)].bins[std::size_t(t)].size();
         load[std::size_t(t)] = {n, t};
     }
-    std::stable_sort(load.begin(), load.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Equal loads in tile order, as a stable sort would leave them, without its buffer.
+    std::sort(load.begin(), load.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     s.tileOrder.resize(std::size_t(tiles));
     for (int t = 0; t < tiles; ++t)
         s.tileOrder[std::size_t(t)] = load[std::size_t(t)].second;
@@ -1850,7 +1857,10 @@ void Rasterizer::Render(const Scene& scene, Camera& camera)
     s.kept.valid = false;
     f.clear = camera.clearPending_;
     camera.clearPending_ = false;
+    std::vector<const Clump*> drawn = std::move(camera.record_.clumps); // its storage kept from frame to frame
+    drawn.clear();
     camera.record_ = RenderRecord();
+    camera.record_.clumps = std::move(drawn);
     if (f.width <= 0 || f.height <= 0)
         return;
     CollectItems(scene, s);

@@ -2,7 +2,9 @@
 
 #include "AffineMatrix.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace r3d {
@@ -58,6 +60,7 @@ struct FrameScratch
     std::vector<Item> items;
     std::vector<Chunk> chunks;
     std::vector<int> tileOrder; // the busiest tiles first, so that no thread is left with a heavy tile at the end
+    std::vector<std::pair<std::size_t, int>> tileLoad; // each tile's triangles, for ordering them
     // A tile's triangles in the order they are filled, one list for each thread.
     struct Queued
     {

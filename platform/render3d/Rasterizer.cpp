@@ -548,14 +548,28 @@ struct Edge
     std::int64_t a, b, c;
     double alpha, beta;
 
+    // The function alone, without the crossing.
+    struct Function
+    {
+        std::int64_t a, b, c;
+
+        Function(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
+        {
+            a = -(std::int64_t(y1) - y0);
+            b = std::int64_t(x1) - x0;
+            c = -b * y0 - a * x0;
+            bool topLeft = a > 0 || (a == 0 && b > 0);
+            if (!topLeft)
+                c -= 1;
+        }
+    };
+
     Edge(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
     {
-        a = -(std::int64_t(y1) - y0);
-        b = std::int64_t(x1) - x0;
-        c = -b * y0 - a * x0;
-        bool topLeft = a > 0 || (a == 0 && b > 0);
-        if (!topLeft)
-            c -= 1;
+        const Function f(x0, y0, x1, y1);
+        a = f.a;
+        b = f.b;
+        c = f.c;
         alpha = beta = 0.0;
         if (a != 0) { // the crossing's estimate is checked exactly where rounding could tip it
             const double inverse = 1.0 / double(a);
@@ -1503,6 +1517,35 @@ template <class FillRow>
 void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
 {
     const int n = t.count;
+    if (std::min(t.maxX, tile.x1 - 1) - std::max(t.minX, tile.x0) < 6 &&
+        std::min(t.maxY, tile.y1 - 1) - std::max(t.minY, tile.y0) < 6) {
+        // So few pixels are quicker tested one by one, by the same exact test, than found by working out
+        // where the sides cross the rows.
+        const Edge::Function f[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
+                                     {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]},
+                                     {t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0], t.x[0], t.y[0]}};
+        const int xlo = std::max(t.minX, tile.x0), xhi = std::min(t.maxX, tile.x1 - 1);
+        for (int py = std::max(t.minY, tile.y0); py <= std::min(t.maxY, tile.y1 - 1); ++py) {
+            std::int64_t at[4];
+            for (int i = 0; i < n; ++i)
+                at[i] = f[i].a * (16 * std::int64_t(xlo) + 8) + f[i].b * (16 * std::int64_t(py) + 8) + f[i].c;
+            int lo = -1, hi = -1;
+            for (int px = xlo; px <= xhi; ++px) {
+                bool inside = at[0] >= 0 && at[1] >= 0 && at[2] >= 0 && (n == 3 || at[3] >= 0);
+                if (inside) {
+                    lo = lo < 0 ? px : lo;
+                    hi = px;
+                } else if (lo >= 0) {
+                    break; // convex: the row's inside is one run
+                }
+                for (int i = 0; i < n; ++i)
+                    at[i] += 16 * f[i].a;
+            }
+            if (lo >= 0)
+                fill(py, lo, hi);
+        }
+        return;
+    }
     const Edge e[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
                        {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]}, {t.x[3], t.y[3], t.x[0], t.y[0]}};
     int ylo = std::max(t.minY, tile.y0), yhi = std::min(t.maxY, tile.y1 - 1);

@@ -517,6 +517,11 @@ int ZELPlantDatabase::GenericRecordAmong(const std::string& name, const std::vec
     for (int r : candidates)
         if ((upperName.empty() || NamesHold(mRecords[std::size_t(r)], upperName)) && matches++ == 0)
             found = r;
+    return OnlyGenericRecord(upperName, found, matches);
+}
+
+int ZELPlantDatabase::OnlyGenericRecord(const std::string& upperName, int found, int matches)
+{
     if (matches == 0) {
         ErrorBox(TheMainWindow, WB_OK, "Couldn't find generic record named: " + upperName).Execute();
         return 0;
@@ -538,11 +543,44 @@ void ZELPlantDatabase::InitGenericPlants()
     // The main database's records whose names hold the generic word, as the load found them; the
     // same as MainRecordsNaming(GenericWord) gives.
     const std::vector<int>& candidates = mGenericCandidates;
+    // A generic name begins with the generic word, so a candidate's names hold it only where the word
+    // begins in them: the names are compared there, not searched whole for each of the generic names.
+    struct Place
+    {
+        int record;
+        std::string_view from;
+    };
+    std::vector<Place> places;
+    for (int r : candidates) {
+        const ZELPlantRecord& record = mRecords[std::size_t(r)];
+        for (const PlantText* name : {&record.genus, &record.species, &record.variety, &record.commonName})
+            if (name->has_value())
+                for (std::size_t at = 0; at + GenericWord.size() <= (*name)->size(); ++at)
+                    if (PlantNameAt((*name)->substr(at), GenericWord))
+                        places.push_back({r, (*name)->substr(at)});
+    }
     // This order only decides the order of the messages.
     static constexpr int order[DefaultPlantCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  21, 22, 23, 24, 25, 26, 27,
                                                      28, 29, 30, 17, 9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20};
-    for (int position : order)
-        mDefaultPlants[std::size_t(position)] = GenericRecordAmong(GenericPlantNames()[std::size_t(position)], candidates);
+    for (int position : order) {
+        const std::string name = GenericPlantNames()[std::size_t(position)];
+        const std::string upperName = UpperPlantName(name);
+        if (!PlantNameAt(upperName, GenericWord)) {
+            mDefaultPlants[std::size_t(position)] = GenericRecordAmong(name, candidates);
+            continue;
+        }
+        int found = -1;
+        int matches = 0;
+        // A record is counted once, however many of its places hold the name; its places follow one another.
+        int counted = -1;
+        for (const Place& place : places)
+            if (place.record != counted && PlantNameAt(place.from, upperName)) {
+                counted = place.record;
+                if (matches++ == 0)
+                    found = place.record;
+            }
+        mDefaultPlants[std::size_t(position)] = OnlyGenericRecord(upperName, found, matches);
+    }
     constexpr int hedge = 20;
     constexpr int vine = 18;
     if (mRecords[std::size_t(mDefaultPlants[hedge])].spacing < 0.001f)

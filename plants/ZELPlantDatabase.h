@@ -141,6 +141,8 @@ private:
     std::vector<int> MainRecordsNaming(const std::string& upperName) const;
     // The one record among the candidates whose names contain the generic name; 0 after a message.
     int GenericRecordAmong(const std::string& name, const std::vector<int>& candidates) const;
+    // The record found, when it was the only one of the name; 0 after a message when none or several were.
+    static int OnlyGenericRecord(const std::string& upperName, int found, int matches);
     // The missing-plant message, the first time in a run.
     void TellMissingPlant(int plantIndex);
     static void ShowDamagedLines(const std::vector<std::string>& paths, const std::vector<std::vector<int>>& damaged);

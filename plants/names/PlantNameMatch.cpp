@@ -96,6 +96,11 @@ std::string UpperPlantName(std::string_view name)
     return upper;
 }
 
+bool PlantNameAt(std::string_view text, std::string_view upperName)
+{
+    return text.size() >= upperName.size() && NameAt(text, 0, upperName);
+}
+
 bool PlantNameIn(std::string_view text, std::string_view upperName)
 {
     return Contains(text, upperName);

@@ -24,3 +24,5 @@ PlantNameField FindPlantName(std::string_view upperName, std::string_view genus,
 
 // Whether the upper-cased name is part of the text upper-cased, as FindPlantName looks in one field.
 bool PlantNameIn(std::string_view text, std::string_view upperName);
+// Whether the text begins with the upper-cased name, upper-cased.
+bool PlantNameAt(std::string_view text, std::string_view upperName);

@@ -24,14 +24,29 @@ public:
     // Maps the index to the record unless it is mapped already; false then, the first record kept.
     bool Insert(std::int32_t index, int record)
     {
+        const std::size_t place = Place(index);
+        if (PlaceRecord(place) >= 0)
+            return false;
+        Put(place, index, record);
+        return true;
+    }
+
+    // The place of the index in the table, found once for a look whether it is mapped and, when it is
+    // not, a mapping with Put; no other index may be mapped between the two. Makes room for one more
+    // first.
+    std::size_t Place(std::int32_t index)
+    {
         if ((mCount + 1) * 2 > mSlots.size())
             Rehash(mSlots.empty() ? 16 : mSlots.size() * 2);
-        Slot& slot = mSlots[Find(index)];
-        if (slot.record >= 0)
-            return false;
-        slot = {index, record};
+        return Find(index);
+    }
+    // The record of the place's index; -1 when the place is free.
+    int PlaceRecord(std::size_t place) const { return mSlots[place].record; }
+    // Maps the index to the record at the free place Place gave for it.
+    void Put(std::size_t place, std::int32_t index, int record)
+    {
+        mSlots[place] = {index, record};
         ++mCount;
-        return true;
     }
 
     bool Contains(std::int32_t index) const { return Record(index) >= 0; }

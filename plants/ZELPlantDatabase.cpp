@@ -300,7 +300,8 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
             }
             held = std::max(held, index);
             // An index read before wins over a later line of any file.
-            if (tables.indexMap.Contains(index)) {
+            const std::size_t place = tables.indexMap.Place(index);
+            if (tables.indexMap.PlaceRecord(place) >= 0) {
                 if (!lineEnded)
                     text.SkipLine();
                 continue;
@@ -317,7 +318,7 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
                 damaged[p].push_back(line);
                 continue;
             }
-            tables.indexMap.Insert(index, int(tables.records.size()) - 1);
+            tables.indexMap.Put(place, index, int(tables.records.size()) - 1);
             // Looked at while the record is at hand: a walk over the whole table afterwards waits on
             // memory for every record.
             if (p == 0 && ReadNamesHoldGenericWord(record))

@@ -107,29 +107,33 @@ constexpr std::uint64_t EveryByte(std::uint8_t b)
     return true;
 }
 
-// The column's first eight characters, when the text holds that many from its start.
+// The column's first eight characters, when the text holds that many from its start (always, when
+// the caller knows it does).
+template <bool Roomy>
 [[gnu::always_inline]] inline bool EightCharacters(std::string_view column, const char* textEnd, std::uint64_t& word)
 {
-    if (textEnd - column.data() < 8)
+    if (!Roomy && textEnd - column.data() < 8)
         return false;
     std::memcpy(&word, column.data(), 8);
     return true;
 }
 
 // A bits column of one to eight digits and nothing else.
+template <bool Roomy>
 [[gnu::always_inline]] inline bool QuickBits(std::string_view column, const char* textEnd, std::uint32_t& value)
 {
     std::uint64_t word;
-    return !column.empty() && column.size() <= 8 && EightCharacters(column, textEnd, word) &&
+    return !column.empty() && column.size() <= 8 && EightCharacters<Roomy>(column, textEnd, word) &&
            EightDigitsValue(word, column.size(), value);
 }
 
 // A real column of digits with at most one point and nothing else, up to seven digits: ShortDecimal's
 // value.
+template <bool Roomy>
 [[gnu::always_inline]] inline bool QuickReal(std::string_view column, const char* textEnd, float& value)
 {
     std::uint64_t word;
-    if (column.size() < 1 || column.size() > 8 || !EightCharacters(column, textEnd, word))
+    if (column.size() < 1 || column.size() > 8 || !EightCharacters<Roomy>(column, textEnd, word))
         return false;
     std::size_t length = column.size();
     const std::uint64_t points = ZeroBytes((word ^ EveryByte('.')) | ~LowBytes(~std::uint64_t{0}, length));
@@ -307,8 +311,9 @@ static_assert(RecordColumns[24].form == Form::Folder, "the folder lies between c
 
 // One entry of the table: each column's form and field are constants of its own copy, so a record
 // line reads in one run of straight code rather than a loop that asks each column's form. False
-// after the column the text ended in; none is read after it.
-template <std::size_t Entry>
+// after the column the text ended in; none is read after it. Whole: every column has its delimiter,
+// none is longer than a text column may be, and eight characters can be read from each one's start.
+template <bool Whole, std::size_t Entry>
 [[gnu::always_inline]] inline bool ReadRecordColumn(const PlantFileText::Span* columns, std::size_t delimitedColumns,
                                                     const char* textEnd, ZELPlantRecord& record,
                                                     std::string_view folder, bool& tooLong)
@@ -319,9 +324,9 @@ template <std::size_t Entry>
         return true;
     } else {
         std::string_view column = columns[ColumnPlace(Entry)].View();
-        const bool delimited = ColumnPlace(Entry) < delimitedColumns;
+        const bool delimited = Whole || ColumnPlace(Entry) < delimitedColumns;
         if constexpr (c.form == Form::Text) {
-            if (column.size() > MaxPlantTextColumn) {
+            if (!Whole && column.size() > MaxPlantTextColumn) {
                 tooLong = true;
                 column = std::string_view(column.data(), MaxPlantTextColumn);
             }
@@ -330,19 +335,19 @@ template <std::size_t Entry>
             record.*c.text = column.empty() ? PlantText() : PlantText(std::in_place, column);
         } else if constexpr (c.form == Form::Real) {
             float value = 0;
-            if (!QuickReal(column, textEnd, value))
+            if (!QuickReal<Whole>(column, textEnd, value))
                 value = PlantRealValue(column);
             record.*c.real = value;
         } else if constexpr (c.form == Form::Bits) {
             // A bits column the text ends in reads as 0.
             std::uint32_t value = 0;
-            if (delimited && !QuickBits(column, textEnd, value) && !PlainDigitsValue(column, value))
+            if (delimited && !QuickBits<Whole>(column, textEnd, value) && !PlainDigitsValue(column, value))
                 value = PlantBitsValue(column);
             record.*c.bits = value;
         } else {
             static_assert(c.form == Form::Flag);
             std::uint32_t value = 0;
-            if (delimited && !QuickBits(column, textEnd, value))
+            if (delimited && !QuickBits<Whole>(column, textEnd, value))
                 value = PlantBitsValue(column);
             record.*c.bits = value == 0 ? 1 : 0;
         }
@@ -350,13 +355,13 @@ template <std::size_t Entry>
     }
 }
 
-template <std::size_t... Entries>
+template <bool Whole, std::size_t... Entries>
 [[gnu::always_inline]] inline bool ReadRecordColumnsInOrder(const PlantFileText::Span* columns, std::size_t delimitedColumns,
                                                             const char* textEnd, ZELPlantRecord& record,
                                                             std::string_view folder, bool& tooLong,
                                                             std::index_sequence<Entries...>)
 {
-    return (ReadRecordColumn<Entries>(columns, delimitedColumns, textEnd, record, folder, tooLong) && ...);
+    return (ReadRecordColumn<Whole, Entries>(columns, delimitedColumns, textEnd, record, folder, tooLong) && ...);
 }
 
 } // namespace
@@ -366,6 +371,11 @@ bool ReadPlantRecordColumns(PlantFileText& text, ZELPlantRecord& record, std::st
     constexpr std::size_t columnCount = std::size(RecordColumns) - 1;
     PlantFileText::Span columns[columnCount];
     const std::size_t delimited = text.TakeColumns(columns, columnCount);
-    return ReadRecordColumnsInOrder(columns, delimited, text.End(), record, folder, tooLong,
-                                    std::make_index_sequence<std::size(RecordColumns)>());
+    constexpr auto entries = std::make_index_sequence<std::size(RecordColumns)>();
+    // Nearly every line is whole and short, with the next line after it: its columns then read
+    // without a look per column at its delimiter, its length or the end of the text.
+    if (delimited == columnCount && text.End() - columns[columnCount - 1].end >= 8 &&
+        std::size_t(columns[columnCount - 1].end - columns[0].begin) <= MaxPlantTextColumn)
+        return ReadRecordColumnsInOrder<true>(columns, delimited, text.End(), record, folder, tooLong, entries);
+    return ReadRecordColumnsInOrder<false>(columns, delimited, text.End(), record, folder, tooLong, entries);
 }

@@ -71,7 +71,7 @@ int LeadingWholeNumber(std::string_view line)
 // its line, one after another in the file's text with only delimiters (TAB, line feed, a CR before
 // it) between them, and the word holds none: one search of the text from the first name present to
 // the end of the last finds what four searches of the names would.
-bool ReadNamesHoldGenericWord(const ZELPlantRecord& record)
+bool ReadNamesHoldGenericWord(const ZELPlantRecord& record, const char* textEnd)
 {
     const char* begin = nullptr;
     const char* end = nullptr;
@@ -83,7 +83,7 @@ bool ReadNamesHoldGenericWord(const ZELPlantRecord& record)
         }
     if (begin == nullptr)
         return false;
-    return PlantNameIn(std::string_view(begin, std::size_t(end - begin)), GenericWord);
+    return PlantNameIn(std::string_view(begin, std::size_t(end - begin)), GenericWord, textEnd);
 }
 
 // The highest plant index in the first column of the text's lines from line 3 on, -1 for none, and
@@ -321,7 +321,7 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
             tables.indexMap.Put(place, index, int(tables.records.size()) - 1);
             // Looked at while the record is at hand: a walk over the whole table afterwards waits on
             // memory for every record.
-            if (p == 0 && ReadNamesHoldGenericWord(record))
+            if (p == 0 && ReadNamesHoldGenericWord(record, text.End()))
                 tables.genericCandidates.push_back(int(tables.records.size()) - 1);
         }
         if (!bounded)
@@ -557,7 +557,7 @@ void ZELPlantDatabase::InitGenericPlants()
         for (const PlantText* name : {&record.genus, &record.species, &record.variety, &record.commonName})
             if (name->has_value())
                 for (std::size_t at = 0; at + GenericWord.size() <= (*name)->size(); ++at)
-                    if (PlantNameAt((*name)->substr(at), GenericWord))
+                    if (((**name)[at] == 'G' || (**name)[at] == 'g') && PlantNameAt((*name)->substr(at), GenericWord))
                         places.push_back({r, (*name)->substr(at)});
     }
     // This order only decides the order of the messages.
@@ -574,8 +574,13 @@ void ZELPlantDatabase::InitGenericPlants()
         int matches = 0;
         // A record is counted once, however many of its places hold the name; its places follow one another.
         int counted = -1;
+        // The names differ mostly in the first character after the word, which is compared first.
+        const char next = upperName.size() > GenericWord.size() ? upperName[GenericWord.size()] : '\0';
         for (const Place& place : places)
-            if (place.record != counted && PlantNameAt(place.from, upperName)) {
+            if (place.record != counted &&
+                (next == '\0' || (place.from.size() > GenericWord.size() &&
+                                   UpperPlantCharacter(place.from[GenericWord.size()]) == next)) &&
+                PlantNameAt(place.from, upperName)) {
                 counted = place.record;
                 if (matches++ == 0)
                     found = place.record;

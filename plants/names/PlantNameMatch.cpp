@@ -13,7 +13,7 @@ namespace {
 
 char Upper(char c)
 {
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    return UpperPlantCharacter(c);
 }
 
 // The characters of the word that are c, as the high bits of their bytes.
@@ -36,7 +36,8 @@ bool NameAt(std::string_view field, std::size_t i, std::string_view upperName)
 
 // Whether the upper-cased name is part of the field upper-cased, without copying the field: the
 // search visits every record. Eight characters that cannot begin the name are passed over at once.
-bool Contains(std::string_view field, std::string_view upperName)
+// Characters up to readable, the field's end or beyond, may be read.
+bool Contains(std::string_view field, std::string_view upperName, const char* readable)
 {
     if (upperName.empty() || field.size() < upperName.size())
         return false;
@@ -57,12 +58,16 @@ bool Contains(std::string_view field, std::string_view upperName)
     const __m128i smallFirsts = _mm_set1_epi8(small);
     const __m128i ends = _mm_set1_epi8(end);
     const __m128i smallEnds = _mm_set1_epi8(smallEnd);
-    for (; field.size() - i >= upperName.size() - 1 + 16; i += 16) {
+    for (; i <= last && std::size_t(readable - (field.data() + i)) >= upperName.size() - 1 + 16; i += 16) {
         const __m128i begins = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + i));
         const __m128i lasts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + i + upperName.size() - 1));
         const __m128i hits = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(begins, firsts), _mm_cmpeq_epi8(begins, smallFirsts)),
                                            _mm_or_si128(_mm_cmpeq_epi8(lasts, ends), _mm_cmpeq_epi8(lasts, smallEnds)));
-        for (unsigned places = unsigned(_mm_movemask_epi8(hits)); places != 0; places &= places - 1)
+        unsigned places = unsigned(_mm_movemask_epi8(hits));
+        // Places past the last one the name fits at lie beyond the field.
+        if (last - i < 15)
+            places &= (2u << (last - i)) - 1;
+        for (; places != 0; places &= places - 1)
             if (NameAt(field, i + std::size_t(std::countr_zero(places)), upperName))
                 return true;
     }
@@ -101,21 +106,21 @@ bool PlantNameAt(std::string_view text, std::string_view upperName)
     return text.size() >= upperName.size() && NameAt(text, 0, upperName);
 }
 
-bool PlantNameIn(std::string_view text, std::string_view upperName)
+bool PlantNameIn(std::string_view text, std::string_view upperName, const char* readable)
 {
-    return Contains(text, upperName);
+    return Contains(text, upperName, readable);
 }
 
 PlantNameField FindPlantName(std::string_view upperName, std::string_view genus, std::string_view variety,
                              std::string_view species, std::string_view commonName)
 {
-    if (Contains(genus, upperName))
+    if (Contains(genus, upperName, genus.data() + genus.size()))
         return PlantNameField::Genus;
-    if (Contains(variety, upperName))
+    if (Contains(variety, upperName, variety.data() + variety.size()))
         return PlantNameField::Variety;
-    if (Contains(species, upperName))
+    if (Contains(species, upperName, species.data() + species.size()))
         return PlantNameField::Species;
-    if (Contains(commonName, upperName))
+    if (Contains(commonName, upperName, commonName.data() + commonName.size()))
         return PlantNameField::CommonName;
     return PlantNameField::None;
 }

@@ -257,6 +257,26 @@ TEST(PlantNameMatch, FindsTheNameInLongTexts)
             << c.field << " / " << c.upperName;
 }
 
+// The text searched may be followed by characters that can be read but are not part of it: a name
+// there, or running into them, is not found.
+TEST(PlantNameMatch, LooksNoFurtherThanTheTextWhereMoreCanBeRead)
+{
+    const std::string buffer = std::string(30, 'x') + "Generic " + std::string(30, 'x') + "Generic Vine" + std::string(40, 'y');
+    struct Case
+    {
+        std::size_t length;
+        const char* upperName;
+        bool found;
+    };
+    const Case cases[] = {
+        {30, "GENERIC ", false}, {37, "GENERIC ", false}, {38, "GENERIC ", true},
+        {75, "GENERIC VINE", false}, {80, "GENERIC VINE", true},  {80, "GENERIC VINEY", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlantNameIn(std::string_view(buffer.data(), c.length), c.upperName, buffer.data() + buffer.size()), c.found)
+            << c.length << " / " << c.upperName;
+}
+
 TEST(PlantDescriptionLines, Examples)
 {
     const auto record = [](auto set) {

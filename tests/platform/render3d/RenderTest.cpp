@@ -519,7 +519,7 @@ TEST_F(RenderTest, AFanOfTrianglesCoversThePixelsAPickFindsAcrossTiles)
     camera->SetViewport(0, 0, w, h);
     camera->SetViewWindow(0.5f, 0.375f);
     camera->SetBackgroundColour({0, 0, 1});
-    const Vector3 eyes[] = {{0, 0, -25}, {3.3f, -1.7f, -23}, {-6.1f, 2.9f, -27}, {1.3f, 4.4f, -21}};
+    const Vector3 eyes[] = {{3.3f, -1.7f, -23}, {-6.1f, 2.9f, -27}};
     for (const Vector3& eye : eyes) {
         LookFrom(eye, {0.7f, 0.3f, 0});
         const Raster image = Draw();

@@ -332,7 +332,10 @@ template <bool Whole, std::size_t Entry>
             }
             // Stored whole, as one plain copy: the optional's own setters are calls of their own in a
             // function this long.
-            record.*c.text = column.empty() ? PlantText() : PlantText(std::in_place, column);
+            PlantText& field = record.*c.text;
+            field.emplace(column);
+            if (column.empty())
+                field.reset();
         } else if constexpr (c.form == Form::Real) {
             float value = 0;
             if (!QuickReal<Whole>(column, textEnd, value))

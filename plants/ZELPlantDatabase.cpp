@@ -20,7 +20,6 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -49,13 +48,20 @@ constexpr const char* MissingPlantText = "The data for a plant in this file\n"
 // A plant database is a few megabytes: one of hundreds is damaged, not plants, and is not read.
 constexpr std::uint64_t DatabaseSizeLimit = std::uint64_t{64} << 20;
 
-// The whole file, or nothing when it cannot be opened or read or is larger than a database can be.
-std::optional<std::string> ReadWholeFile(const std::string& path)
+// The whole file, false when it cannot be opened or read or is larger than a database can be. Read
+// into an array that is not set first: the file is written into it once, by the system.
+bool ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& bytes, std::size_t& size)
 {
-    std::string text;
-    if (!FileBytes::Read(FilePaths::Resolve(path), text, DatabaseSizeLimit))
-        return std::nullopt;
-    return text;
+    return FileBytes::Read(FilePaths::Resolve(path), bytes, size, DatabaseSizeLimit);
+}
+
+// A copy of the text among the texts the tables keep.
+std::string_view KeepTextCopy(std::vector<std::unique_ptr<char[]>>& strings, std::string_view text)
+{
+    strings.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
+    if (!text.empty())
+        std::memcpy(strings.back().get(), text.data(), text.size());
+    return {strings.back().get(), text.size()};
 }
 
 // The whole number at the start of a line, as the custom database's third line holds it; 0 when
@@ -113,7 +119,7 @@ int HighestIndexOfLines(std::string_view fileText, std::size_t& lines)
 struct ZELPlantDatabase::Tables
 {
     // The files' texts and the add-on folders, which the records' texts point into.
-    std::vector<std::unique_ptr<std::string>> strings;
+    std::vector<std::unique_ptr<char[]>> strings;
     int firstIndex = 0;
     int maxIndex = 0;
     std::vector<ZELPlantRecord> records;
@@ -132,14 +138,15 @@ ZELPlantDatabase::~ZELPlantDatabase()
 
 bool ZELPlantDatabase::Open(const std::string& path)
 {
-    // Not const: the text moves into the tables.
-    std::optional<std::string> mainText = ReadWholeFile(path);
-    if (!mainText) {
+    // The text moves into the tables.
+    std::unique_ptr<char[]> mainBytes;
+    std::size_t mainSize = 0;
+    if (!ReadWholeFile(path, mainBytes, mainSize)) {
         ErrorBox(TheMainWindow, WB_OK, "Couldn't open database.  Is the CD inserted?").Execute();
         return false;
     }
     std::string_view header;
-    PlantFileText mainFile(*mainText);
+    PlantFileText mainFile(std::string_view(mainBytes.get(), mainSize));
     if (!mainFile.TakeLine(header, HeaderLength)) {
         ErrorBox(TheMainWindow, WB_OK, "Reading of database aborted due to error in header").Execute();
         return false;
@@ -159,15 +166,22 @@ bool ZELPlantDatabase::Open(const std::string& path)
     Tables tables;
     tables.folders.push_back(path);
     std::vector<std::string_view> texts;
-    const auto keep = [&tables](std::string text) -> std::string_view {
-        tables.strings.push_back(std::make_unique<std::string>(std::move(text)));
-        return *tables.strings.back();
+    const auto keep = [&tables](std::unique_ptr<char[]> bytes, std::size_t size) -> std::string_view {
+        tables.strings.push_back(std::move(bytes));
+        return {tables.strings.back().get(), size};
     };
-    texts.push_back(keep(std::move(*mainText)));
+    texts.push_back(keep(std::move(mainBytes), mainSize));
     for (int p = 1; p <= addOns; ++p) {
         const std::string folder = ReadSetting(AddOnDatabaseSettingsGroup, "addon" + std::to_string(p));
         tables.folders.push_back(folder + "/" + std::string(AddOnFileName));
-        texts.push_back(keep(ReadWholeFile(tables.folders.back()).value_or(std::string())));
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        // A file that cannot be read holds no records.
+        if (!ReadWholeFile(tables.folders.back(), bytes, size)) {
+            bytes = std::make_unique<char[]>(0);
+            size = 0;
+        }
+        texts.push_back(keep(std::move(bytes), size));
         PlantFileText text(texts.back());
         std::string_view line;
         if (text.TakeLine(line, HeaderLength) && line == CustomHeader) {
@@ -276,8 +290,7 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
         const std::string& path = tables.folders[p];
         std::string_view folder;
         if (p > 0) {
-            tables.strings.push_back(std::make_unique<std::string>(path.substr(0, path.size() - AddOnFileName.size())));
-            folder = *tables.strings.back();
+            folder = KeepTextCopy(tables.strings, std::string_view(path).substr(0, path.size() - AddOnFileName.size()));
         }
         while (!text.AtEnd()) {
             const int line = text.Line();

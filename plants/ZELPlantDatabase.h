@@ -155,7 +155,7 @@ private:
     int mFirstIndex = 0;
     int mMaxIndex = 0;
     // The files' texts and the add-on folders: the records' texts are parts of them.
-    std::vector<std::unique_ptr<std::string>> mStrings;
+    std::vector<std::unique_ptr<char[]>> mStrings;
     std::vector<ZELPlantRecord> mRecords;
     std::vector<std::string> mFolders;
     // Every loaded record by its plant index; the plant indices from mFirstIndex to mMaxIndex are

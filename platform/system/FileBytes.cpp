@@ -22,7 +22,51 @@ std::string Megabytes(std::uint64_t bytes)
 
 } // namespace
 
-bool FileBytes::Read(const std::string& path, std::string& bytes, std::uint64_t limit, std::string* error)
+namespace {
+
+// A file's bytes as they are read into a text.
+struct TextBytes
+{
+    std::string text;
+    char* Make(std::size_t size)
+    {
+        text.assign(size, '\0');
+        return text.data();
+    }
+    void Keep(std::size_t size) { text.resize(size); }
+    void Append(const char* more, std::size_t count) { text.append(more, count); }
+    std::size_t Size() const { return text.size(); }
+};
+
+// A file's bytes as they are read into an array that is not set before: a large file is then
+// written once, by the system.
+struct ArrayBytes
+{
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    char* Make(std::size_t count)
+    {
+        bytes = std::make_unique_for_overwrite<char[]>(count);
+        size = count;
+        return bytes.get();
+    }
+    void Keep(std::size_t count) { size = count; }
+    void Append(const char* more, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(size + count);
+        if (size != 0)
+            std::memcpy(larger.get(), bytes.get(), size);
+        std::memcpy(larger.get() + size, more, count);
+        bytes = std::move(larger);
+        size += count;
+    }
+    std::size_t Size() const { return size; }
+};
+
+template <typename Bytes>
+bool ReadFileBytes(const std::string& path, Bytes& result, std::uint64_t limit, std::string* error)
 {
     if (path.empty())
         return Refuse(error, "No file name");
@@ -41,16 +85,16 @@ bool FileBytes::Read(const std::string& path, std::string& bytes, std::uint64_t 
         return Refuse(error, "The file is larger than " + Megabytes(limit) + " and is taken as damaged");
     // Read straight into the result, at its measured size: a large file is copied once, from the system.
     const auto measured = static_cast<std::size_t>(st.st_size);
-    std::string result(measured, '\0');
-    const std::size_t got = measured == 0 ? 0 : std::fread(result.data(), 1, measured, file.get());
-    result.resize(got);
+    char* into = result.Make(measured);
+    const std::size_t got = measured == 0 ? 0 : std::fread(into, 1, measured, file.get());
+    result.Keep(got);
     if (got == measured) {
         char block[65536];
         for (;;) {
             const std::size_t more = std::fread(block, 1, sizeof block, file.get());
-            result.append(block, more);
+            result.Append(block, more);
             // A file that grows while it is read is held to the same limit.
-            if (result.size() > limit)
+            if (result.Size() > limit)
                 return Refuse(error, "The file is larger than " + Megabytes(limit) + " and is taken as damaged");
             if (more < sizeof block)
                 break;
@@ -58,6 +102,27 @@ bool FileBytes::Read(const std::string& path, std::string& bytes, std::uint64_t 
     }
     if (std::ferror(file.get()))
         return Refuse(error, std::strerror(errno ? errno : EIO));
-    bytes = std::move(result);
+    return true;
+}
+
+} // namespace
+
+bool FileBytes::Read(const std::string& path, std::string& bytes, std::uint64_t limit, std::string* error)
+{
+    TextBytes result;
+    if (!ReadFileBytes(path, result, limit, error))
+        return false;
+    bytes = std::move(result.text);
+    return true;
+}
+
+bool FileBytes::Read(const std::string& path, std::unique_ptr<char[]>& bytes, std::size_t& size, std::uint64_t limit,
+                     std::string* error)
+{
+    ArrayBytes result;
+    if (!ReadFileBytes(path, result, limit, error))
+        return false;
+    bytes = std::move(result.bytes);
+    size = result.size;
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Reads a whole file into memory. The one place that does so: it refuses folders and other files that
@@ -16,4 +18,8 @@ public:
     // limit bytes; bytes is then unchanged.
     static bool Read(const std::string& path, std::string& bytes, std::uint64_t limit = DefaultLimit,
                      std::string* error = nullptr);
+    // The same into an array made for the file's size and not set before it is read into, for a
+    // large file read often; size is then the number of bytes.
+    static bool Read(const std::string& path, std::unique_ptr<char[]>& bytes, std::size_t& size,
+                     std::uint64_t limit = DefaultLimit, std::string* error = nullptr);
 };

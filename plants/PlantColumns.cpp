@@ -230,6 +230,16 @@ bool PlantIndexValue(std::string_view column, std::int32_t& index)
     return true;
 }
 
+bool PlantIndexValue(std::string_view column, const char* textEnd, std::int32_t& index)
+{
+    std::uint32_t digits = 0;
+    if (QuickBits<false>(column, textEnd, digits)) {
+        index = std::int32_t(digits);
+        return true;
+    }
+    return PlantIndexValue(column, index);
+}
+
 namespace {
 
 enum class Form

@@ -16,6 +16,9 @@ std::uint32_t PlantBitsValue(std::string_view column);
 // A plant index: the column read as a real and truncated toward zero. False when that does not fit
 // a signed 32-bit number.
 bool PlantIndexValue(std::string_view column, std::int32_t& index);
+// The same for a column of a text that goes on to textEnd, whose characters past the column may be
+// read: the usual index of up to eight digits is then read at once.
+bool PlantIndexValue(std::string_view column, const char* textEnd, std::int32_t& index);
 
 // The most characters a text column may hold.
 inline constexpr std::size_t MaxPlantTextColumn = 1023;

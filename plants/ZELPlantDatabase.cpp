@@ -296,7 +296,7 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
             const int line = text.Line();
             std::string_view first;
             const bool delimited = text.TakeColumn(first);
-            const bool isIndex = PlantIndexValue(first, index);
+            const bool isIndex = PlantIndexValue(first, text.End(), index);
             if (isIndex && index > fileHighest)
                 fileHighest = index;
             if (!delimited)

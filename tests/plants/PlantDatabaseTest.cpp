@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -319,6 +320,20 @@ TEST_F(PlantDatabaseFiles, UnknownIndicesOfADesignGiveTheReplacementOnceTold)
 }
 
 // fails if a column form reads a number the file does not hold
+// fails if an index read with the rest of its line at hand differs from one read alone
+TEST(PlantColumns, IndexWithItsLineAtHandReadsAsAlone)
+{
+    for (const char* column : {"174", "00000174", "99999999", "123456789", "2147483648", "1e3", " 12", "-5", "", "12.7",
+                               "7\r", "+3", "abc"}) {
+        const std::string line = std::string(column) + "\tAcer\trubrum\t\tRed Maple\n";
+        const std::string_view view(line.data(), std::strlen(column));
+        std::int32_t alone = -1;
+        std::int32_t atHand = -1;
+        EXPECT_EQ(PlantIndexValue(view, line.data() + line.size(), atHand), PlantIndexValue(view, alone)) << column;
+        EXPECT_EQ(atHand, alone) << column;
+    }
+}
+
 TEST(PlantColumns, NumberForms)
 {
     struct Case

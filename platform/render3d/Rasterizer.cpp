@@ -141,6 +141,13 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
+// floor(f) for f within the int range, without the library's general rounding.
+int FloorToInt(float f)
+{
+    int i = int(f);
+    return i - (f < float(i));
+}
+
 // Clips a convex polygon against one plane given by its signed distance; inside is >= 0.
 template <class Dist>
 int ClipAgainst(const ClipVertex* in, int n, ClipVertex* out, Dist dist)
@@ -163,6 +170,21 @@ int ClipAgainst(const ClipVertex* in, int n, ClipVertex* out, Dist dist)
         }
     }
     return m;
+}
+
+// An upper bound of the depth plane w (c + dx px + dy py) over a triangle's pixels: the plane's largest
+// value at its corners (pixel index coordinates), with room for the rounding of its float evaluation.
+float PlaneReach(const float (&w)[3], const std::int32_t* x, const std::int32_t* y, int count)
+{
+    double top = -1.0e300, spanX = 0.0, spanY = 0.0;
+    for (int k = 0; k < count; ++k) {
+        const double px = double(x[k]) * (1.0 / 16.0) - 0.5, py = double(y[k]) * (1.0 / 16.0) - 0.5;
+        top = std::max(top, double(w[0]) + double(w[1]) * px + double(w[2]) * py);
+        spanX = std::max(spanX, std::fabs(px) + 1.0);
+        spanY = std::max(spanY, std::fabs(py) + 1.0);
+    }
+    const double slack = 1.0e-5 * (std::fabs(double(w[0])) + std::fabs(double(w[1])) * spanX + std::fabs(double(w[2])) * spanY);
+    return float(top + slack);
 }
 
 class Geometry
@@ -357,8 +379,8 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
             return;
         x = std::clamp(x, -8192.0f, 16384.0f);
         y = std::clamp(y, -8192.0f, 16384.0f);
-        t.x[k] = std::int32_t(std::floor(x * 16.0f + 0.5f));
-        t.y[k] = std::int32_t(std::floor(y * 16.0f + 0.5f));
+        t.x[k] = FloorToInt(x * 16.0f + 0.5f);
+        t.y[k] = FloorToInt(y * 16.0f + 0.5f);
     }
     std::int64_t area = std::int64_t(t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) -
                         std::int64_t(t.y[1] - t.y[0]) * (t.x[2] - t.x[0]);
@@ -431,6 +453,7 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
     t.item = item;
     t.count = 3;
     t.nearest = std::max({ow[0], ow[1], ow[2]});
+    t.reach = t.texture ? PlaneReach(t.w, t.x, t.y, 3) : 0.0f;
     Bin(t);
 }
 
@@ -439,6 +462,10 @@ void Geometry::Bin(const ScreenTriangle& t)
     std::uint32_t index = std::uint32_t(w_.triangles.size());
     w_.triangles.push_back(t);
     const int ts = Rasterizer::TileSize;
+    if (t.minX / ts == t.maxX / ts && t.minY / ts == t.maxY / ts) { // most small triangles lie in one tile
+        w_.bins[std::size_t((t.minY / ts) * f_.tilesX + t.minX / ts)].push_back(index);
+        return;
+    }
     for (int ty = t.minY / ts; ty <= t.maxY / ts; ++ty)
         for (int tx = t.minX / ts; tx <= t.maxX / ts; ++tx)
             w_.bins[std::size_t(ty * f_.tilesX + tx)].push_back(index);
@@ -454,8 +481,8 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
         float x = hw + corner[k].p.x * w[k] * f_.scaleX, y = hh - corner[k].p.y * w[k] * f_.scaleY;
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w[k]))
             return false;
-        t.x[k] = std::int32_t(std::floor(std::clamp(x, -8192.0f, 16384.0f) * 16.0f + 0.5f));
-        t.y[k] = std::int32_t(std::floor(std::clamp(y, -8192.0f, 16384.0f) * 16.0f + 0.5f));
+        t.x[k] = FloorToInt(std::clamp(x, -8192.0f, 16384.0f) * 16.0f + 0.5f);
+        t.y[k] = FloorToInt(std::clamp(y, -8192.0f, 16384.0f) * 16.0f + 0.5f);
     }
     // Strictly convex, in either turning; a clockwise one is taken in the other order.
     auto turn = [&](int a, int b, int c) {
@@ -535,6 +562,7 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
     t.item = item;
     t.count = 4;
     t.nearest = std::max({ow[0], ow[1], ow[2], ow[3]});
+    t.reach = t.texture ? PlaneReach(t.w, t.x, t.y, 4) : 0.0f;
     if (t.minX <= t.maxX && t.minY <= t.maxY)
         Bin(t);
     return true;
@@ -663,12 +691,6 @@ inline __m128i LaneSteps(std::int32_t step)
     return _mm_setr_epi32(0, step, 2 * step, 3 * step);
 }
 #endif
-
-int FloorToInt(float f)
-{
-    int i = int(f);
-    return i - (f < float(i));
-}
 
 int WrapTexelIndex(int a, int n)
 {
@@ -1525,25 +1547,43 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
                                      {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]},
                                      {t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0], t.x[0], t.y[0]}};
         const int xlo = std::max(t.minX, tile.x0), xhi = std::min(t.maxX, tile.x1 - 1);
-        for (int py = std::max(t.minY, tile.y0); py <= std::min(t.maxY, tile.y1 - 1); ++py) {
-            std::int64_t at[4];
-            for (int i = 0; i < n; ++i)
-                at[i] = f[i].a * (16 * std::int64_t(xlo) + 8) + f[i].b * (16 * std::int64_t(py) + 8) + f[i].c;
-            int lo = -1, hi = -1;
-            for (int px = xlo; px <= xhi; ++px) {
-                bool inside = at[0] >= 0 && at[1] >= 0 && at[2] >= 0 && (n == 3 || at[3] >= 0);
-                if (inside) {
-                    lo = lo < 0 ? px : lo;
-                    hi = px;
-                } else if (lo >= 0) {
-                    break; // convex: the row's inside is one run
-                }
-                for (int i = 0; i < n; ++i)
-                    at[i] += 16 * f[i].a;
+        const int ylo = std::max(t.minY, tile.y0), yhi = std::min(t.maxY, tile.y1 - 1);
+        // The functions at the box's first pixel, stepped exactly across and down from there.
+        auto rows = [&]<int N>() {
+            std::int64_t start[N], across[N], down[N];
+            for (int i = 0; i < N; ++i) {
+                start[i] = f[i].a * (16 * std::int64_t(xlo) + 8) + f[i].b * (16 * std::int64_t(ylo) + 8) + f[i].c;
+                across[i] = 16 * f[i].a;
+                down[i] = 16 * f[i].b;
             }
-            if (lo >= 0)
-                fill(py, lo, hi);
-        }
+            for (int py = ylo; py <= yhi; ++py) {
+                std::int64_t at[N];
+                for (int i = 0; i < N; ++i) {
+                    at[i] = start[i];
+                    start[i] += down[i];
+                }
+                int lo = -1, hi = -1;
+                for (int px = xlo; px <= xhi; ++px) {
+                    bool inside = true;
+                    for (int i = 0; i < N; ++i)
+                        inside = inside && at[i] >= 0;
+                    if (inside) {
+                        lo = lo < 0 ? px : lo;
+                        hi = px;
+                    } else if (lo >= 0) {
+                        break; // convex: the row's inside is one run
+                    }
+                    for (int i = 0; i < N; ++i)
+                        at[i] += across[i];
+                }
+                if (lo >= 0)
+                    fill(py, lo, hi);
+            }
+        };
+        if (n == 4)
+            rows.template operator()<4>();
+        else
+            rows.template operator()<3>();
         return;
     }
     const Edge e[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
@@ -1804,6 +1844,91 @@ void OrderTiles(FrameScratch& s, int chunks, int tiles)
         s.tileOrder[std::size_t(t)] = load[std::size_t(t)].second;
 }
 
+// Lower bounds of the tile's depth (1 / depth) over its 8 x 8 blocks of pixels. A pixel's depth only rises
+// while the tile is filled (a fragment is kept only as near as the one it meets, or nearer), so a bound
+// stays true; a block that has been drawn over is looked at again when a later triangle asks. A triangle
+// whose plane stays below every block it reaches is hidden whole in the tile.
+class TileDepthFloor
+{
+public:
+    TileDepthFloor(const Frame& f, const Rect& r) : f_(f), r_(r) {}
+
+    bool Hides(const ScreenTriangle& t)
+    {
+        int bx0, by0, bx1, by1;
+        if (!Blocks(t, bx0, by0, bx1, by1))
+            return true;
+        for (int by = by0; by <= by1; ++by)
+            for (int bx = bx0; bx <= bx1; ++bx) {
+                const int i = by * 8 + bx;
+                if (stale_ >> i & 1u) {
+                    Refresh(bx, by);
+                    stale_ &= ~(std::uint64_t(1) << i);
+                }
+                if (!(t.reach < floor_[i]))
+                    return false;
+            }
+        return true;
+    }
+
+    // The blocks a triangle's box covers, to be looked at again.
+    void Touch(const ScreenTriangle& t)
+    {
+        int bx0, by0, bx1, by1;
+        if (!Blocks(t, bx0, by0, bx1, by1))
+            return;
+        const std::uint64_t row = ((std::uint64_t(2) << bx1) - 1) & ~((std::uint64_t(1) << bx0) - 1);
+        for (int by = by0; by <= by1; ++by)
+            stale_ |= row << (by * 8);
+    }
+
+private:
+    bool Blocks(const ScreenTriangle& t, int& bx0, int& by0, int& bx1, int& by1) const
+    {
+        const int x0 = std::max(t.minX, r_.x0), x1 = std::min(t.maxX, r_.x1 - 1);
+        const int y0 = std::max(t.minY, r_.y0), y1 = std::min(t.maxY, r_.y1 - 1);
+        if (x0 > x1 || y0 > y1)
+            return false;
+        bx0 = (x0 - r_.x0) >> 3;
+        bx1 = (x1 - r_.x0) >> 3;
+        by0 = (y0 - r_.y0) >> 3;
+        by1 = (y1 - r_.y0) >> 3;
+        return true;
+    }
+
+    void Refresh(int bx, int by)
+    {
+        const int x0 = r_.x0 + 8 * bx, x1 = std::min(x0 + 8, r_.x1);
+        const int y0 = r_.y0 + 8 * by, y1 = std::min(y0 + 8, r_.y1);
+        const std::size_t stride = std::size_t(f_.stride);
+#if defined(__SSE2__)
+        if (x1 - x0 == 8) {
+            __m128 m = _mm_set1_ps(3.0e38f);
+            for (int y = y0; y < y1; ++y) {
+                const float* d = f_.depth + std::size_t(y) * stride + std::size_t(x0);
+                m = _mm_min_ps(m, _mm_min_ps(_mm_loadu_ps(d), _mm_loadu_ps(d + 4)));
+            }
+            m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
+            m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));
+            floor_[by * 8 + bx] = _mm_cvtss_f32(m);
+            return;
+        }
+#endif
+        float low = 3.0e38f;
+        for (int y = y0; y < y1; ++y) {
+            const float* d = f_.depth + std::size_t(y) * stride;
+            for (int x = x0; x < x1; ++x)
+                low = std::min(low, d[x]);
+        }
+        floor_[by * 8 + bx] = low;
+    }
+
+    const Frame& f_;
+    Rect r_;
+    std::uint64_t stale_ = ~std::uint64_t(0);
+    float floor_[64];
+};
+
 // The tile's triangles: the flat ones first, cheap to fill, then the textured ones nearest first, so that
 // fewer texels are fetched for pixels that nearer ones cover; each keeps its place in the drawing order,
 // which settles depth ties as drawing in order does.
@@ -1836,8 +1961,14 @@ void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile, std
     std::sort(queue.begin() + std::ptrdiff_t(flat), queue.end(), [](const FrameScratch::Queued& a, const FrameScratch::Queued& b) {
         return a.nearest > b.nearest || (a.nearest == b.nearest && a.place < b.place);
     });
-    for (const FrameScratch::Queued& q : queue)
-        FillTriangle(*q.triangle, r, f, drawn, q.place);
+    TileDepthFloor depthFloor(f, r);
+    for (const FrameScratch::Queued& q : queue) {
+        const ScreenTriangle& t = *q.triangle;
+        if (t.texture && depthFloor.Hides(t))
+            continue;
+        FillTriangle(t, r, f, drawn, q.place);
+        depthFloor.Touch(t);
+    }
 }
 
 } // namespace

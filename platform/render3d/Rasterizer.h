@@ -27,6 +27,7 @@ struct ScreenTriangle
     float uw[3], vw[3];         // texture coordinates over depth
     float shade[3];             // light from 0 to 256
     float nearest;              // the largest 1 / depth of its corners
+    float reach;                // textured: no pixel's 1 / depth, as the fill works it out, is above this
     const Texture* texture;     // null: flat colour
     std::uint32_t colour;       // the flat colour, 0xFFRRGGBB
     std::uint32_t item;         // what drew it, for picking

@@ -544,3 +544,46 @@ TEST_F(RenderTest, AFanOfTrianglesCoversThePixelsAPickFindsAcrossTiles)
         EXPECT_EQ(distinct.size(), colourOf.size());
     }
 }
+
+TEST_F(RenderTest, APictureJustBehindANearerOneIsHiddenAndOneJustInFrontShowsWhole)
+{
+    Texture* red = Checker("near-red", 16, 0xFFF02020u, 0xFFB01010u);
+    Texture* yellow = Checker("near-yellow", 16, 0xFFF0E020u, 0xFFB0A010u);
+    auto picture = [](Texture* texture, float size, float z) {
+        Clump* panel = Panel(size, size, texture);
+        panel->Rotate({0, 1, 0}, 180.2f, Combine::Replace);
+        panel->Translate({0, 4, z}, Combine::After);
+        return panel;
+    };
+    auto drawOf = [&](std::initializer_list<Clump*> clumps) {
+        Scene::Destroy(scene);
+        scene = Scene::Create();
+        for (Clump* c : clumps)
+            scene->AddClump(c);
+        return Raster(Draw());
+    };
+    LookFrom({0, 4, -20}, {0, 4, 0});
+    const Raster front = drawOf({picture(red, 10, 0)});
+    // The camera looks level along +z. A smaller picture in the same plane, turned a fifth of a degree, a
+    // thousandth of a foot behind, then in front: the larger one reaches nearer, so it is filled first
+    // either way, and the smaller one in front comes within a hair of being hidden whole.
+    for (float z : {0.001f, -0.001f}) {
+        SCOPED_TRACE(testing::Message() << "at z " << z);
+        const Raster alone = drawOf({picture(yellow, 6, z)});
+        const Raster both = drawOf({picture(red, 10, 0), picture(yellow, 6, z)});
+        const Raster background = drawOf({});
+        int yellowShown = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (z > 0) {
+                    EXPECT_EQ(both.Pixel(x, y), front.Pixel(x, y)) << x << ", " << y;
+                } else if (alone.Pixel(x, y) != background.Pixel(x, y)) {
+                    EXPECT_EQ(both.Pixel(x, y), alone.Pixel(x, y)) << x << ", " << y;
+                    ++yellowShown;
+                }
+            }
+        if (z < 0) {
+            EXPECT_GT(yellowShown, W * H / 10);
+        }
+    }
+}

@@ -72,6 +72,7 @@ struct ClipVertex
 {
     Vector3 p; // camera space
     float u, v, shade;
+    int vertex; // the clump's vertex it is, or -1 for a corner the clipping made
 };
 
 Frame MakeFrame(const Scene* scene, Camera& camera, Raster& image, std::vector<float>& depth)
@@ -162,6 +163,7 @@ int ClipAgainst(const ClipVertex* in, int n, ClipVertex* out, Dist dist)
         if ((da >= 0.0f) != (db >= 0.0f)) {
             float t = da / (da - db);
             ClipVertex c;
+            c.vertex = -1;
             c.p = a.p + (b.p - a.p) * t;
             c.u = a.u + (b.u - a.u) * t;
             c.v = a.v + (b.v - a.v) * t;
@@ -202,6 +204,7 @@ private:
     bool SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::uint32_t item);
     void Bin(const ScreenTriangle& t);
     unsigned Outcode(const Vector3& p) const;
+    FrameScratch::Chunk::OnScreen Project(const Vector3& p) const;
     // The material's colour as a pixel, worked out once for a run of its triangles.
     std::uint32_t FlatColour(const Material& m)
     {
@@ -244,6 +247,9 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
             w_.outside[i] = Outcode(w_.camera[i]);
     if (!finite)
         return; // a model thrown to infinity draws nothing rather than garbage
+    w_.screen.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        w_.screen[i] = Project(w_.camera[i]);
     const auto& polygons = clump.Polygons();
     const auto& polygonNormals = clump.PolygonNormals();
     int current = -1;
@@ -292,6 +298,7 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
         for (int k = 0; k < (quad ? 4 : 3); ++k) {
             const Clump::Vertex& v = vertices[std::size_t(idx[k])];
             corner[k].p = w_.camera[std::size_t(idx[k])];
+            corner[k].vertex = idx[k];
             corner[k].u = v.hasUV ? std::clamp(v.u, -MaxTextureCoordinate, MaxTextureCoordinate) : 0.0f;
             corner[k].v = v.hasUV ? std::clamp(v.v, -MaxTextureCoordinate, MaxTextureCoordinate) : 0.0f;
             if (v.hasNormal) {
@@ -309,6 +316,27 @@ void Geometry::Item(const FrameScratch::Item& item, std::uint32_t index)
                  index);
         }
     }
+}
+
+// A corner's place on the screen; a corner nearer than the near plane (made by no clipping) is taken at
+// half its distance.
+FrameScratch::Chunk::OnScreen Geometry::Project(const Vector3& p) const
+{
+    FrameScratch::Chunk::OnScreen s;
+    const float hw = float(f_.width) * 0.5f, hh = float(f_.height) * 0.5f;
+    s.w = 1.0f / std::max(p.z, f_.nearClip * 0.5f);
+    float x = hw + p.x * s.w * f_.scaleX, y = hh - p.y * s.w * f_.scaleY;
+    s.nan = std::isnan(x) || std::isnan(y) || std::isnan(s.w);
+    s.finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(s.w);
+    if (s.nan) {
+        s.x = s.y = 0;
+        return s;
+    }
+    x = std::clamp(x, -8192.0f, 16384.0f);
+    y = std::clamp(y, -8192.0f, 16384.0f);
+    s.x = FloorToInt(x * 16.0f + 0.5f);
+    s.y = FloorToInt(y * 16.0f + 0.5f);
+    return s;
 }
 
 unsigned Geometry::Outcode(const Vector3& p) const
@@ -370,17 +398,13 @@ void Geometry::Setup(const ClipVertex& a, const ClipVertex& b, const ClipVertex&
     const ClipVertex* v[3] = {&a, &b, &c};
     ScreenTriangle t;
     float w[3];
-    const float hw = float(f_.width) * 0.5f, hh = float(f_.height) * 0.5f;
     for (int k = 0; k < 3; ++k) {
-        float z = std::max(v[k]->p.z, f_.nearClip * 0.5f);
-        w[k] = 1.0f / z;
-        float x = hw + v[k]->p.x * w[k] * f_.scaleX, y = hh - v[k]->p.y * w[k] * f_.scaleY;
-        if (std::isnan(x) || std::isnan(y) || std::isnan(w[k]))
+        const FrameScratch::Chunk::OnScreen s = v[k]->vertex >= 0 ? w_.screen[std::size_t(v[k]->vertex)] : Project(v[k]->p);
+        if (s.nan)
             return;
-        x = std::clamp(x, -8192.0f, 16384.0f);
-        y = std::clamp(y, -8192.0f, 16384.0f);
-        t.x[k] = FloorToInt(x * 16.0f + 0.5f);
-        t.y[k] = FloorToInt(y * 16.0f + 0.5f);
+        w[k] = s.w;
+        t.x[k] = s.x;
+        t.y[k] = s.y;
     }
     std::int64_t area = std::int64_t(t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) -
                         std::int64_t(t.y[1] - t.y[0]) * (t.x[2] - t.x[0]);
@@ -477,6 +501,15 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
     float w[4];
     const float hw = float(f_.width) * 0.5f, hh = float(f_.height) * 0.5f;
     for (int k = 0; k < 4; ++k) {
+        if (corner[k].vertex >= 0 && !(corner[k].p.z < f_.nearClip * 0.5f)) { // the same arithmetic, done once
+            const FrameScratch::Chunk::OnScreen& s = w_.screen[std::size_t(corner[k].vertex)];
+            if (!s.finite)
+                return false;
+            w[k] = s.w;
+            t.x[k] = s.x;
+            t.y[k] = s.y;
+            continue;
+        }
         w[k] = 1.0f / corner[k].p.z;
         float x = hw + corner[k].p.x * w[k] * f_.scaleX, y = hh - corner[k].p.y * w[k] * f_.scaleY;
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w[k]))
@@ -1004,7 +1037,7 @@ inline void TextureLodTwo(const ScreenTriangle& t, __m128 U, __m128 V, __m128 z,
 
 // Pixel by pixel with the exact perspective division: any texture size, and the picking test.
 template <bool Textured, bool Smooth>
-void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, DepthRow d,
+void FillRowExact(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, const DepthRow& d,
                   TextureFiltering filtering)
 {
     const Texture* tex = t.texture;
@@ -1133,7 +1166,7 @@ template <TextureFiltering Filter>
 // masked off; the row must then reach rowLength pixels (the groups never leave the tile of the span).
 // Filtered, the footprint's level is worked out at the same run ends and stepped between them.
 template <bool Smooth, TextureFiltering Filter>
-void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, DepthRow d,
+void FillRowRuns(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels, const DepthRow& d,
                  bool wide, int rowLength)
 {
     const Texture* tex = t.texture;
@@ -1433,7 +1466,7 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
 // left to FillRowRuns.
 template <bool Smooth, TextureFiltering Filter>
 R3D_EIGHT_WIDE void FillRowRunsEight(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels,
-                                     DepthRow d, bool wide, int rowLength)
+                                     const DepthRow& d, bool wide, int rowLength)
 {
     const Texture* tex = t.texture;
     const int* texels = reinterpret_cast<const int*>(tex->Texels().data());
@@ -1519,7 +1552,7 @@ bool EightWideSupported()
 #endif
 
 template <bool Smooth>
-void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, DepthRow depth,
+void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint32_t* pixels, const DepthRow& depth,
                      TextureFiltering filtering)
 {
     const RowPlanes r(t, py);
@@ -1679,7 +1712,7 @@ void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f, std
                                                       drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0, place});
     };
     auto runs = [&]<TextureFiltering Filter>() {
-        using RowFill = void (*)(const ScreenTriangle&, const RowPlanes&, int, int, std::uint32_t*, DepthRow, bool, int);
+        using RowFill = void (*)(const ScreenTriangle&, const RowPlanes&, int, int, std::uint32_t*, const DepthRow&, bool, int);
         RowFill fill = t.smooth ? FillRowRuns<true, Filter> : FillRowRuns<false, Filter>;
 #if defined(R3D_RASTER_EIGHT)
         if (f.eight)

@@ -55,6 +55,14 @@ struct FrameScratch
         std::vector<std::vector<std::uint32_t>> bins; // per tile, triangle indices in drawing order
         std::vector<Vector3> camera;                  // the current clump's vertices in camera space
         std::vector<unsigned> outside;                // and the sides of the view's frustum they lie beyond
+        // and where they fall on the screen, worked out once for all the triangles that share them
+        struct OnScreen
+        {
+            std::int32_t x, y; // 28.4
+            float w;           // 1 / depth
+            bool nan, finite;
+        };
+        std::vector<OnScreen> screen;
         std::vector<float> vertexShade[2];            // front and back light per vertex
         int polygons = 0, culled = 0;
     };

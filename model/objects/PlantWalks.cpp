@@ -10,6 +10,8 @@
 #include "ZELPlantRecords.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -75,36 +77,86 @@ std::uint32_t ColourBit(const std::string& text)
 // The order that passes of neighbour swaps (the next one lower than the current one) reach, got by a
 // stable sort by height: equal heights never swap. A height that is not a number compares false
 // both ways, so such an object never moves, and the objects between two of them sort apart.
+namespace {
+
+struct PlantHeightEntry
+{
+    std::uint32_t key;
+    ZELGrobj* object;
+};
+
+// A height as an unsigned key in the order of the floats: negatives flipped whole, positives by their
+// sign bit, and both zeros one key, as they compare equal.
+std::uint32_t PlantHeightKey(float height)
+{
+    const std::uint32_t bits = height == 0.0f ? 0u : std::bit_cast<std::uint32_t>(height);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+// A stable sort of the entries by key, eight bits a pass from the lowest, skipping the passes in
+// which every key has the same byte: linear in the run, where a merge sort grows by its logarithm.
+void SortPlantHeightEntries(std::vector<PlantHeightEntry>::iterator from, std::vector<PlantHeightEntry>::iterator to,
+                            std::vector<PlantHeightEntry>& spare)
+{
+    const std::size_t n = std::size_t(to - from);
+    spare.resize(n);
+    PlantHeightEntry* source = &*from;
+    PlantHeightEntry* target = spare.data();
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::size_t count[257] = {};
+        for (std::size_t i = 0; i < n; ++i)
+            ++count[((source[i].key >> shift) & 0xFFu) + 1];
+        if (count[((source[0].key >> shift) & 0xFFu) + 1] == n)
+            continue;
+        for (int b = 0; b < 256; ++b)
+            count[b + 1] += count[b];
+        for (std::size_t i = 0; i < n; ++i)
+            target[count[(source[i].key >> shift) & 0xFFu]++] = source[i];
+        std::swap(source, target);
+    }
+    if (source != &*from)
+        std::copy(source, source + n, from);
+}
+
+} // namespace
+
 void SortPlantsByHeight()
 {
     BusyPointer busy;
     ZELGrobj* first = FirstOfPlantLayer();
     if (first == nullptr)
         return;
-    struct Entry
-    {
-        ZELScalar height;
-        ZELGrobj* object;
-    };
-    std::vector<Entry> run;
+    // Passes of neighbour swaps never move a height that is not a number, nor anything across one:
+    // the runs between such heights are sorted apart, each stably.
+    std::vector<PlantHeightEntry> run;
+    std::vector<std::size_t> standStill;
     for (ZELGrobj* object = first; object != nullptr && object->GetLayer() == PlantLayer;
-         object = TheObjectList.Next(object))
-        run.push_back({object->GetSize().z, object});
+         object = TheObjectList.Next(object)) {
+        const float height = object->GetSize().z.ToFloat();
+        if (std::isnan(height))
+            standStill.push_back(run.size());
+        run.push_back({std::isnan(height) ? 0u : PlantHeightKey(height), object});
+    }
+    standStill.push_back(run.size());
     ZELGrobj* const last = run.back().object;
     bool moved = false;
-    for (auto from = run.begin(); from != run.end();) {
-        auto to = std::find_if(from, run.end(), [](const Entry& e) { return std::isnan(e.height.ToFloat()); });
-        if (!std::is_sorted(from, to, [](const Entry& a, const Entry& b) { return a.height < b.height; })) {
-            std::stable_sort(from, to, [](const Entry& a, const Entry& b) { return a.height < b.height; });
+    std::vector<PlantHeightEntry> spare;
+    std::size_t from = 0;
+    for (const std::size_t to : standStill) {
+        const auto begin = run.begin() + std::ptrdiff_t(from);
+        const auto end = run.begin() + std::ptrdiff_t(to);
+        const auto byKey = [](const PlantHeightEntry& a, const PlantHeightEntry& b) { return a.key < b.key; };
+        if (!std::is_sorted(begin, end, byKey)) {
+            SortPlantHeightEntries(begin, end, spare);
             moved = true;
         }
-        from = to == run.end() ? to : to + 1;
+        from = to + 1;
     }
     if (!moved)
         return;
     std::vector<ZELGrobj*> order;
     order.reserve(run.size());
-    for (const Entry& e : run)
+    for (const PlantHeightEntry& e : run)
         order.push_back(e.object);
     TheObjectList.RelinkRun(first, last, order);
 }

@@ -292,7 +292,13 @@ void ZELObjectList::RelinkRun(const ZELGrobj* first, const ZELGrobj* last, const
     Link* after = LinkOf(last).mNext;
     Link* prev = before;
     bool oneLayer = true;
-    for (ZELGrobj* object : order) {
+    // The objects lie anywhere in memory: their links are asked for a few places ahead, so that the
+    // relinking of a long run does not wait on each in turn.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + Ahead < order.size())
+            __builtin_prefetch(&LinkOf(order[i + Ahead]), 1);
+        ZELGrobj* const object = order[i];
         Link& link = LinkOf(object);
         oneLayer = oneLayer && link.mLayer == LinkOf(order.front()).mLayer;
         link.mPrev = prev;

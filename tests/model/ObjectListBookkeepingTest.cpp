@@ -164,7 +164,7 @@ TEST_F(ObjectListBookkeeping, OneEditMenuRefreshPerCommand)
 TEST_F(ObjectListBookkeeping, PlantSortMatchesNeighbourSwaps)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float heights[] = {3, 1, 2, 1, nan, 0.5f, 4, 0.5f, 2, 9, 9, 1};
+    const float heights[] = {3, 1, 2, 1, nan, 0.5f, 4, 0.5f, 2, 9, 9, 1, -2, 1e6f, -0.5f, 1e-6f, -0.0f, 0, -2, nan, nan, 7};
     for (int round = 0; round < 20; ++round) {
         DeleteAllObjects();
         Add(20, {0, 0}, {1, 1, 9}, "wall");

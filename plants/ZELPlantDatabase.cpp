@@ -92,16 +92,14 @@ bool ReadNamesHoldGenericWord(const ZELPlantRecord& record, const char* textEnd)
     return PlantNameIn(std::string_view(begin, std::size_t(end - begin)), GenericWord, textEnd);
 }
 
-// The highest plant index in the first column of the text's lines from line 3 on, -1 for none, and
-// those lines counted into lines.
-int HighestIndexOfLines(std::string_view fileText, std::size_t& lines)
+// The highest plant index in the first column of the text's lines from line 3 on, -1 for none.
+int HighestIndexOfLines(std::string_view fileText)
 {
     int best = -1;
     PlantFileText text(fileText);
     text.SkipLine();
     text.SkipLine();
     while (!text.AtEnd()) {
-        ++lines;
         const int line = text.Line();
         std::string_view column;
         text.TakeColumn(column);
@@ -218,17 +216,6 @@ bool ZELPlantDatabase::Reload()
     return Open(mPath);
 }
 
-int ZELPlantDatabase::HighestPlantIndex(const std::vector<std::string_view>& texts, std::size_t* lines)
-{
-    int best = -1;
-    std::size_t count = 0;
-    for (const std::string_view fileText : texts)
-        best = std::max(best, HighestIndexOfLines(fileText, count));
-    if (lines != nullptr)
-        *lines = count;
-    return best;
-}
-
 void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
                                    std::vector<std::vector<int>>& damaged)
 {
@@ -262,7 +249,6 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
                                       std::vector<std::vector<int>>& damaged, bool bounded, int& scanHighest)
 {
     int held = std::numeric_limits<int>::min();
-    std::size_t scanned = 0;
     for (std::size_t p = 0; p < texts.size(); ++p) {
         PlantFileText text(texts[p]);
         text.SkipLine();
@@ -270,11 +256,11 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
         std::int32_t count = 0;
         if (!text.TakeWholeNumber(count)) {
             if (!bounded)
-                scanHighest = std::max(scanHighest, HighestIndexOfLines(texts[p], scanned));
+                scanHighest = std::max(scanHighest, HighestIndexOfLines(texts[p]));
             continue;
         }
         // Whether this pass begins every line from line 3 on, so that it reads the first column of
-        // each as HighestPlantIndex does and finds the same highest index.
+        // each as HighestIndexOfLines does and finds the same highest index.
         bool lineStarts = text.Line() == 2;
         text.SkipLine();
         int fileHighest = -1;
@@ -338,7 +324,7 @@ int ZELPlantDatabase::ReadRecordLines(const std::vector<std::string_view>& texts
                 tables.genericCandidates.push_back(int(tables.records.size()) - 1);
         }
         if (!bounded)
-            scanHighest = std::max(scanHighest, lineStarts ? fileHighest : HighestIndexOfLines(texts[p], scanned));
+            scanHighest = std::max(scanHighest, lineStarts ? fileHighest : HighestIndexOfLines(texts[p]));
     }
     return held;
 }

@@ -117,9 +117,6 @@ public:
     // The plan symbol of the record's kind, shape and garden type; null outside the table.
     const Metafile* PlanSymbol(int record) override;
 
-    // The highest plant index in the first column of the files' lines from line 3 on; -1 when there
-    // is none. A file that cannot be read gives none. Counts those lines into lines when given.
-    static int HighestPlantIndex(const std::vector<std::string_view>& texts, std::size_t* lines = nullptr);
     // Reads columns 2 to 41 of a record line into the record, with the folder of its file. False when
     // the text ended before the last column; the fields after it are left as they were. Sets tooLong
     // when a text column is longer than MaxTextColumn (the text is then cut to it). The record's
@@ -128,8 +125,8 @@ public:
 
 private:
     struct Tables;
-    // The files' texts into fresh tables, and the tables' highest plant index as HighestPlantIndex
-    // finds it; the lines it refuses are added to the damaged list of each file.
+    // The files' texts into fresh tables, and the tables' highest plant index: the highest in the
+    // first column of the files' lines from line 3 on; the lines it refuses are added to the damaged list of each file.
     static void ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
                             std::vector<std::vector<int>>& damaged);
     // One pass of ReadRecords. Bounded, it refuses indices above the tables' highest; unbounded, it

@@ -115,20 +115,26 @@ void ZELPlantGrobj::DrawShadow(const Rectangle& area, OutputDevice* device)
     // The band lies between the plant and its shadow: both outside the area, nothing shows.
     if (!shadow.GetUnion(mScreenRect).IsOver(area))
         return;
+    DrawShadowFigure(*device, GetCenter(), mSize.x, off, mScreenRect, shadow);
+}
+
+void ZELPlantGrobj::DrawShadowFigure(OutputDevice& device, const ZELVector2& centre, ZELScalar width,
+                                     const ZELVector2& offset, const Rectangle& foot, const Rectangle& shadow)
+{
     static const Brush plainShadow{Color(ColorName::Gray)};
     const Brush* fill = ShadowFill();
-    KeepPenAndBrush keep(*device);
-    device->SetPen(Pen(PenStyle::Null));
-    device->SetFillInBrush(fill != nullptr ? *fill : plainShadow);
-    const ZELVector2 c = GetCenter();
-    const ZELVector2 s = c + off;
-    const ZELScalar length = off.Length();
-    if (!mScreenRect.IsInside(WorldToDevice(s)) && length > 0.0f) {
-        const ZELVector2 u = off / length;
-        const ZELVector2 w = ZELVector2(-u.y, u.x) * (mSize.x / 2.0f);
-        device->DrawPolygon(Polygon{WorldToDevice(c + w), WorldToDevice(s + w), WorldToDevice(s - w), WorldToDevice(c - w)});
+    KeepPenAndBrush keep(device);
+    device.SetPen(Pen(PenStyle::Null));
+    device.SetFillInBrush(fill != nullptr ? *fill : plainShadow);
+    const ZELVector2 s = centre + offset;
+    const ZELScalar length = offset.Length();
+    if (!foot.IsInside(WorldToDevice(s)) && length > 0.0f) {
+        const ZELVector2 u = offset / length;
+        const ZELVector2 w = ZELVector2(-u.y, u.x) * (width / 2.0f);
+        device.DrawPolygon(
+            Polygon{WorldToDevice(centre + w), WorldToDevice(s + w), WorldToDevice(s - w), WorldToDevice(centre - w)});
     }
-    device->DrawEllipse(shadow);
+    device.DrawEllipse(shadow);
 }
 
 Rectangle ZELPlantGrobj::ScreenExtent() const

@@ -586,12 +586,17 @@ void ZELPlantDatabase::InitGenericPlants()
             }
         mDefaultPlants[std::size_t(position)] = OnlyGenericRecord(upperName, found, matches);
     }
-    constexpr int hedge = 20;
-    constexpr int vine = 18;
-    if (mRecords[std::size_t(mDefaultPlants[hedge])].spacing < 0.001f)
+    if (mRecords[std::size_t(mDefaultPlants[DefaultHedgePosition])].spacing < 0.001f)
         ErrorBox(TheMainWindow, WB_OK, "Default hedge plant has invalid spacing").Execute();
-    if (mRecords[std::size_t(mDefaultPlants[vine])].spacing < 0.001f)
+    if (mRecords[std::size_t(mDefaultPlants[DefaultVinePosition])].spacing < 0.001f)
         ErrorBox(TheMainWindow, WB_OK, "Default vine plant has invalid spacing").Execute();
+}
+
+void ZELPlantDatabase::SetDefaultPlantAt(int position, int record)
+{
+    if (position < 0 || position >= DefaultPlantCount || record < 0 || record >= RecordCount())
+        return;
+    mDefaultPlants[std::size_t(position)] = record;
 }
 
 void ZELPlantDatabase::SetDefaultPlant(unsigned record, bool selectTool)

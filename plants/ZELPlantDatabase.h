@@ -88,6 +88,13 @@ public:
     // filled after every load.
     virtual void InitGenericPlants();
     int DefaultPlant(int position) const { return mDefaultPlants[std::size_t(position)]; }
+    // The places of the vine, ground cover and hedge tools among the default plants.
+    static constexpr int DefaultVinePosition = 18;
+    static constexpr int DefaultGroundCoverPosition = 19;
+    static constexpr int DefaultHedgePosition = 20;
+    // Makes the record the default plant of a place: the hedge tool's plant is chosen so, as no kind
+    // or shape of a record names it. A record outside the table changes nothing.
+    void SetDefaultPlantAt(int position, int record);
     // The one record of the main database whose names contain the generic name; 0, after a message,
     // when none or several do.
     int FindGenericRecord(const std::string& name) const;

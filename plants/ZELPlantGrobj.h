@@ -87,6 +87,11 @@ public:
 
     // The trunk-and-crown figure of a plant in the device rectangle; the hedge draws its plants so.
     static void DrawTrunkAndCrown(OutputDevice& device, const Rectangle& r);
+    // The shadow figure of a plant of a width centred on a plan point, its foot the device
+    // rectangle: the crown's shadow in the device rectangle given, joined to the plant by a band
+    // once its centre has left the foot. The hedge casts its plants' shadows so.
+    static void DrawShadowFigure(OutputDevice& device, const ZELVector2& centre, ZELScalar width,
+                                 const ZELVector2& offset, const Rectangle& foot, const Rectangle& shadow);
     // The width as a whole percentage of the record's mature width; 0 without either.
     int MaturityPercent(double width) const;
 

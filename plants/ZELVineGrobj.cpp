@@ -1,5 +1,17 @@
 #include "ZELVineGrobj.h"
 
+namespace {
+
+constexpr float VineDefaultSpacing = 1.0f;
+
+} // namespace
+
+ZELVineGrobj::ZELVineGrobj(int record, const ZELVector2& start, const ZELVector2& end, Window* view)
+    : ZELHedgeGrobj(record, start, end, view)
+{
+    TakeSpacing(record, VineDefaultSpacing);
+}
+
 const char* ZELVineGrobj::TypeName() const
 {
     return "Vine";

@@ -7,7 +7,10 @@
 #include "PlantWalks.h"
 #include "ProgramResources.h"
 #include "ZELObjectList.h"
+#include "ZELGroundCover.h"
+#include "ZELHedgeGrobj.h"
 #include "ZELPlantGrobj.h"
+#include "ZELVineGrobj.h"
 #include "ZELPlantRecord.h"
 
 #include <gtest/gtest.h>
@@ -210,4 +213,40 @@ TEST_F(PlantGrowing, GrowthOverTimeShowsTheYearsAndPutsThePlantsBack)
         EXPECT_EQ(plant->GetSize(), ZELVector3(20, 20, 30));
     }
     EXPECT_EQ(plant->GetSize(), ZELVector3(6, 6, 9));
+}
+
+// fails if Growth Over Time leaves the hedges and vines as they are, grows a ground cover, or closing
+// it leaves a row grown
+TEST_F(PlantGrowing, GrowthOverTimeGrowsTheRowsOfPlantsToo)
+{
+    PlantLine p;
+    p.kind = 2;
+    p.shape = 0x20;
+    p.defaultAge = 10;
+    p.defaultWidth = 2;
+    p.defaultHeight = 4;
+    p.matureWidth = 8;
+    p.matureHeight = 12;
+    p.spacing = 3;
+    TestDatabase db({p});
+    RegisterProgramResources();
+    const int record = TestDatabase::Record(p.index);
+    auto* hedge = new ZELHedgeGrobj(record, ZELVector2(0, 0), ZELVector2(60, 0), nullptr);
+    auto* vine = new ZELVineGrobj(record, ZELVector2(0, 20), ZELVector2(60, 20), nullptr);
+    auto* cover = new ZELGroundCover(ZELVector2(0, 40), ZELVector2(60, 100), nullptr);
+    const ZELVector3 coverSize = cover->GetSize();
+    {
+        GrowthOverTimeDialog dialog(nullptr);
+        dialog.updateButton.Click();
+        for (ZELHedgeGrobj* row : {hedge, static_cast<ZELHedgeGrobj*>(vine)}) {
+            EXPECT_FLOAT_EQ(row->GetWidth().ToFloat(), 6) << row->TypeName();
+            EXPECT_FLOAT_EQ(row->GetHeight().ToFloat(), 10) << row->TypeName();
+        }
+        EXPECT_EQ(cover->GetSize(), coverSize);
+        EXPECT_FLOAT_EQ(cover->GetHeight().ToFloat(), 4);
+    }
+    for (ZELHedgeGrobj* row : {hedge, static_cast<ZELHedgeGrobj*>(vine)}) {
+        EXPECT_FLOAT_EQ(row->GetWidth().ToFloat(), 2) << row->TypeName();
+        EXPECT_FLOAT_EQ(row->GetHeight().ToFloat(), 4) << row->TypeName();
+    }
 }

@@ -22,6 +22,7 @@ struct PlantLine
     float matureWidth = 20;
     float defaultAge = 10;
     float matureAge = 20;
+    float spacing = 0;
     unsigned kind = 1;
     unsigned foliage = 1;
     unsigned colours = 0;
@@ -37,7 +38,7 @@ inline std::string RecordLine(const PlantLine& p)
     std::ostringstream out;
     out << p.index << '\t' << p.genus << "\tspecies\t\t" << p.common << '\t' << p.defaultHeight << '\t'
         << p.defaultWidth << '\t' << p.matureHeight << '\t' << p.matureWidth << '\t' << p.defaultAge << '\t'
-        << p.matureAge << "\t0\t" << p.kind << "\t1\t" << p.foliage << "\t496\t1\t1\t" << p.colours << "\t3\t"
+        << p.matureAge << '\t' << p.spacing << '\t' << p.kind << "\t1\t" << p.foliage << "\t496\t1\t1\t" << p.colours << "\t3\t"
         << p.column21 << "\t0\t" << p.shape << "\t0\t0\t0\t1\tNowhere\t0\t" << p.gardenType
         << "\t8\tphoto\tt1\tt2\tt3\tt4\tt5\t0\t\t\t0\n";
     return out.str();

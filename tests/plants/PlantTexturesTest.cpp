@@ -16,6 +16,7 @@
 #include "SoundService.h"
 #include "ZELObjectList.h"
 #include "ZELPlantDatabase.h"
+#include "ZELHedgeGrobj.h"
 #include "ZELPlantGrobj.h"
 
 #include "Clump.h"
@@ -358,3 +359,40 @@ TEST_F(PlantTextures, PlantAddsOnePanelOfItsSizeAndPicture)
 }
 
 } // namespace
+
+// fails if a hedge's plants do not each stand as a panel of the plant's size at their place on the
+// ground, all in one clump that picking passes by; or a hedge without a picture adds anything
+TEST_F(PlantTextures, HedgeAddsAPanelForEachPlantOfItsRow)
+{
+    OpenDatabase({
+        {11, 2, 2, 0, 0, {"tcy__d_", "tcy__d_", "tcy__d_", "tcy__d_", ""}},
+        {12, 2, 1, 0, 0, {"", "tbo__d_", "tbo__d_", "tbo__f_", ""}},
+    });
+    WriteTexture(CDDir(), "tcy__d_t");
+    TheSeason = 2;
+    r3d::Scene* scene = r3d::Scene::Create();
+    // 60 ft of plants 4 ft wide and 6 ft high, about 3 ft apart: twenty plants from 2 ft to 58 ft.
+    auto* hedge = new ZELHedgeGrobj(0, ZELVector2(0, 10), ZELVector2(60, 10), nullptr);
+    hedge->AddToScene(scene);
+    auto* bare = new ZELHedgeGrobj(1, ZELVector2(0, 30), ZELVector2(60, 30), nullptr);
+    TheSeason = 0;
+    bare->AddToScene(scene);
+    ASSERT_EQ(scene->Clumps().size(), 1u);
+    r3d::Clump* row = scene->Clumps()[0];
+    EXPECT_EQ(ModelOwner(row), nullptr);
+    ASSERT_EQ(row->Children().size(), 20u);
+    for (std::size_t j = 0; j < 20; ++j) {
+        const r3d::Clump* panel = row->Children()[j];
+        const r3d::Box3 box = panel->WorldBoundingBox();
+        const float x = 2.0f + float(j) * 56.0f / 19.0f;
+        EXPECT_NEAR(box.min.x, x - 2, 1e-4) << j;
+        EXPECT_NEAR(box.max.x, x + 2, 1e-4) << j;
+        EXPECT_NEAR(box.min.y, 0, 1e-4) << j;
+        EXPECT_NEAR(box.max.y, 6, 1e-4) << j;
+        EXPECT_NEAR(box.min.z, -10, 1e-4) << j;
+        ASSERT_NE(panel->GetPolygon(0).material, nullptr);
+        EXPECT_EQ(panel->GetPolygon(0).material->GetTexture()->Name(), "tcy__d_t");
+    }
+    EXPECT_EQ(sink.beeps, 0);
+    r3d::Scene::Destroy(scene);
+}

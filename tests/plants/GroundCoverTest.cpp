@@ -5,6 +5,7 @@
 #include "PlanCoordinates.h"
 #include "PlantKinds.h"
 #include "PlantTestRecords.h"
+#include "PlantTestSinks.h"
 #include "UnitText.h"
 #include "ZELEstimateSink.h"
 #include "ZELGroundCover.h"
@@ -157,21 +158,6 @@ TEST_F(GroundCover, DesignRecordKeepsThePlantFields)
     }
 }
 
-class GroundCoverLines : public ZELEstimateSink
-{
-public:
-    void BeginItem(const std::string&, ZELGrobj*) override { lines.push_back("begin"); }
-    void AddNote(const std::string&) override {}
-    void AddMaterial(int, double, const char*) override {}
-    void AddItemLine(const std::string& text, const std::string& units, double quantity, ZELGrobj* object) override
-    {
-        lines.push_back(text + "|" + units + "|" + std::to_string(quantity) + "|" +
-                        std::to_string(object != nullptr ? object->GetOurPrice() : -1));
-    }
-    void EndItem() override { lines.push_back("end"); }
-    std::vector<std::string> lines;
-};
-
 // fails if the line's parts are joined in another order, the count is not the quantity, or the line
 // is sent as an item with a beginning and an end
 TEST_F(GroundCover, ShoppingLineCountsThePlants)
@@ -180,21 +166,12 @@ TEST_F(GroundCover, ShoppingLineCountsThePlants)
     ZELGroundCover* area = Area();
     for (int metric : {0, 1}) {
         TheMetricFlag = metric;
-        GroundCoverLines sink;
+        planttest::RecordingLines sink;
         area->AddMaterials(&sink);
         const std::string text = "Ground Cover: " + FormatArea(100) + " " + FormatLength(1) + " avg. spaced Ivy, English";
         EXPECT_EQ(sink.lines, std::vector<std::string>{text + "|each|100.000000|3.000000"}) << metric;
     }
 }
-
-class GroundCoverTopics : public ZELHowToSink
-{
-public:
-    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
-    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "|" + std::to_string(id)); }
-    void AddPlainTopic(const char* title) override { topics.push_back(title); }
-    std::vector<std::string> topics;
-};
 
 // fails if the selection bar shows the name reordered or not at all, or the topics are not the
 // planting chapters and the help page
@@ -208,7 +185,7 @@ TEST_F(GroundCover, NamesAndTopics)
     EXPECT_TRUE(selectionBar.descriptionShown);
     EXPECT_FALSE(area->IsPlant());
     EXPECT_EQ(area->BrushIndex(), 7);
-    GroundCoverTopics sink;
+    planttest::RecordingTopics sink;
     area->AddHowToTopics(&sink);
     EXPECT_EQ(sink.topics, (std::vector<std::string>{"Selecting Plants|selecting_plants",
                                                      "Planting Techniques|planting_techniques", "Help|5200"}));

@@ -6,6 +6,7 @@
 #include "PlantKindRules.h"
 #include "PlantKinds.h"
 #include "PlantTestRecords.h"
+#include "PlantTestSinks.h"
 #include "PlantWalks.h"
 #include "UnitText.h"
 #include "VirtualDevice.h"
@@ -361,21 +362,6 @@ TEST_F(Hedge, DesignRecordKeepsThePlantFields)
     }
 }
 
-class HedgeLines : public ZELEstimateSink
-{
-public:
-    void BeginItem(const std::string&, ZELGrobj*) override { lines.push_back("begin"); }
-    void AddNote(const std::string&) override {}
-    void AddMaterial(int, double, const char*) override {}
-    void AddItemLine(const std::string& text, const std::string& units, double quantity, ZELGrobj* object) override
-    {
-        lines.push_back(text + "|" + units + "|" + std::to_string(quantity) + "|" +
-                        std::to_string(object != nullptr ? object->GetOurPrice() : -1));
-    }
-    void EndItem() override { lines.push_back("end"); }
-    std::vector<std::string> lines;
-};
-
 // fails if the line does not name the kind, the length, the spacing and the plant in that order, or
 // does not count the row's plants
 TEST_F(Hedge, ShoppingLineCountsThePlants)
@@ -389,7 +375,7 @@ TEST_F(Hedge, ShoppingLineCountsThePlants)
     auto* vine = new ZELVineGrobj(TestDatabase::Record(11), ZELVector2(0, 10), ZELVector2(20, 10), nullptr);
     for (int metric : {0, 1}) {
         TheMetricFlag = metric;
-        HedgeLines sink;
+        planttest::RecordingLines sink;
         hedge->AddMaterials(&sink);
         vine->AddMaterials(&sink);
         const std::string length = FormatLength(20) + " long " + FormatLength(3) + " avg. spaced ";
@@ -401,15 +387,6 @@ TEST_F(Hedge, ShoppingLineCountsThePlants)
     }
 }
 
-class HedgeTopics : public ZELHowToSink
-{
-public:
-    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
-    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "|" + std::to_string(id)); }
-    void AddPlainTopic(const char* title) override { topics.push_back(title); }
-    std::vector<std::string> topics;
-};
-
 // fails if the selection bar does not show the plant as stored, or the topics are not the hedge's
 TEST_F(Hedge, NamesAndTopics)
 {
@@ -417,7 +394,7 @@ TEST_F(Hedge, NamesAndTopics)
     ZELVineGrobj vine(TestDatabase::Record(9), ZELVector2(0, 10), ZELVector2(20, 10), nullptr);
     EXPECT_EQ(vine.DisplayName(), "Vine");
     EXPECT_EQ(selectionBar.description, "Box, Common");
-    HedgeTopics sink;
+    planttest::RecordingTopics sink;
     vine.AddHowToTopics(&sink);
     EXPECT_EQ(sink.topics, (std::vector<std::string>{
                                "Screening for Privacy|screening_for_privacy", "Buffering Wind|buffering_wind",

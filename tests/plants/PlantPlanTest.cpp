@@ -5,6 +5,7 @@
 #include "PlantKindRules.h"
 #include "PlantKinds.h"
 #include "PlantTestRecords.h"
+#include "PlantTestSinks.h"
 #include "ResourceMessages.h"
 #include "UnitText.h"
 #include "VirtualDevice.h"
@@ -256,21 +257,6 @@ TEST_F(PlantPlan, ResizeReadoutsShowWidthAndMaturity)
     EXPECT_EQ(status.removes, 2);
 }
 
-class Lines : public ZELEstimateSink
-{
-public:
-    void BeginItem(const std::string&, ZELGrobj*) override { lines.push_back("begin"); }
-    void AddNote(const std::string&) override {}
-    void AddMaterial(int, double, const char*) override {}
-    void AddItemLine(const std::string& text, const std::string& units, double quantity, ZELGrobj* object) override
-    {
-        lines.push_back(text + "|" + units + "|" + std::to_string(quantity) + "|" +
-                        std::to_string(object != nullptr ? object->GetOurPrice() : -1));
-    }
-    void EndItem() override { lines.push_back("end"); }
-    std::vector<std::string> lines;
-};
-
 // fails if a plant's line names the wrong kind, takes the wrong unit for the units in use, or is sent
 // as an item with a beginning and an end
 TEST_F(PlantPlan, ShoppingLineByKindAndUnits)
@@ -304,7 +290,7 @@ TEST_F(PlantPlan, ShoppingLineByKindAndUnits)
         TestDatabase db({c.line});
         TheMetricFlag = c.metric;
         ZELPlantGrobj* plant = Plant(c.line);
-        Lines sink;
+        planttest::RecordingLines sink;
         plant->AddMaterials(&sink);
         EXPECT_EQ(sink.lines, std::vector<std::string>{c.expected}) << c.expected;
         delete plant;
@@ -349,20 +335,11 @@ TEST_F(PlantPlan, DisplayNameFromShapeKindAndGardenType)
     }
 }
 
-class Topics : public ZELHowToSink
-{
-public:
-    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
-    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "|" + std::to_string(id)); }
-    void AddPlainTopic(const char* title) override { topics.push_back(title); }
-    std::vector<std::string> topics;
-};
-
 // fails if the plant's How-To topics are not the planting chapters and its help page, in order
 TEST_F(PlantPlan, HowToTopics)
 {
     ZELPlantGrobj plant;
-    Topics sink;
+    planttest::RecordingTopics sink;
     plant.AddHowToTopics(&sink);
     EXPECT_EQ(sink.topics, (std::vector<std::string>{"Selecting Plants|selecting_plants",
                                                      "Planting Techniques|planting_techniques",

@@ -84,7 +84,8 @@ void PlantingInspectorDialog::Fill()
     const double yours = mObject.GetYourPrice();
     const double ours = mObject.GetOurPrice();
     mPriced = yours != 0.0 || ours != 0.0;
-    priceField.SetValue(PriceToHundredths(yours != 0.0 ? yours : ours));
+    mShownPrice = PriceToHundredths(yours != 0.0 ? yours : ours);
+    priceField.SetValue(mShownPrice);
     pricePerPlantLabel.Show(mPriced);
     priceField.Show(mPriced);
 
@@ -386,9 +387,13 @@ void PlantingInspectorDialog::OKClicked()
         mObject.SetHeight(height);
         mPlanting.SetSpacing(spacing);
         mPlanting.SetAge(age);
-        // Only another plant brings its own price: a new size or spacing keeps the object's prices.
-        if (recordChanged)
+        // Only another plant brings its own price, and a price typed here still wins over it: a new
+        // size or spacing keeps the object's prices.
+        if (recordChanged) {
             mPlanting.SetPlantRecord(mRecord);
+            if (mPriced && TypedPrice() != mShownPrice)
+                mObject.SetYourPrice(HundredthsToPrice(TypedPrice()));
+        }
         SortPlantsByHeight();
         PlantingInvalidate(mObject);
         MakeDefaultPlant(mRecord);

@@ -3,6 +3,7 @@
 #include "BitmapControl.h"
 #include "PlantInspectorDialogBase.h"
 
+#include <cstdint>
 #include <string>
 
 class PlantingFields;
@@ -88,4 +89,6 @@ private:
     std::string mLargePhotoName;
     // Whether the price per plant shows: the object has a price of either kind.
     bool mPriced = false;
+    // The price per plant as the dialog opened, in hundredths.
+    std::int64_t mShownPrice = 0;
 };

@@ -352,6 +352,18 @@ TEST_F(PlantingInspector, AnotherPlantChosen)
     EXPECT_EQ(hedge->GetOurPrice(), 3.0);
     EXPECT_EQ(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultVinePosition), clematis);
     EXPECT_NE(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultHedgePosition), clematis);
+
+    // A price typed along with another plant is kept over the new plant's own.
+    answer = TestDatabase::Record(9);
+    Inspect<HedgeInspectorDialog>(*hedge, [&](HedgeInspectorDialog& d) {
+        d.changePlantButton.Click();
+        TypeInto(d.priceField, "12");
+        d.okButton.Click();
+    });
+    EXPECT_EQ(hedge->GetPlantIndex(), 9);
+    EXPECT_EQ(hedge->GetOurPrice(), 10.0);
+    EXPECT_EQ(hedge->GetYourPrice(), 12.0);
+    EXPECT_EQ(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultHedgePosition), TestDatabase::Record(9));
 }
 
 // fails if notes confirmed in their dialog are lost when the inspector is cancelled, or change

@@ -11,6 +11,7 @@
 #include "UnitText.h"
 #include "VirtualDevice.h"
 #include "ZELEstimateSink.h"
+#include "ZELGroundCover.h"
 #include "ZELHedgeGrobj.h"
 #include "ZELHowToSink.h"
 #include "ZELLandscape.h"
@@ -400,6 +401,41 @@ TEST_F(Hedge, NamesAndTopics)
                                "Screening for Privacy|screening_for_privacy", "Buffering Wind|buffering_wind",
                                "Buffering Noise|buffering_noise", "Selecting Plants|selecting_plants",
                                "Planting Techniques|planting_techniques", "Help|5200"}));
+}
+
+} // namespace
+
+namespace {
+
+// fails if a row or an area whose plant no loaded database holds loses its plant index (and with it
+// its plant when the add-on database is back), or is drawn as no plant at all
+TEST_F(Hedge, MissingPlantKeepsItsIndex)
+{
+    TestDatabase db({Box()});
+    auto* row = new ZELHedgeGrobj(TestDatabase::Record(9), ZELVector2(0, 10), ZELVector2(20, 10), nullptr);
+    row->SetPlantIndex(555);
+    auto* area = new ZELGroundCover(ZELVector2(0, 30), ZELVector2(10, 40), nullptr);
+    area->SetPlantIndex(555);
+    std::ostringstream out;
+    ASSERT_TRUE(WriteObjectRecords(out));
+    DeleteAllObjects();
+    std::istringstream in(out.str());
+    ASSERT_TRUE(ReadObjectRecords(in, true));
+    ASSERT_EQ(TheObjectList.Count(), 2u);
+    const std::size_t told = GuiScript::MessageBoxes().size();
+    for (ZELGrobj* object : TheObjectList) {
+        auto* planting = dynamic_cast<PlantingFields*>(object);
+        ASSERT_NE(planting, nullptr);
+        EXPECT_EQ(planting->GetPlantIndex(), 555) << object->TypeName();
+        EXPECT_EQ(planting->QuietPlantRecord(), TestDatabase::Record(9)) << "the replacement: the only record";
+        VirtualDevice device(Size(100, 200));
+        object->DrawShadow(Rectangle(0, 0, 99, 199), &device);
+        object->DrawPlan(Rectangle(0, 0, 99, 199), &device);
+    }
+    EXPECT_EQ(GuiScript::MessageBoxes().size(), told) << "nothing is told while drawing";
+    std::ostringstream again;
+    ASSERT_TRUE(WriteObjectRecords(again));
+    EXPECT_NE(again.str().find("\tPLANTINDEX:\t555\n"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "PlantingInspectorDialog.h"
 
+#include "Bitmap.h"
 #include "Brush.h"
+#include "FilePaths.h"
 #include "Folders.h"
 #include "FlowerColours.h"
 #include "InfoBox.h"
@@ -99,6 +101,8 @@ void PlantingInspectorDialog::Fill()
     sizeFromAgeButton.SetClickHdl([this](Button&) { SizeFromAgeClicked(); });
     defaultSizeButton.SetClickHdl([this](Button&) { DefaultSizeClicked(); });
     notesButton.SetClickHdl([this](Button&) { NotesClicked(); });
+    // The page is for reading: what is typed there would never be kept.
+    descriptionEdit.SetReadOnly(true);
     priceField.SetModifyHdl([this](Edit&) { UpdateTotalPrice(); });
     spacingField.SetModifyHdl([this](Edit&) { UpdateTotalPrice(); });
     areaWidthField.SetModifyHdl([this](Edit&) { UpdateTotalPrice(); });
@@ -171,8 +175,10 @@ void PlantingInspectorDialog::ShowPlantRecord(int record)
     }
     botanicalNameText.SetText(botanical);
 
+    // Names from a database file must name a file in their folder, nothing else.
     const std::string pronunciation = PlantingText(r.pronunciation) + ".wav";
-    mSoundButton.Show(PronunciationPath(pronunciation) != pronunciation);
+    mSoundButton.Show(r.pronunciation && FilePaths::IsPlainName(pronunciation) &&
+                      PronunciationPath(pronunciation) != pronunciation);
 
     mRecord = record;
     ShowPhoto(record);
@@ -183,7 +189,7 @@ void PlantingInspectorDialog::ShowPlantRecord(int record)
 
     ShowRecordSizes(record);
     FillColours(record);
-    mPhoto.SetPointerId(PhotoFileExists(mLargePhotoName) ? PlantingMagnifierPointer : 0);
+    mPhoto.SetPointerId(LargePhotoShown() ? PlantingMagnifierPointer : 0);
 }
 
 void PlantingInspectorDialog::ShowRecordSizes(int record)
@@ -214,14 +220,24 @@ void PlantingInspectorDialog::ShowPhoto(int record)
     const std::string code = PlantingText(r.photoCode);
     mLargePhotoName = code + "1.bmp";
     const std::string small = code + "4.bmp";
-    std::string path = GetSmallPhotosDir() + small;
-    if (TheCustomDatabaseFlag) {
-        const std::string found = PronunciationPath(small);
-        if (found != small)
-            path = found;
+    const std::string folder = GetSmallPhotosDir();
+    bool shown = false;
+    if (!code.empty() && FilePaths::IsPlainName(small)) {
+        std::string path = FilePaths::Resolve(folder + small);
+        if (TheCustomDatabaseFlag) {
+            const std::string found = PronunciationPath(small);
+            if (found != small)
+                path = found;
+        }
+        shown = mPhoto.LoadBitmapFile(path);
     }
-    if (!mPhoto.LoadBitmapFile(path))
-        mPhoto.LoadBitmapFile(GetSmallPhotosDir() + "nofoto.bmp");
+    if (!shown && !mPhoto.LoadBitmapFile(FilePaths::Resolve(folder + "nofoto.bmp")))
+        mPhoto.SetBitmap(Bitmap());
+}
+
+bool PlantingInspectorDialog::LargePhotoShown() const
+{
+    return FilePaths::IsPlainName(mLargePhotoName) && PhotoFileExists(mLargePhotoName);
 }
 
 void PlantingInspectorDialog::DescriptionTabPressed()
@@ -312,12 +328,19 @@ void PlantingInspectorDialog::CustomInfoClicked()
     OKClicked();
 }
 
-void PlantingInspectorDialog::PhotoPressed() {}
+void PlantingInspectorDialog::PhotoPressed()
+{
+    // Only a photo that can be magnified answers a press; the pointer over it says so.
+    if (!LargePhotoShown())
+        return;
+}
 
 void PlantingInspectorDialog::SoundPressed()
 {
-    const std::string name = PlantingText(PlantRecordOrEmpty(mRecord).pronunciation) + ".wav";
-    PlayPronunciation(name.c_str());
+    const ZELPlantRecord& r = PlantRecordOrEmpty(mRecord);
+    const std::string name = PlantingText(r.pronunciation) + ".wav";
+    if (r.pronunciation && FilePaths::IsPlainName(name))
+        PlayPronunciation(name.c_str());
 }
 
 float PlantingInspectorDialog::TypedWidth() const

@@ -74,6 +74,8 @@ private:
     void ShowRecordSizes(int record);
     void FillColours(int record);
     void ShowPhoto(int record);
+    // Whether the record's large photo is there to be magnified.
+    bool LargePhotoShown() const;
     void PlacePictures();
     // The price the dialog shows now, in hundredths.
     std::int64_t TypedPrice() const;

@@ -16,6 +16,8 @@ BitmapControl::BitmapControl(Window* parent, uint16_t pressedId, uint16_t normal
 
 BitmapControl::BitmapControl(Window* parent, const ResId& id) : FixedBitmap(parent, id) {}
 
+BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
+
 BitmapControl::Handler BitmapControl::SetPressHdl(Handler handler)
 {
     return std::exchange(mPressHdl, std::move(handler));

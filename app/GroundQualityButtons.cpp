@@ -10,8 +10,9 @@
 namespace {
 
 constexpr const char* GroundQualityMemoryCaution =
-    "Caution:  How much memory does your system have?\n\nThis option works best with 16 Mb.  If you have 8 Mb, "
-    "your Verdalis scene may fail to render.  To be safe, you may want to save your file first.\n\nProceed anyway?";
+    "Caution:  How much memory does your system have?\n\nThis option works best with 16 Mb.  "
+    "If you have 8 Mb, your Verdalis scene may fail to render.  "
+    "To be safe, you may want to save your file first.\n\nProceed anyway?";
 
 bool ProceedDespiteMemory()
 {

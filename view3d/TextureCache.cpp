@@ -28,12 +28,13 @@ constexpr int TextureCacheDefaultSize = 80;
 // The library's texture names fit a buffer of 256 bytes with its terminating zero.
 constexpr std::size_t TextureCacheNameLimit = 255;
 
-bool IsTextureFileName(const std::string& name)
+bool IsTextureCacheFileName(const std::string& name)
 {
     if (name.size() < 4)
         return false;
     std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return ext == ".rwt";
 }
 
@@ -43,7 +44,7 @@ std::string OtherPaletteCacheFolder(const std::string& cache)
     return FilePaths::Absolute(cache + "../" + (ThePaletteMode != 0 ? "NoPal" : "Pal")) + "/";
 }
 
-bool IsSameFolder(const std::string& a, const std::string& b)
+bool IsSameCacheFolder(const std::string& a, const std::string& b)
 {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec) && !ec;
@@ -57,7 +58,7 @@ void ShowTextureCacheProgress(float percent)
     }
 }
 
-void LetPendingEventsRun()
+void LetCacheEventsRun()
 {
     if (Application* app = Application::Get())
         app->RescheduleWhenDue(false);
@@ -90,7 +91,7 @@ std::vector<std::string> TextureFilesIn(const std::string& folder)
         if (!it->is_regular_file(typeError))
             continue;
         std::string name = it->path().filename().string();
-        if (IsTextureFileName(name))
+        if (IsTextureCacheFileName(name))
             names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
@@ -126,7 +127,7 @@ void CopyTexturesToCache(const std::string& source, const std::string& target, i
         if (FileBytes::Read(from + name, bytes))
             AtomicFileWriter::WriteFile(to + name, bytes);
         if (copied > 0)
-            LetPendingEventsRun();
+            LetCacheEventsRun();
         ++copied;
         // Every file is copied, also those the cache holds already: the figure stops at 100.
         const float percent = count > 0 ? std::min(100.0f, float(copied) / float(count) * 100.0f) : 100.0f;
@@ -150,7 +151,7 @@ bool WriteTextureToCache(r3d::Texture* texture, TextureCacheWrite* write)
     if (name.size() <= TextureCacheNameLimit && FilePaths::IsPlainName(name)) {
         // A file that cannot be written is told by its beep and still counts against the budget.
         WriteTextureFile(FilePaths::WithTrailingSeparator(write->folder) + name + ".rwt", texture);
-        LetPendingEventsRun();
+        LetCacheEventsRun();
         --write->remaining;
     }
     if (write->total > 0)
@@ -170,7 +171,7 @@ void UpdateTextureCache()
     const std::string other = OtherPaletteCacheFolder(cache);
     const std::string cd = FilePaths::Resolve(GetPlantTextureCDDir());
     // A cache set to the CD folder would trim away the textures it is filled from.
-    if (IsSameFolder(cache, cd))
+    if (IsSameCacheFolder(cache, cd))
         return;
 
     TrimTextureFolder(other, 0);

@@ -56,7 +56,8 @@ void TextureCacheDialog::AllTexturesClicked()
 
 void TextureCacheDialog::Accept()
 {
-    WriteSetting(MainSettingsGroup, cacheSize, offButton.IsChecked() ? "-1" : std::to_string(countField.GetValue()));
+    WriteSetting(MainSettingsGroup, cacheSize,
+                 offButton.IsChecked() ? "-1" : std::to_string(countField.GetValue()));
     if (allTexturesBox.IsChecked())
         WriteSetting(MainSettingsGroup, cacheFill, "TRUE");
     else

@@ -192,7 +192,7 @@ public:
     void PrintPage();
     PrintProgressWindow* GetPrintProgress() const { return mPrintProgress.get(); }
     bool GetPrintCurrentView() const { return mPrintCurrentView; }
-    // The print command that takes the bitmap file ("lp"), and the folder of that file.
+    // The system's print command, which takes the bitmap file.
     static constexpr const char* PrintCommandProgram = "lp";
     // The image of the last render, the camera's viewport, as a picture; empty without a viewport.
     RasterImage ViewportImage() const;

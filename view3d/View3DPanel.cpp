@@ -33,14 +33,14 @@ constexpr int SeasonPositionCount = int(sizeof SeasonPositions / sizeof SeasonPo
 constexpr std::uint32_t SeasonRestMs = 550;
 
 // The detail list's entries and the reduced-detail flags each sets: models, ground, plants.
-struct DetailLevel
+struct PanelDetailLevel
 {
     const char* name;
     bool minModels;
     bool minGround;
     bool minPlants;
 };
-constexpr DetailLevel DetailLevels[] = {
+constexpr PanelDetailLevel PanelDetailLevels[] = {
     {"All Details", false, false, false},     {"No Details", true, true, true},
     {"Min Plants", false, false, true},       {"Min Models", true, false, false},
     {"Min Ground", false, true, false},       {"Min Ground/Model", true, true, false},
@@ -156,7 +156,7 @@ void View3DPanel::GroundQualityClicked()
 void View3DPanel::DetailSelected()
 {
     const std::string entry = detailList.GetSelectEntry();
-    for (const DetailLevel& level : DetailLevels) {
+    for (const PanelDetailLevel& level : PanelDetailLevels) {
         if (entry != level.name)
             continue;
         bool changed = false;

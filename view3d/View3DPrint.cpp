@@ -194,7 +194,11 @@ void View3D::PrintImage()
                 view.mCamera->SetBackdrop(view.mBackdrop.get());
                 view.Aim();
             }
-        } kept{*this, !mPrintCurrentView, mCamera->Position(), mCamera->LookAt(), mCamera->LookUp(),
+        } kept{*this,
+               !mPrintCurrentView,
+               mCamera->Position(),
+               mCamera->LookAt(),
+               mCamera->LookUp(),
                mCamera->BackgroundColour()};
         if (!mPrintCurrentView) {
             // The plot stands like a model on the white paper: from outside it, the sky and the hills
@@ -289,7 +293,8 @@ void View3D::LookOverLandscape()
                                   i & 4 ? box.max.z : box.min.z};
         const r3d::Vector3 d = corner - centre;
         const float ahead = d.Dot(look);
-        distance = std::max({distance, std::fabs(d.Dot(right)) / hw - ahead, std::fabs(d.Dot(up)) / hh - ahead});
+        distance =
+            std::max({distance, std::fabs(d.Dot(right)) / hw - ahead, std::fabs(d.Dot(up)) / hh - ahead});
     }
     distance = std::max(distance * LandscapePrintMargin, mCamera->NearClip() * 2.0f);
     mCamera->SetPosition(centre - look * distance);

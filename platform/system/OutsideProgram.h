@@ -9,7 +9,8 @@
 class OutsideProgram
 {
 public:
-    using Starter = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
+    using Starter =
+        std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
 
     // False when the program is not found or cannot be started. A name without a "/" is looked for
     // along $PATH.

@@ -1,5 +1,6 @@
 // The texture cache on disk: which files a trim keeps, what the write and the fill put there, what
 // the other palette mode's folder loses, and the Texture Cache Optimisation dialog that sets it.
+#include "TextureCache.h"
 #include "Folders.h"
 #include "GuiScript.h"
 #include "ModelFiles.h"
@@ -11,7 +12,6 @@
 #include "ScratchFolder.h"
 #include "Settings.h"
 #include "SoundService.h"
-#include "TextureCache.h"
 #include "TextureCacheDialog.h"
 
 #include "RenderLibrary.h"
@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -62,7 +63,8 @@ protected:
     // from a texture file does.
     static r3d::Texture* Loaded(const std::string& name, bool flagged = true)
     {
-        r3d::Texture* t = r3d::Texture::Create(name, 2, 2, {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u});
+        r3d::Texture* t =
+            r3d::Texture::Create(name, 2, 2, {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u});
         t->SetFlag(flagged ? 1 : 0);
         return t;
     }
@@ -71,7 +73,9 @@ protected:
     {
         std::filesystem::create_directories(folder);
         for (int i = 0; i < count; ++i) {
-            const std::string name = prefix + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
+            char number[16];
+            std::snprintf(number, sizeof number, "%03d", i);
+            const std::string name = prefix + number;
             r3d::Texture* t = Loaded(name);
             WriteTextureFile(folder + name + ".rwt", t);
             r3d::Texture::Destroy(t);
@@ -106,10 +110,10 @@ TEST_F(TextureCacheFixture, TrimAndWriteKeepTheSetNumberOfFiles)
     const Case cases[] = {
         {nullptr, 85, 77, 3}, // 80 less the three loaded
         {"10", 20, 7, 3},
-        {"2", 20, 0, 2},     // fewer than the loaded: every old file goes, two of three are written
+        {"2", 20, 0, 2}, // fewer than the loaded: every old file goes, two of three are written
         {"0", 20, 0, 0},
         {"-5", 20, 0, 0},
-        {"abc", 85, 77, 3},  // no number: the default, never an empty cache
+        {"abc", 85, 77, 3}, // no number: the default, never an empty cache
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(scratch / "cache");
@@ -200,7 +204,8 @@ TEST_F(TextureCacheFixture, FillCopiesTheWholeCdFolderWhenTheCacheLacksFiles)
     Files(cd, "cd", 100);
     Files(cd, "fresh", 1);
     UpdateTextureCache();
-    EXPECT_EQ(Names(cache).count("fresh000.rwt"), 0u) << "a cache of 120 files takes nothing from a CD of 101";
+    EXPECT_EQ(Names(cache).count("fresh000.rwt"), 0u)
+        << "a cache of 120 files takes nothing from a CD of 101";
 }
 
 // fails if a cache folder set to the CD folder itself trims away the textures it is filled from
@@ -222,7 +227,8 @@ TEST_F(TextureCacheFixture, TheTrimKeepsOnlyTextureFiles)
     ScratchFolder::WriteText(cache + "notes.txt", "keep");
     ScratchFolder::WriteText(cache + "UPPER.RWT", "");
     std::filesystem::create_directories(cache + "folder.rwt");
-    EXPECT_EQ(TextureFilesIn(cache), (std::vector<std::string>{"UPPER.RWT", "t000.rwt", "t001.rwt", "t002.rwt"}));
+    EXPECT_EQ(TextureFilesIn(cache),
+              (std::vector<std::string>{"UPPER.RWT", "t000.rwt", "t001.rwt", "t002.rwt"}));
     TrimTextureFolder(cache, 1);
     EXPECT_EQ(TextureFilesIn(cache), std::vector<std::string>{"UPPER.RWT"});
     EXPECT_TRUE(std::filesystem::exists(cache + "notes.txt"));
@@ -248,10 +254,8 @@ TEST_F(TextureCacheDialogFixture, OpensInTheStateOfTheSettings)
         bool fieldEnabled, boxEnabled, boxChecked;
     };
     const Case cases[] = {
-        {nullptr, nullptr, true, 50, true, true, false},
-        {"120", nullptr, true, 120, true, true, false},
-        {"120", "TRUE", true, 120, false, true, true},
-        {"-1", nullptr, false, 0, false, false, false},
+        {nullptr, nullptr, true, 50, true, true, false}, {"120", nullptr, true, 120, true, true, false},
+        {"120", "TRUE", true, 120, false, true, true},   {"-1", nullptr, false, 0, false, false, false},
         {"-1", "yes", false, 0, false, false, true},
     };
     for (const Case& c : cases) {
@@ -294,7 +298,8 @@ TEST_F(TextureCacheDialogFixture, OkWritesWhatTheDialogShowsAndCancelNothing)
         dialog.allTexturesBox.Click();
         EXPECT_TRUE(dialog.countField.IsEnabled());
         dialog.countField.SetValue(7);
-        GuiScript::AnswerDialog(0, [](ModalDialog& d) { static_cast<TextureCacheDialog&>(d).okButton.Click(); });
+        GuiScript::AnswerDialog(0,
+                                [](ModalDialog& d) { static_cast<TextureCacheDialog&>(d).okButton.Click(); });
         EXPECT_EQ(dialog.Execute(), 1);
     }
     EXPECT_EQ(ReadSetting(MainSettingsGroup, cacheSize), "7");
@@ -305,7 +310,8 @@ TEST_F(TextureCacheDialogFixture, OkWritesWhatTheDialogShowsAndCancelNothing)
         dialog.offButton.Check(true);
         dialog.offButton.Click();
         dialog.allTexturesBox.Check(true);
-        GuiScript::AnswerDialog(0, [](ModalDialog& d) { static_cast<TextureCacheDialog&>(d).okButton.Click(); });
+        GuiScript::AnswerDialog(0,
+                                [](ModalDialog& d) { static_cast<TextureCacheDialog&>(d).okButton.Click(); });
         dialog.Execute();
     }
     EXPECT_EQ(ReadSetting(MainSettingsGroup, cacheSize), "-1");
@@ -316,7 +322,8 @@ TEST_F(TextureCacheDialogFixture, OkWritesWhatTheDialogShowsAndCancelNothing)
         dialog.onButton.Check(true);
         dialog.onButton.Click();
         dialog.allTexturesBox.Check(false);
-        GuiScript::AnswerDialog(0, [](ModalDialog& d) { static_cast<TextureCacheDialog&>(d).cancelButton.Click(); });
+        GuiScript::AnswerDialog(
+            0, [](ModalDialog& d) { static_cast<TextureCacheDialog&>(d).cancelButton.Click(); });
         EXPECT_EQ(dialog.Execute(), 0);
     }
     EXPECT_EQ(ReadSetting(MainSettingsGroup, cacheSize), "-1") << "Cancel writes nothing";

@@ -183,7 +183,8 @@ TEST_F(View3DPrint, TheImageIsFittedToThePrintersPageOrStretchedOverIt)
             EXPECT_NEAR(e.height, c.height * scale, 2.5) << what;
         }
         if (c.bottom != 0) {
-            EXPECT_NEAR(e.top + e.height, pageTop + c.bottom * scale, 2.5) << what << ": down to the page's foot";
+            EXPECT_NEAR(e.top + e.height, pageTop + c.bottom * scale, 2.5)
+                << what << ": down to the page's foot";
         }
     }
 }
@@ -252,12 +253,13 @@ TEST_F(View3DPrint, WithPrintBitmapTheImageGoesToThePrintCommandAsABitmapFile)
     ASSERT_EQ(starts[0].second.size(), 1u) << "the PDF printer is no printer of the system's";
     const std::string file = starts[0].second[0];
     EXPECT_EQ(std::filesystem::path(file).filename().string().rfind("zel", 0), 0u) << file;
-    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(file).parent_path(), TemporaryFile::SystemFolder()));
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(file).parent_path(),
+                                            TemporaryFile::SystemFolder()));
     const std::string bytes = ScratchFolder::ReadText(file);
     ASSERT_GE(bytes.size(), 14u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
-    const std::uint32_t stated = std::uint8_t(bytes[2]) | std::uint8_t(bytes[3]) << 8 | std::uint8_t(bytes[4]) << 16 |
-                                 std::uint32_t(std::uint8_t(bytes[5])) << 24;
+    const std::uint32_t stated = std::uint8_t(bytes[2]) | std::uint8_t(bytes[3]) << 8 |
+                                 std::uint8_t(bytes[4]) << 16 | std::uint32_t(std::uint8_t(bytes[5])) << 24;
     EXPECT_EQ(stated, bytes.size()) << "14 bytes more than the picture's block";
     RasterImage image;
     std::string error;

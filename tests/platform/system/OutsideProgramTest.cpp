@@ -13,13 +13,14 @@
 
 namespace {
 
-std::string MakeScript(const ScratchFolder& folder, const std::string& name, const std::string& body, bool executable)
+std::string MakeOutsideProgramScript(const ScratchFolder& folder, const std::string& name,
+                                     const std::string& body, bool executable)
 {
     const std::string path = folder / name;
     ScratchFolder::WriteText(path, "#!/bin/sh\n" + body);
-    std::filesystem::permissions(path,
-                                 executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read |
-                                                                                      std::filesystem::perms::owner_write);
+    std::filesystem::permissions(path, executable ? std::filesystem::perms::owner_all
+                                                  : std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
     return path;
 }
 
@@ -31,10 +32,10 @@ TEST(OutsideProgramTest, FindsExecutableFilesAlongThePathOnly)
 {
     ScratchFolder bin;
     ScratchFolder other;
-    const std::string tool = MakeScript(bin, "printit", "exit 0\n", true);
-    MakeScript(bin, "readonly", "exit 0\n", false);
+    const std::string tool = MakeOutsideProgramScript(bin, "printit", "exit 0\n", true);
+    MakeOutsideProgramScript(bin, "readonly", "exit 0\n", false);
     std::filesystem::create_directory(bin / "folder");
-    MakeScript(other, "elsewhere", "exit 0\n", true);
+    MakeOutsideProgramScript(other, "elsewhere", "exit 0\n", true);
     ScopedEnv path("PATH", "::" + bin.Path() + ":/usr/bin:/bin");
     struct Case
     {
@@ -42,9 +43,13 @@ TEST(OutsideProgramTest, FindsExecutableFilesAlongThePathOnly)
         std::string found;
     };
     const Case cases[] = {
-        {"printit", tool},          {"readonly", ""},       {"folder", ""},
-        {"elsewhere", ""},          {other / "elsewhere", other / "elsewhere"},
-        {bin / "readonly", ""},     {"", ""},
+        {"printit", tool},
+        {"readonly", ""},
+        {"folder", ""},
+        {"elsewhere", ""},
+        {other / "elsewhere", other / "elsewhere"},
+        {bin / "readonly", ""},
+        {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OutsideProgram::Find(c.program), c.found) << c.program;
@@ -56,8 +61,9 @@ TEST(OutsideProgramTest, StartsTheProgramWithItsArgumentsWhole)
 {
     ScratchFolder folder;
     const std::string out = folder / "out.txt";
-    const std::string script =
-        MakeScript(folder, "echoargs", "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$OUT.part\"\nmv \"$OUT.part\" \"$OUT\"\n", true);
+    const std::string script = MakeOutsideProgramScript(
+        folder, "echoargs",
+        "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$OUT.part\"\nmv \"$OUT.part\" \"$OUT\"\n", true);
     ScopedEnv target("OUT", out);
     ASSERT_TRUE(OutsideProgram::Start(script, {"-d", "My Printer", "it's \"here\""}));
     // The program runs detached: its file appears when it is done.

@@ -28,8 +28,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -248,8 +250,12 @@ void View3D::PrintImage()
     if (ThePrinter != nullptr && !ThePrinter->IsPdfPrinter() && !ThePrinter->GetName().empty())
         arguments = {"-d", ThePrinter->GetName()};
     arguments.push_back(path);
-    if (!OutsideProgram::Start(PrintCommandProgram, arguments))
+    if (!OutsideProgram::Start(PrintCommandProgram, arguments)) {
+        // No one is left to read the file.
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
         report(TheMainWindow, "Not Enough Memory To Print");
+    }
 }
 
 void View3D::DrawImageOnPage(Printer& printer, const RasterImage& image)

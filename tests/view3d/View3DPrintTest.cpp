@@ -276,7 +276,7 @@ TEST_F(View3DPrint, WithPrintBitmapTheImageGoesToThePrintCommandAsABitmapFile)
     view->Command(1106);
     ASSERT_EQ(GuiScript::MessageBoxes().size(), 1u);
     EXPECT_EQ(GuiScript::MessageBoxes()[0].text, "Not Enough Memory To Print");
-    std::filesystem::remove(starts.back().second.back());
+    EXPECT_FALSE(std::filesystem::exists(starts.back().second.back())) << "no one is left to read it";
     EXPECT_FALSE(view->IsPrinting());
 }
 

@@ -6,7 +6,8 @@
 
 AttachmentInspectorDialog::AttachmentInspectorDialog(ZELGrobj* attachment, ZELHouse* house)
     : AttachmentInspectorDialogBase(InspectorCommon::PlanWindow()),
-      mCommon(*this, *attachment, {shoppingListBox, lockBox, priceLabel, priceField, howToButton, notesButton}),
+      mCommon(*this, *attachment,
+              {shoppingListBox, lockBox, priceLabel, priceField, howToButton, notesButton}),
       mHouse(house)
 {
     mCommon.Fill(false);

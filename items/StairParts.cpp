@@ -17,20 +17,21 @@ float StairSign(float v)
 
 } // namespace
 
-void AddPartFace(r3d::ModelBuilder& builder, const r3d::Vector3* corners, const StairTexturePoint* uv, int count)
+void AddPartFace(r3d::ModelBuilder& builder, const r3d::Vector3* corners, const StairTexturePoint* uv,
+                 int count)
 {
     std::vector<int> numbers;
     numbers.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const r3d::Vector3& p = corners[i];
-        const r3d::Vector3 normal =
-            r3d::Vector3(StairSign(p.x), StairSign(p.y), StairSign(p.z)).Normalized();
+        const r3d::Vector3 normal = r3d::Vector3(StairSign(p.x), StairSign(p.y), StairSign(p.z)).Normalized();
         numbers.push_back(builder.VertexUVNormal(p, uv[i].u, uv[i].v, normal));
     }
     builder.Polygon(numbers);
 }
 
-void ExtrudePartOutline(r3d::ModelBuilder& builder, float thickness, const std::vector<StairOutlinePoint>& outline)
+void ExtrudePartOutline(r3d::ModelBuilder& builder, float thickness,
+                        const std::vector<StairOutlinePoint>& outline)
 {
     if (outline.size() < 2)
         return;

@@ -25,7 +25,8 @@ void BuildPartBox(r3d::ModelBuilder& builder, float sa, float sb, float se);
 // The outline extruded from e = -thickness / 2 to +thickness / 2: a side face for every edge but the
 // closing one, and the two end faces through every point of the outline. Every face is
 // counter-clockwise seen from outside.
-void ExtrudePartOutline(r3d::ModelBuilder& builder, float thickness, const std::vector<StairOutlinePoint>& outline);
+void ExtrudePartOutline(r3d::ModelBuilder& builder, float thickness,
+                        const std::vector<StairOutlinePoint>& outline);
 
 // A vertex's texture coordinates.
 struct StairTexturePoint
@@ -36,4 +37,5 @@ struct StairTexturePoint
 
 // One face on vertices of its own: each carries its texture coordinates and the normal along the
 // signs of its position. The face is one polygon through them in the order given.
-void AddPartFace(r3d::ModelBuilder& builder, const r3d::Vector3* corners, const StairTexturePoint* uv, int count);
+void AddPartFace(r3d::ModelBuilder& builder, const r3d::Vector3* corners, const StairTexturePoint* uv,
+                 int count);

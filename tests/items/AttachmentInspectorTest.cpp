@@ -136,9 +136,8 @@ TEST_F(AttachmentInspector, TheHouseButtonInspectsTheOwnHouse)
         EXPECT_EQ(inspector.heightAboveGroundField.GetFeet(), 3.0);
         inspector.okButton.Click();
     });
-    GuiScript::AnswerDialog(0, [&](ModalDialog& d) {
-        inspected = static_cast<HowToDialog&>(d).GetInspectedObject();
-    });
+    GuiScript::AnswerDialog(
+        0, [&](ModalDialog& d) { inspected = static_cast<HowToDialog&>(d).GetInspectedObject(); });
     door.Inspect();
     EXPECT_EQ(inspected, house);
     // Each dialog is recorded as it ends: the house's first.

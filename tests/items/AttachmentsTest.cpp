@@ -85,7 +85,8 @@ public:
 
 bool AttachNear(const r3d::Vector3& a, const r3d::Vector3& b, float tolerance = 1e-4f)
 {
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance && std::fabs(a.z - b.z) < tolerance;
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance &&
+           std::fabs(a.z - b.z) < tolerance;
 }
 
 std::string AttachText(const r3d::Vector3& v)
@@ -194,8 +195,13 @@ TEST_F(Attachments3D, AModelFacesOutOfItsWallOnTheOutlinesOuterFace)
         {"at the end", house, 1, 1, false, {8.5f, 6.167f, -2.3f}, {0, 0, -1}},
         {"upstairs", house, 1, 0.5f, true, {5, 17.827f, -2.3f}, {0, 0, -1}},
         {"wall shorter than the window", house, 0, 0.5f, false, {-0.3f, 6.167f, -1.5f}, {-1, 0, 0}},
-        {"north-east wall", slanted, 0, 0.5f, false,
-         {105.0f - 0.9f * slant, 6.167f, -7.5f - 0.6f * slant}, northWest},
+        {"north-east wall",
+         slanted,
+         0,
+         0.5f,
+         false,
+         {105.0f - 0.9f * slant, 6.167f, -7.5f - 0.6f * slant},
+         northWest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +211,8 @@ TEST_F(Attachments3D, AModelFacesOutOfItsWallOnTheOutlinesOuterFace)
         ASSERT_NE(model, nullptr);
         const r3d::AffineMatrix& placed = model->Transform();
         EXPECT_TRUE(AttachNear(placed.Apply({0, 0, 0}), c.origin)) << AttachText(placed.Apply({0, 0, 0}));
-        EXPECT_TRUE(AttachNear(placed.ApplyDirection({0, 0, 1}), c.front)) << AttachText(placed.ApplyDirection({0, 0, 1}));
+        EXPECT_TRUE(AttachNear(placed.ApplyDirection({0, 0, 1}), c.front))
+            << AttachText(placed.ApplyDirection({0, 0, 1}));
         EXPECT_TRUE(AttachNear(placed.ApplyDirection({0, 1, 0}), {0, 1, 0})) << "upright";
     }
 }
@@ -329,7 +336,8 @@ TEST_F(Attachments3D, TheNewStepsAreOneTraditionalFlight)
         const r3d::Box3 box = balusters.instances[j]->WorldBoundingBox();
         const float k = float(j % 10);
         const float x = j < 10 ? 1.3125f : -1.3125f;
-        EXPECT_TRUE(AttachNear(BoxMiddle(box), {x, 0.5f + 0.2f * k, 1.2666667f - 0.3f * k})) << AttachText(BoxMiddle(box));
+        EXPECT_TRUE(AttachNear(BoxMiddle(box), {x, 0.5f + 0.2f * k, 1.2666667f - 0.3f * k}))
+            << AttachText(BoxMiddle(box));
         EXPECT_TRUE(AttachNear(BoxExtent(box), {0.125f, 3.4f, 0.125f})) << AttachText(BoxExtent(box));
     }
 
@@ -342,7 +350,8 @@ TEST_F(Attachments3D, TheNewStepsAreOneTraditionalFlight)
         const r3d::Clump* rail = rails.instances[i];
         EXPECT_NEAR(BoxExtent(rail->BoundingBox()).z, 3.5222179f, 1e-4f);
         const r3d::AffineMatrix world = rail->WorldMatrix();
-        EXPECT_TRUE(AttachNear(world.position, {i == 0 ? 1.3125f : -1.3125f, 3.0833333f, 0})) << AttachText(world.position);
+        EXPECT_TRUE(AttachNear(world.position, {i == 0 ? 1.3125f : -1.3125f, 3.0833333f, 0}))
+            << AttachText(world.position);
         // Its length runs along the pitch, either way round.
         const r3d::Vector3 along = world.ApplyDirection({0, 0, 1});
         EXPECT_NEAR(std::fabs(along.y), std::sin(a), 1e-4f);
@@ -510,8 +519,8 @@ TEST_F(Attachments3D, DegenerateStepsBuildNothingOrOneTread)
 {
     ZELHouse* house = BoxHouse();
     ZELSteps steps(house, 1, 0.5f, nullptr);
-    const ZELVector3 broken[] = {{3, 0, 3}, {3, -2, 3}, {0, 2, 3}, {3, 2, 0}, {3, 1e9f, 3}, {3, 2, 1e9f},
-                                 {3, std::nanf(""), 3}};
+    const ZELVector3 broken[] = {{3, 0, 3},    {3, -2, 3},           {0, 2, 3}, {3, 2, 0}, {3, 1e9f, 3},
+                                 {3, 2, 1e9f}, {3, std::nanf(""), 3}};
     for (const ZELVector3& size : broken) {
         r3d::Clump* model = steps.BuildModel(size);
         EXPECT_TRUE(model->Children().empty()) << ToFloat(size.y) << " " << ToFloat(size.z);

@@ -278,6 +278,38 @@ TEST_F(Attachments3D, TheDrainpipeRunsUpToTheEaves)
     EXPECT_EQ(box->GetPolygon(0).material.get(), Look(92));
 }
 
+// fails if Copy copies an attachment on its own, or a pasted house comes without copies of its
+// attachments, or with the originals
+TEST_F(Attachments3D, OnlyAHouseCopiesItsAttachments)
+{
+    ZELHouse* house = BoxHouse();
+    auto* window = new ZELWindow(house, 1, 0.5f, nullptr, false);
+    new ZELSteps(house, 3, 0.5f, nullptr);
+    window->SelectNoDraw(nullptr);
+    CopySelectedObjects();
+    EXPECT_EQ(TheClipboardList.Count(), 0u);
+    window->DeselectNoDraw(nullptr);
+
+    house->SelectNoDraw(nullptr);
+    CopySelectedObjects();
+    ASSERT_EQ(TheClipboardList.Count(), 1u);
+    PasteObjects(&plan);
+    ASSERT_EQ(TheObjectList.Count(), 6u);
+    std::vector<ZELHouse*> houses;
+    for (ZELGrobj* object : TheObjectList)
+        if (auto* h = dynamic_cast<ZELHouse*>(object))
+            houses.push_back(h);
+    ASSERT_EQ(houses.size(), 2u);
+    for (ZELHouse* h : houses) {
+        ASSERT_EQ(h->Attachments().size(), 2u);
+        for (ZELHouseAttachment* a : h->Attachments()) {
+            EXPECT_EQ(a->GetHouse(), h);
+            EXPECT_TRUE(TheObjectList.Contains(a));
+        }
+    }
+    EXPECT_STREQ(houses[1]->Attachments()[1]->TypeName(), "Steps");
+}
+
 // The parts of one flight by their named part, in the order they were placed.
 struct StepsFlightPiece
 {
@@ -302,7 +334,10 @@ TEST_F(Attachments3D, TheNewStepsAreOneTraditionalFlight)
 {
     ZELHouse* house = BoxHouse();
     ZELSteps steps(house, 1, 0.5f, nullptr);
+    // A size set from outside lasts only until the next build puts the style's back.
+    steps.SetBalusterSize({1, 1, 1});
     r3d::Clump* model = steps.BuildModel({3, 2, 3});
+    EXPECT_FLOAT_EQ(ToFloat(steps.GetBalusterSize().y), 3.0f);
     ASSERT_EQ(model->Children().size(), 4u) << "treads, body, balusters, rails";
 
     const StepsFlightPiece treads = StepsPiece(model, 0);

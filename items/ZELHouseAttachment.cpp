@@ -245,23 +245,16 @@ void ZELHouseAttachment::PlaceClump(r3d::Clump* model)
 
 void ZELHouseAttachment::PlaceOnWall(r3d::Clump* model, ZELScalar out) const
 {
-    const ZELPolygon2& walls = mHouse->Walls();
-    if (model == nullptr || walls.Count() == 0)
+    WallFrame wall;
+    if (model == nullptr || !WallFrameOf(mSide, 0.001f, wall))
         return;
-    const std::int32_t k = std::int32_t(mSide % walls.Count());
-    const ZELVector2 v = walls.vertex(k);
-    const ZELVector2 e = walls.vertex(k + 1) - v;
-    const ZELScalar length = e.Length();
-    // A wall of no length has no direction of its own: the model then faces as on a wall running east.
-    const ZELVector2 u = length > 0.001f ? e / length : ZELVector2(1, 0);
-    const ZELVector2 n(-u.y, u.x);
-    double angle = std::acos(std::clamp(-double(ToFloat(n.y)), -1.0, 1.0));
-    if (n.x < 0.0f)
+    double angle = std::acos(std::clamp(-double(ToFloat(wall.out.y)), -1.0, 1.0));
+    if (wall.out.x < 0.0f)
         angle = 6.283185308 - angle;
     const double degrees = std::fmod(angle * 57.29577950560105, 360.0);
     // The middle along the wall; on a wall shorter than the attachment it stays half a width in.
-    const ZELScalar along = Max(Min(mLocation * length, length - mWidth * 0.5f), mWidth * 0.5f);
-    const ZELVector2 p = v + u * along + n * out;
+    const ZELScalar along = Max(Min(mLocation * wall.length, wall.length - mWidth * 0.5f), mWidth * 0.5f);
+    const ZELVector2 p = wall.corner + wall.along * along + wall.out * out;
     const ZELScalar height = GroundHeightAt(p) + GetHeightOffGround() + mBottom + (mTop - mBottom) * 0.5f;
     r3d::MatrixStack& scratch = r3d::MatrixStack::Scratch();
     scratch.Push();
@@ -311,23 +304,30 @@ ZELPolygon2 ZELHouseAttachment::PlanMark() const
     return depth == mThickness ? mBoundsPolygon : StripAt(mSide, mLocation, depth);
 }
 
-// A wall of no length has no direction: the strip then lies east along (1, 0) from its corner.
-ZELPolygon2 ZELHouseAttachment::StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const
+bool ZELHouseAttachment::WallFrameOf(std::uint32_t side, ZELScalar shortest, WallFrame& frame) const
 {
     const ZELPolygon2& walls = mHouse->Walls();
     if (walls.Count() == 0)
-        return {};
+        return false;
     const std::int32_t k = std::int32_t(side % walls.Count());
-    const ZELVector2 v = walls.vertex(k);
-    const ZELVector2 e = walls.vertex(k + 1) - v;
-    const ZELScalar length = e.Length();
-    const ZELVector2 u = length > 0.0f ? e / length : ZELVector2(1, 0);
-    const ZELVector2 n(-u.y, u.x);
-    ZELScalar start = Min(location * length - mWidth * 0.5f, length - mWidth);
+    frame.corner = walls.vertex(k);
+    const ZELVector2 e = walls.vertex(k + 1) - frame.corner;
+    frame.length = e.Length();
+    frame.along = frame.length > shortest ? e / frame.length : ZELVector2(1, 0);
+    frame.out = ZELVector2(-frame.along.y, frame.along.x);
+    return true;
+}
+
+ZELPolygon2 ZELHouseAttachment::StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const
+{
+    WallFrame wall;
+    if (!WallFrameOf(side, 0.0f, wall))
+        return {};
+    ZELScalar start = Min(location * wall.length - mWidth * 0.5f, wall.length - mWidth);
     if (start < 0.0f)
         start = 0.0f;
-    const ZELScalar end = Min(start + mWidth, length);
-    const auto at = [&](ZELScalar x, ZELScalar y) { return v + u * x + n * y; };
+    const ZELScalar end = Min(start + mWidth, wall.length);
+    const auto at = [&](ZELScalar x, ZELScalar y) { return wall.corner + wall.along * x + wall.out * y; };
     return ZELPolygon2{at(start, 0), at(start, depth), at(end, depth), at(end, 0)};
 }
 

@@ -90,6 +90,18 @@ protected:
     // Member-wise, for CloneForHouse: the copy belongs to newHouse and is in its list.
     ZELHouseAttachment(const ZELHouseAttachment& other, ZELHouse* newHouse);
 
+    // A wall of the house: its first corner, its length, the unit direction along it and its left
+    // normal, out of the house.
+    struct WallFrame
+    {
+        ZELVector2 corner;
+        ZELScalar length;
+        ZELVector2 along;
+        ZELVector2 out;
+    };
+    // Wall side (wrapping); false for a house without walls. A wall no longer than shortest has no
+    // direction of its own and is taken as running east.
+    bool WallFrameOf(std::uint32_t side, ZELScalar shortest, WallFrame& frame) const;
     // The strip of that depth out from the wall.
     ZELPolygon2 StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const;
     // The depth of the plan mark.

@@ -1,6 +1,7 @@
 #include "ZELArbor.h"
 
 #include "ItemInspectors.h"
+#include "ZELHowToSink.h"
 
 ZELArbor::ZELArbor(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(8.0f, 46, 1, corner1, corner2, ZELVector2(4, 8), view, false)
@@ -17,6 +18,13 @@ const char* ZELArbor::TypeName() const
 ZELGrobj* ZELArbor::Clone() const
 {
     return new ZELArbor(*this);
+}
+
+void ZELArbor::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELArbor::BrushIndex() const

@@ -13,6 +13,7 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
     void Inspect() override;
 };

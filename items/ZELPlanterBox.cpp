@@ -1,6 +1,7 @@
 #include "ZELPlanterBox.h"
 
 #include "ItemInspectors.h"
+#include "ZELHowToSink.h"
 
 const char* ZELPlanterBox::TypeName() const
 {
@@ -10,6 +11,13 @@ const char* ZELPlanterBox::TypeName() const
 ZELGrobj* ZELPlanterBox::Clone() const
 {
     return new ZELPlanterBox(*this);
+}
+
+void ZELPlanterBox::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELPlanterBox::BrushIndex() const

@@ -2,7 +2,8 @@
 
 #include "ZELTypedAreaGrobj.h"
 
-// The area kind "Raised Bed": a raised bed of soil; its fill and ground surface 22.
+// The area kind "Raised Bed": a walled bed of soil standing on the ground, its walls in the material
+// chosen from its list; its plan fill is soil (22) whatever the material.
 class ZELRaisedBed : public ZELTypedAreaGrobj
 {
 public:
@@ -13,6 +14,10 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // The entry from the perimeter and the corners: walls, footing and fill of its material, with a
+    // note where the list assumes another height than the bed's.
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
     int GetTypeCount() const override;
     std::string GetTypeName(int index) const override;

@@ -1,5 +1,6 @@
 #include "ZELArbor.h"
 
+#include "AreaSlabs.h"
 #include "ItemInspectors.h"
 #include "ZELHowToSink.h"
 
@@ -18,6 +19,11 @@ const char* ZELArbor::TypeName() const
 ZELGrobj* ZELArbor::Clone() const
 {
     return new ZELArbor(*this);
+}
+
+void ZELArbor::AddToScene(r3d::Scene* scene)
+{
+    AddSlabOnPosts(*this, scene, 1.0f / 12.0f, 103);
 }
 
 void ZELArbor::AddHowToTopics(ZELHowToSink* sink)

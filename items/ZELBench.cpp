@@ -1,5 +1,6 @@
 #include "ZELBench.h"
 
+#include "AreaSlabs.h"
 #include "ItemInspectors.h"
 #include "ZELHowToSink.h"
 
@@ -18,6 +19,11 @@ const char* ZELBench::TypeName() const
 ZELGrobj* ZELBench::Clone() const
 {
     return new ZELBench(*this);
+}
+
+void ZELBench::AddToScene(r3d::Scene* scene)
+{
+    AddSlabOnPosts(*this, scene, 1.0f / 6.0f, 18);
 }
 
 void ZELBench::AddHowToTopics(ZELHowToSink* sink)

@@ -1,5 +1,6 @@
 #include "ZELDeck.h"
 
+#include "AreaSlabs.h"
 #include "InspectorCommon.h"
 #include "ItemInspectors.h"
 #include "PlantWalks.h"
@@ -21,6 +22,11 @@ const char* ZELDeck::TypeName() const
 ZELGrobj* ZELDeck::Clone() const
 {
     return new ZELDeck(*this);
+}
+
+void ZELDeck::AddToScene(r3d::Scene* scene)
+{
+    AddGroundSlab(*this, scene, 63, 18);
 }
 
 void ZELDeck::AddHowToTopics(ZELHowToSink* sink)

@@ -2,7 +2,7 @@
 
 #include "ZELAreaGrobj.h"
 
-// The area kind "Deck": a wooden deck standing up from the ground; its fill and ground surface 18.
+// The area kind "Deck": a wooden deck standing up from the ground to its HEIGHT; its plan fill 18.
 class ZELDeck : public ZELAreaGrobj
 {
 public:
@@ -14,6 +14,8 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // Lattice sides and a decking top, standing on the ground; it marks no ground.
+    void AddToScene(r3d::Scene* scene) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
     // A deck stands among the plants by its height, so a new height sorts them again.

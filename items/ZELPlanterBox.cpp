@@ -1,5 +1,6 @@
 #include "ZELPlanterBox.h"
 
+#include "AreaSlabs.h"
 #include "ItemInspectors.h"
 #include "ZELHowToSink.h"
 
@@ -11,6 +12,11 @@ const char* ZELPlanterBox::TypeName() const
 ZELGrobj* ZELPlanterBox::Clone() const
 {
     return new ZELPlanterBox(*this);
+}
+
+void ZELPlanterBox::AddToScene(r3d::Scene* scene)
+{
+    AddGroundSlab(*this, scene, 86, 64);
 }
 
 void ZELPlanterBox::AddHowToTopics(ZELHowToSink* sink)

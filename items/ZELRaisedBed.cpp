@@ -1,5 +1,6 @@
 #include "ZELRaisedBed.h"
 
+#include "AreaSlabs.h"
 #include "UnitText.h"
 #include "ZELHowToSink.h"
 
@@ -7,13 +8,17 @@
 
 namespace {
 
-// The materials of the list, by TYPE.
+// The materials of the list, by TYPE, and the surface look of the walls of each in 3D.
 constexpr const char* RaisedBedTypeNames[] = {
     "Wood",
     "Concrete Block",
     "Brick",
     "Stone",
 };
+
+constexpr unsigned RaisedBedSideMaterials[] = {88, 23, 41, 15};
+
+static_assert(std::size(RaisedBedSideMaterials) == std::size(RaisedBedTypeNames));
 
 using RaisedBedLine = ZELTypedAreaGrobj::EstimateLine;
 using RM = ZELTypedAreaGrobj::Measure;
@@ -94,6 +99,17 @@ const char* ZELRaisedBed::TypeName() const
 ZELGrobj* ZELRaisedBed::Clone() const
 {
     return new ZELRaisedBed(*this);
+}
+
+unsigned ZELRaisedBed::RaisedBedSideMaterial() const
+{
+    const int type = GetType();
+    return type >= 0 && type < GetTypeCount() ? RaisedBedSideMaterials[type] : 0;
+}
+
+void ZELRaisedBed::AddToScene(r3d::Scene* scene)
+{
+    AddGroundSlab(*this, scene, RaisedBedSideMaterial(), 22);
 }
 
 void ZELRaisedBed::AddMaterials(ZELEstimateSink* sink)

@@ -14,6 +14,8 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // Walls of its material and a soil top, standing on the ground; it marks no ground.
+    void AddToScene(r3d::Scene* scene) override;
     // The entry from the perimeter and the corners: walls, footing and fill of its material, with a
     // note where the list assumes another height than the bed's.
     void AddMaterials(ZELEstimateSink* sink) override;
@@ -21,4 +23,7 @@ public:
     int BrushIndex() const override;
     int GetTypeCount() const override;
     std::string GetTypeName(int index) const override;
+
+    // The surface look of its walls by TYPE; 0 for a TYPE outside the list.
+    unsigned RaisedBedSideMaterial() const;
 };

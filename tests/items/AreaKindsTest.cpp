@@ -2,15 +2,24 @@
 // deck, arbor, bench, planter box, the debug polygon) and the stairs and raised bed: their How-To
 // topics, estimates, records, ground marks, draw order and the deck's place among the plants.
 #include "AreaInspectorDialog.h"
+#include "Box3.h"
+#include "Clump.h"
 #include "DesignRecords.h"
 #include "EditCommands.h"
 #include "InspectorSupport.h"
 #include "ItemKinds.h"
+#include "Material.h"
+#include "RecordingSoundSink.h"
+#include "RenderLibrary.h"
+#include "Scene.h"
+#include "SoundService.h"
+#include "SurfaceTextures.h"
 #include "ZELArbor.h"
 #include "ZELBench.h"
 #include "ZELDebugPolygon.h"
 #include "ZELDeck.h"
 #include "ZELDriveway.h"
+#include "ZELGroundSurface.h"
 #include "ZELHowToSink.h"
 #include "ZELLandscape.h"
 #include "ZELLawn.h"
@@ -23,11 +32,13 @@
 #include "ZELRaisedBed.h"
 #include "ZELRoad.h"
 #include "ZELStairs.h"
+#include "ZELSurfaceMaterialTable.h"
 
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 using namespace inspector_test;
@@ -431,7 +442,8 @@ TEST_F(AreaKinds, FlatKindsMarkTheGroundWithTheirSurface)
     const Case cases[] = {
         {AreaKindAt<ZELRoad>(), 13}, {AreaKindAt<ZELPavement>(), 2},     {AreaKindAt<ZELDriveway>(), 2},
         {AreaKindAt<ZELLawn>(), 10}, {AreaKindAt<ZELPlantingBed>(), 22}, {AreaKindAt<ZELPond>(), 11},
-        {AreaKindAt<ZELPool>(), 12}, {AreaKindAt<ZELStairs>(), 17},
+        {AreaKindAt<ZELPool>(), 12}, {AreaKindAt<ZELStairs>(), 17},      {AreaKindAt<ZELRaisedBed>(), -1},
+        {AreaKindAt<ZELDeck>(), -1}, {AreaKindAt<ZELArbor>(), -1},       {AreaKindAt<ZELBench>(), -1},
     };
     ZELGroundGrid& grid = landscape.Grid();
     const std::size_t inside = 3 * grid.Columns() + 4;
@@ -441,7 +453,9 @@ TEST_F(AreaKinds, FlatKindsMarkTheGroundWithTheirSurface)
         for (bool tessellated : {true, false}) {
             grid.SetTessellate(tessellated);
             grid.ClearMarks();
-            area->AddToScene(nullptr);
+            r3d::Scene* scene = r3d::Scene::Create();
+            area->AddToScene(scene);
+            r3d::Scene::Destroy(scene);
             const int expected = tessellated && c.surface >= 0 ? c.surface : 0;
             EXPECT_EQ(grid.Marks()[inside], expected) << "tessellated " << tessellated;
         }
@@ -510,4 +524,216 @@ TEST_F(AreaKinds, DebugPolygonWritesItsCornersAsSourceLines)
                                   "polygon.vertex(2) = start + ZELVector2(10, 10);\n"
                                   "polygon.vertex(3) = start + ZELVector2(10, 0);\n"
                                   "--Debug Polygon\n");
+}
+
+namespace {
+
+// Level ground at height 0 but under one raised plan point.
+class AreaSlabsGround : public ZELGroundSurface
+{
+public:
+    ZELScalar HeightAt(const ZELVector2& p) const override { return p == raised ? rise : ZELScalar(0); }
+    ZELVector2 raised{1e9f, 1e9f};
+    ZELScalar rise = 0.0f;
+};
+
+// The built areas in a scene of the 3D layer, with the surface looks of the table.
+class AreaSlabs : public AreaKinds
+{
+protected:
+    AreaSlabs()
+    {
+        SoundService::SetBeepSink(&beeps);
+        r3d::RenderLibrary::Open();
+        BeginSurfaceTextureBuild();
+        FillMaterialTable();
+        TheGroundSurface = &ground;
+        scene = r3d::Scene::Create();
+    }
+    ~AreaSlabs() override
+    {
+        r3d::Scene::Destroy(scene);
+        TheGroundSurface = nullptr;
+        DeleteSurfaceMaterials();
+        r3d::RenderLibrary::Close();
+        BeginSurfaceTextureBuild();
+        SoundService::SetBeepSink(nullptr);
+    }
+    static r3d::Material* Look(unsigned id)
+    {
+        return TheSurfaceMaterialTable.At(id)->LibraryMaterialIfMade();
+    }
+    // Whether every polygon of the clump and its children wears the look of that id.
+    static bool Wears(r3d::Clump& clump, unsigned id)
+    {
+        r3d::Material* look = Look(id);
+        return look != nullptr && clump.ForAllClumps([look](r3d::Clump* c) {
+            for (const r3d::Clump::Polygon& p : c->Polygons())
+                if (p.material.get() != look)
+                    return false;
+            return true;
+        });
+    }
+    // The one clump the object added to the scene, owned by it.
+    r3d::Clump* Built(ZELGrobj& object)
+    {
+        const std::size_t before = scene->Clumps().size();
+        object.AddToScene(scene);
+        EXPECT_EQ(scene->Clumps().size(), before + 1) << object.TypeName();
+        if (scene->Clumps().size() != before + 1)
+            return nullptr;
+        r3d::Clump* clump = scene->Clumps().back();
+        EXPECT_EQ(clump->UserData(), &object) << "a pick in the 3D view finds " << object.TypeName();
+        return clump;
+    }
+    RecordingSoundSink beeps;
+    AreaSlabsGround ground;
+    r3d::Scene* scene = nullptr;
+};
+
+} // namespace
+
+// Each built kind stands in 3D with its looks: fails when a kind builds the other form, wears another
+// kind's looks, or its top is not at its HEIGHT above the ground.
+TEST_F(AreaSlabs, EachBuiltKindStandsWithItsLooks)
+{
+    struct Case
+    {
+        const char* kind;
+        bool onPosts;
+        unsigned sides; // or posts
+        unsigned top;
+        float height;
+    };
+    const Case cases[] = {
+        {"Deck", false, 63, 18, 1.75f},
+        {"Planter Box", false, 86, 64, 2.5f},
+        {"Arbor", true, 106, 103, 8},
+        {"Bench", true, 106, 18, 1.5f},
+    };
+    ASSERT_TRUE(Open(AreaKindsFixture(AreaKindsDesign)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ZELGrobj* object = nullptr;
+        for (ZELGrobj* o : TheObjectList)
+            if (c.kind == std::string(o->TypeName()))
+                object = o;
+        ASSERT_NE(object, nullptr);
+        r3d::Clump* built = Built(*object);
+        ASSERT_NE(built, nullptr);
+        // Four sides or four posts at the outline's corners, then the top.
+        ASSERT_EQ(built->Children().size(), 5u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(Wears(*built->Children()[i], c.sides)) << "piece " << i;
+        r3d::Clump& top = *built->Children()[4];
+        EXPECT_TRUE(Wears(top, c.top));
+        for (const r3d::Clump::Vertex& v : top.Vertices())
+            EXPECT_FLOAT_EQ(v.position.y, c.height);
+        EXPECT_EQ(top.PolygonCount(), c.onPosts ? 8 : 4) << "a top on posts is seen from below too";
+        const r3d::Box3 box = built->HierarchyBoundingBox();
+        const ZELRect2 plan = dynamic_cast<ZELPolygonGrobj&>(*object).GetPolygon().Bounds();
+        const float overhang = c.onPosts ? 1.0f / 6.0f : 0.0f; // half a post past each corner
+        EXPECT_NEAR(box.min.x, plan.x0.ToFloat() - overhang, 1e-4f);
+        EXPECT_NEAR(box.max.x, plan.x1.ToFloat() + overhang, 1e-4f);
+        EXPECT_NEAR(box.min.z, -plan.y1.ToFloat() - overhang, 1e-4f);
+        EXPECT_NEAR(box.max.z, -plan.y0.ToFloat() + overhang, 1e-4f);
+        EXPECT_FLOAT_EQ(box.min.y, 0.0f);
+        EXPECT_FLOAT_EQ(box.max.y, c.height);
+    }
+    EXPECT_EQ(scene->Clumps().size(), 4u);
+}
+
+// A new deck is a 12 by 8 ft slab with its top at 1.75 ft on level ground, and flat at 3.75 ft when
+// the ground rises to 2 ft under one corner, the sides reaching down to the ground at each corner.
+TEST_F(AreaSlabs, DeckTopIsLevelAboveItsHighestCorner)
+{
+    const struct
+    {
+        float rise;
+        float top;
+    } cases[] = {{0.0f, 1.75f}, {2.0f, 3.75f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rise);
+        ZELDeck deck({10, 10}, {22, 18}, nullptr);
+        ground.raised = {22, 18};
+        ground.rise = c.rise;
+        r3d::Clump* slab = Built(deck);
+        ASSERT_NE(slab, nullptr);
+        ASSERT_EQ(slab->Children().size(), 5u);
+        float lowest = 1e9f;
+        float highest = -1e9f;
+        for (std::size_t i = 0; i < 4; ++i)
+            for (const r3d::Clump::Vertex& v : slab->Children()[i]->Vertices()) {
+                lowest = std::min(lowest, v.position.y);
+                highest = std::max(highest, v.position.y);
+            }
+        EXPECT_FLOAT_EQ(lowest, 0.0f);
+        EXPECT_FLOAT_EQ(highest, c.top);
+        for (const r3d::Clump::Vertex& v : slab->Children()[4]->Vertices())
+            EXPECT_FLOAT_EQ(v.position.y, c.top);
+        const r3d::Box3 box = slab->HierarchyBoundingBox();
+        EXPECT_FLOAT_EQ(box.max.x - box.min.x, 12.0f);
+        EXPECT_FLOAT_EQ(box.max.z - box.min.z, 8.0f);
+    }
+}
+
+// The raised bed's walls wear its material, "stone, laid" for stone, and its top is soil; a TYPE
+// outside the list (from a file) walls it in the default look.
+TEST_F(AreaSlabs, RaisedBedWallsWearItsMaterial)
+{
+    const struct
+    {
+        int type;
+        unsigned walls;
+    } cases[] = {{0, 88}, {1, 23}, {2, 41}, {3, 15}, {5, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ZELRaisedBed bed({10, 10}, {14, 13}, nullptr);
+        bed.SetType(c.type);
+        r3d::Clump* slab = Built(bed);
+        ASSERT_NE(slab, nullptr);
+        ASSERT_EQ(slab->Children().size(), 5u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(Wears(*slab->Children()[i], c.walls)) << "wall " << i;
+        EXPECT_TRUE(Wears(*slab->Children()[4], 22));
+        for (const r3d::Clump::Vertex& v : slab->Children()[4]->Vertices())
+            EXPECT_FLOAT_EQ(v.position.y, 1.2f);
+    }
+}
+
+// Posts stand under the corners: a tool-made arbor on its 4, one the user has given a fifth corner
+// (by dragging a side's midpoint) on 5, each at its corner.
+TEST_F(AreaSlabs, ArborStandsOnAPostAtEachCorner)
+{
+    ZELArbor arbor({10, 10}, {14, 18}, nullptr);
+    r3d::Clump* four = Built(arbor);
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->Children().size(), 4u + 1u);
+
+    // The west side's midpoint pulled 2 ft west becomes a corner.
+    arbor.ResizeHandle(1, {10, 14}, {8, 14}, &view);
+    const ZELPolygon2& outline = arbor.GetPolygon();
+    ASSERT_EQ(outline.Count(), 10u);
+    r3d::Clump* five = Built(arbor);
+    ASSERT_NE(five, nullptr);
+    ASSERT_EQ(five->Children().size(), 5u + 1u);
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        const r3d::Box3 post = five->Children()[i]->HierarchyBoundingBox();
+        EXPECT_NEAR((post.min.x + post.max.x) / 2, outline[2 * i].x.ToFloat(), 1e-4f) << "post " << i;
+        EXPECT_NEAR((post.min.z + post.max.z) / 2, -outline[2 * i].y.ToFloat(), 1e-4f) << "post " << i;
+        EXPECT_NEAR(post.max.x - post.min.x, 1.0f / 3.0f, 1e-5f);
+        EXPECT_FLOAT_EQ(post.max.y, 8.0f);
+    }
+}
+
+// A height that is not a number (a damaged file) builds nothing rather than a slab of no place.
+TEST_F(AreaSlabs, HeightThatIsNotANumberBuildsNothing)
+{
+    ZELDeck deck({10, 10}, {22, 18}, nullptr);
+    ZELBench bench({30, 10}, {35.5f, 12.5f}, nullptr);
+    for (ZELAreaGrobj* area : {static_cast<ZELAreaGrobj*>(&deck), static_cast<ZELAreaGrobj*>(&bench)}) {
+        area->SetHeight(std::numeric_limits<float>::quiet_NaN());
+        area->AddToScene(scene);
+    }
+    EXPECT_TRUE(scene->Clumps().empty());
 }

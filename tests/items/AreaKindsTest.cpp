@@ -45,12 +45,6 @@ using namespace inspector_test;
 
 namespace {
 
-std::string AreaKindsFixture(const std::string& name)
-{
-    std::ifstream in(std::string(VERDALIS_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const char* const AreaKindsDesign = "plain-and-built-areas-of-every-kind.yrd";
 
 // Every call of an estimate, as text: "[heading]", "note", "#id quantity qualifier", "line|unit|qty".
@@ -106,34 +100,10 @@ public:
     std::vector<std::string> topics;
 };
 
-class AreaKinds : public InspectorTest
+class AreaKinds : public ItemDesignTest
 {
 protected:
-    static void SetUpTestSuite() { RegisterItemKinds(); }
-    AreaKinds()
-    {
-        GuiScript::SetUnscriptedHandler([](const std::string&) {});
-        SetTheLandscape(&landscape);
-        view.scale = {10, -10};
-    }
-    ~AreaKinds() override
-    {
-        DeleteAllObjects();
-        SetTheLandscape(nullptr);
-        GuiScript::SetUnscriptedHandler(nullptr);
-    }
-    bool Open(const std::string& text)
-    {
-        std::istringstream in(text);
-        return landscape.ReadRecord(in) && ReadObjectRecords(in, true);
-    }
-    std::string Design()
-    {
-        std::ostringstream out;
-        EXPECT_TRUE(landscape.WriteRecord(out));
-        EXPECT_TRUE(WriteObjectRecords(out));
-        return out.str();
-    }
+    AreaKinds() { view.scale = {10, -10}; }
     std::vector<std::string> ListedKinds() const
     {
         std::vector<std::string> kinds;
@@ -141,7 +111,6 @@ protected:
             kinds.push_back(object->TypeName());
         return kinds;
     }
-    ZELLandscape landscape;
 };
 
 using AreaKindMaker = std::function<ZELGrobj*()>;
@@ -340,7 +309,7 @@ TEST_F(AreaKinds, RaisedBedEstimatesFromPerimeterAndCorners)
 // The corner measure counts whole corner pairs of the outline: 10 points are 1.25, 9 are still 1.
 TEST_F(AreaKinds, RaisedBedCornersFollowTheOutline)
 {
-    const std::string design = AreaKindsFixture("typed-areas-of-every-kind.yrd");
+    const std::string design = ItemFixture("typed-areas-of-every-kind.yrd");
     const std::string eight =
         "[8: <60, 60>, <60, 61.5>, <60, 63>, <62, 63>, <64, 63>, <64, 61.5>, <64, 60>, <62, 60>]";
     const struct
@@ -381,7 +350,7 @@ TEST_F(AreaKinds, RaisedBedCornersFollowTheOutline)
 // height, price and notes: fails on a lost field or a kind written under another name.
 TEST_F(AreaKinds, RecordsReadAndWriteBack)
 {
-    const std::string design = AreaKindsFixture(AreaKindsDesign);
+    const std::string design = ItemFixture(AreaKindsDesign);
     ASSERT_FALSE(design.empty());
     ASSERT_TRUE(Open(design));
     EXPECT_TRUE(GuiScript::MessageBoxes().empty());
@@ -406,7 +375,7 @@ TEST_F(AreaKinds, RecordsReadAndWriteBack)
 // object itself for the prices. Fails when a kind makes an entry or prices another object.
 TEST_F(AreaKinds, EachIsOnePricedLineWithItsArea)
 {
-    ASSERT_TRUE(Open(AreaKindsFixture(AreaKindsDesign)));
+    ASSERT_TRUE(Open(ItemFixture(AreaKindsDesign)));
     const char* lines[] = {
         "1120 sq.ft Lawn|",      "100 sq.ft Planting Bed|", "400 sq.ft Pavement|", "192 sq.ft Driveway|",
         "200 sq.ft Road|",       "84 sq.ft Pond|",          "336 sq.ft Pool|",     "96 sq.ft Deck|",
@@ -611,7 +580,7 @@ TEST_F(AreaSlabs, EachBuiltKindStandsWithItsLooks)
         {"Arbor", true, 106, 103, 8},
         {"Bench", true, 106, 18, 1.5f},
     };
-    ASSERT_TRUE(Open(AreaKindsFixture(AreaKindsDesign)));
+    ASSERT_TRUE(Open(ItemFixture(AreaKindsDesign)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ZELGrobj* object = nullptr;

@@ -30,7 +30,7 @@ public:
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
     // The solid wall: boxes along the run, HEIGHT high and WIDTH thick, in the surface of TYPE.
     void AddToScene(r3d::Scene* scene) override;
-    // No estimate until the kind lists its materials.
+    // The base lists nothing: each kind reports its own estimate.
     void AddMaterials(ZELEstimateSink* sink) override;
     ZELScalar GetHeight() const override { return mHeight; }
     void SetHeight(float height) override { mHeight = height; }

@@ -439,13 +439,7 @@ TEST_F(SprinklerHead, RecordsAndCopies)
 // The head's How-To topics.
 TEST_F(SprinklerHead, HowToTopics)
 {
-    struct Topics : ZELHowToSink
-    {
-        void AddGuideTopic(const char* t, const char* k) override { topics.push_back(std::string(t) + "|" + k); }
-        void AddHelpTopic(const char* t, int id) override { topics.push_back(std::string(t) + "#" + std::to_string(id)); }
-        void AddPlainTopic(const char* t) override { topics.push_back(t); }
-        std::vector<std::string> topics;
-    } topics;
+    TopicRecorder topics;
     Head()->AddHowToTopics(&topics);
     EXPECT_EQ(topics.topics, (std::vector<std::string>{"Water Needs|water_needs", "Help#6300"}));
 }

@@ -172,13 +172,6 @@ TEST_F(UtilityLines, RecordsReadBack)
 // Each kind's How-To topics in their order.
 TEST_F(UtilityLines, HowToTopics)
 {
-    struct Topics : ZELHowToSink
-    {
-        void AddGuideTopic(const char* t, const char* k) override { topics.push_back(std::string(t) + "|" + k); }
-        void AddHelpTopic(const char* t, int id) override { topics.push_back(std::string(t) + "#" + std::to_string(id)); }
-        void AddPlainTopic(const char* t) override { topics.push_back(t); }
-        std::vector<std::string> topics;
-    };
     ZELOverheadUtility overhead;
     ZELUndergroundUtility underground;
     ZELPropertyLine property;
@@ -198,7 +191,7 @@ TEST_F(UtilityLines, HowToTopics)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object->TypeName());
-        Topics topics;
+        TopicRecorder topics;
         c.object->AddHowToTopics(&topics);
         EXPECT_EQ(topics.topics, c.topics);
     }

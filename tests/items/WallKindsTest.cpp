@@ -68,15 +68,6 @@ public:
     int ends = 0;
 };
 
-class WallKindTopics : public ZELHowToSink
-{
-public:
-    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
-    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "#" + std::to_string(id)); }
-    void AddPlainTopic(const char* title) override { topics.push_back(title); }
-    std::vector<std::string> topics;
-};
-
 WallKindLine WN(const std::string& text)
 {
     return {text, -1, 0, ""};
@@ -94,16 +85,7 @@ class WallRunOf : public Kind
 public:
     WallRunOf(const std::vector<ZELVector2>& corners, int type, float height, float width)
     {
-        std::vector<ZELVector2> all;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            all.push_back(corners[i]);
-            if (i + 1 < corners.size())
-                all.push_back((corners[i] + corners[i + 1]) / ZELScalar(2.0f));
-        }
-        ZELPointArray array(std::uint32_t(all.size()));
-        for (std::size_t i = 0; i < all.size(); ++i)
-            array[std::uint32_t(i)] = all[i];
-        this->mPolyline = ZELPolyline2(array);
+        this->mPolyline = RunThroughCorners(corners);
         this->RecalcOutline();
         this->SetType(type);
         this->SetHeight(height);
@@ -502,7 +484,7 @@ TEST_F(WallKinds, HowToTopics)
     for (const Case& c : cases) {
         std::unique_ptr<ZELWallGrobj> wall = c.make({{0, 0}, {10, 0}}, 0, 3, 1);
         SCOPED_TRACE(wall->TypeName());
-        WallKindTopics topics;
+        TopicRecorder topics;
         wall->AddHowToTopics(&topics);
         EXPECT_EQ(topics.topics, c.topics);
     }

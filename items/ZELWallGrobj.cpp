@@ -103,6 +103,8 @@ void ZELWallGrobj::AddToScene(r3d::Scene* scene)
     GetSurfaceMaterial(HasListedType() ? SurfaceMaterialId() : 0, &look);
     if (look != nullptr)
         look->ApplyToClump(wall);
+    // Tagged as the panel kinds are, so that a pick in the 3D view finds the wall.
+    SetModelOwner(wall, this);
     scene->AddClump(wall);
 }
 

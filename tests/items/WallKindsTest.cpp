@@ -6,6 +6,7 @@
 #include "EditCommands.h"
 #include "InspectorSupport.h"
 #include "ItemKinds.h"
+#include "ModelOwner.h"
 #include "RecordingSoundSink.h"
 #include "SoundService.h"
 #include "ZELEdging.h"
@@ -582,8 +583,8 @@ protected:
 } // namespace
 
 // The retaining wall, garden wall and edging stand as solid walls as high as HEIGHT in the texture
-// of their construction; a TYPE outside the list wears the default look. Fails on a surface id of
-// the wrong row or a wall built at another height.
+// of their construction, tagged with the wall; a TYPE outside the list wears the default look.
+// Fails on a surface id of the wrong row or a wall built at another height.
 TEST_F(WallKindScene, SolidWallsWearTheirConstruction)
 {
     struct Case
@@ -628,6 +629,7 @@ TEST_F(WallKindScene, SolidWallsWearTheirConstruction)
         };
         visit(*scene->Clumps().back());
         EXPECT_GT(polygons, 0);
+        EXPECT_EQ(ModelOwner(scene->Clumps().back()), wall.get()) << "a pick in 3D finds the wall";
         EXPECT_NEAR(low, 0.0f, 1e-4);
         EXPECT_NEAR(high, c.height, 1e-4);
     }

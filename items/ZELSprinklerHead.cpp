@@ -18,6 +18,7 @@
 #include "ZELRubberBandStyle.h"
 #include "ZELStatusDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,24 @@ bool SprinklerCoverageShown()
 long SprinklerWholeDegrees(double degrees)
 {
     return long(std::floor(degrees + 0.5));
+}
+
+constexpr std::int64_t SprinklerScreenLimit = std::int64_t(1) << 29;
+
+// The device square of the circle of the radius about the centre. A radius no yard holds (read
+// from a damaged file) is kept well inside the device range, so that its sides are computed
+// without overflow, as the objects' own rectangles are.
+Rectangle SprinklerSquare(const ZELVector2& centre, std::int32_t radius)
+{
+    const ZELScalar r = float(radius);
+    const Point topLeft = WorldToDevice(centre + ZELVector2(-r, r));
+    const Size size = WorldToDeviceSize(ZELVector2(r * 2.0f, r * 2.0f));
+    auto held = [](std::int64_t v) {
+        return std::int32_t(std::clamp(v, -SprinklerScreenLimit, SprinklerScreenLimit));
+    };
+    const std::int64_t left = held(topLeft.X());
+    const std::int64_t top = held(topLeft.Y());
+    return Rectangle(std::int32_t(left), std::int32_t(top), held(left + size.Width() - 1), held(top + size.Height() - 1));
 }
 
 } // namespace
@@ -116,9 +135,7 @@ bool ZELSprinklerHead::ReadRecord(std::istream& in)
 
 Rectangle ZELSprinklerHead::CoverageRect() const
 {
-    const ZELScalar r = float(mRadius);
-    const Point topLeft = WorldToDevice(GetCenter() + ZELVector2(-r, r));
-    return Rectangle(topLeft, WorldToDeviceSize(ZELVector2(r * 2.0f, r * 2.0f)));
+    return SprinklerSquare(GetCenter(), mRadius);
 }
 
 void ZELSprinklerHead::DrawPlan(const Rectangle& area, OutputDevice* device)
@@ -251,10 +268,9 @@ void ZELSprinklerHead::ShowResizeHandle(int handle, const ZELVector2& from, cons
         return;
     }
     const ZELVector2 c = GetCenter();
-    const ZELScalar r = float(radius);
     {
         ZELRubberBandStyle style(*device);
-        const Rectangle square(WorldToDevice(c + ZELVector2(-r, r)), WorldToDeviceSize(ZELVector2(r * 2.0f, r * 2.0f)));
+        const Rectangle square = SprinklerSquare(c, radius);
         device->DrawPie(square, WorldToDevice(c + start), WorldToDevice(c + stop));
         DrawLengthLabel(device, c, c + (handle == StartSweepHandle ? start : stop), false);
     }

@@ -436,6 +436,26 @@ TEST_F(SprinklerHead, RecordsAndCopies)
     EXPECT_EQ(TheObjectList.Count(), 1u);
 }
 
+// A radius no yard holds, from a damaged file, still reads, draws and is hit without its square's
+// sides running past the device range (the sanitizers catch the overflow this guards against).
+TEST_F(SprinklerHead, HugeRadiusFromAFileStaysInRange)
+{
+    ShowCoverage(true);
+    std::string record = RecordOf(*Head());
+    record.replace(record.find("RADIUS:\t9"), 9, "RADIUS:\t2000000000");
+    std::istringstream in(record);
+    ASSERT_TRUE(ReadObjectRecords(in, true));
+    auto* head = dynamic_cast<ZELSprinklerHead*>(*TheObjectList.begin());
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetRadius(), 2000000000);
+    const Rectangle square = head->ScreenRect();
+    EXPECT_LT(square.Left(), 0);
+    EXPECT_GT(square.Right(), 0);
+    EXPECT_TRUE(head->IsHit(Point(100, 100)));
+    VirtualDevice device(Size(40, 40));
+    head->DrawPlan(Rectangle(0, 0, 39, 39), &device);
+}
+
 // The head's How-To topics.
 TEST_F(SprinklerHead, HowToTopics)
 {

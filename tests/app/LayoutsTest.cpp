@@ -254,7 +254,7 @@ TEST_F(LayoutsTest, EveryLayoutHasItsOverallSize)
         {ResourceKind::ModalDialog, 1015, 335, 269, false},
         {ResourceKind::ModalDialog, 1017, 202, 138, false},
         {ResourceKind::ModalDialog, 1018, 303, 269, false},
-        {ResourceKind::ModalDialog, 1020, 205, 138, false},
+        {ResourceKind::ModalDialog, 1020, 232, 138, false}, // room for "Gravity-Stack Concrete" in the type list
         {ResourceKind::ModalDialog, 1022, 211, 218, false},
         {ResourceKind::ModalDialog, 1023, 126, 95, false},
         {ResourceKind::ModalDialog, 1024, 269, 121, false},

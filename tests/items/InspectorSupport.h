@@ -4,8 +4,11 @@
 // counts the marks of a modified design, the installed inspectors and note editor, and small kinds
 // with the measures the inspectors read.
 #include "Application.h"
+#include "DesignRecords.h"
+#include "EditCommands.h"
 #include "Font.h"
 #include "GuiScript.h"
+#include "ItemKinds.h"
 #include "ItemParts.h"
 #include "NoteDialogEditor.h"
 #include "ProgramResources.h"
@@ -13,6 +16,8 @@
 #include "UnitText.h"
 #include "ZELAreaGrobj.h"
 #include "ZELEstimateSink.h"
+#include "ZELLandscape.h"
+#include "ZELHowToSink.h"
 #include "ZELNoteEditor.h"
 #include "ZELPlanView.h"
 #include "ZELPolylineGrobj.h"
@@ -20,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +119,31 @@ public:
     Measures m;
 };
 
+// The How-To topics an object adds, each as "title|guide key", "title#help id" or the plain title.
+class TopicRecorder : public ZELHowToSink
+{
+public:
+    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
+    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "#" + std::to_string(id)); }
+    void AddPlainTopic(const char* title) override { topics.push_back(title); }
+    std::vector<std::string> topics;
+};
+
+// A run through the given corners, a midpoint between each two, as the walls and lines keep it.
+inline ZELPolyline2 RunThroughCorners(const std::vector<ZELVector2>& corners)
+{
+    std::vector<ZELVector2> all;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        all.push_back(corners[i]);
+        if (i + 1 < corners.size())
+            all.push_back((corners[i] + corners[i + 1]) / ZELScalar(2.0f));
+    }
+    ZELPointArray array(std::uint32_t(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        array[std::uint32_t(i)] = all[i];
+    return ZELPolyline2(array);
+}
+
 // The object's record as a save writes it, with the same record id each time.
 inline std::string RecordOf(ZELGrobj& object)
 {
@@ -148,5 +180,44 @@ protected:
     Application app;
     ModifiedFlag view;
 };
+
+// A design of the landscape kinds: their reader's table registered, the landscape installed, and
+// the design opened from and written to text as a file holds it. Every object leaves at the end.
+class ItemDesignTest : public InspectorTest
+{
+protected:
+    static void SetUpTestSuite() { RegisterItemKinds(); }
+    ItemDesignTest()
+    {
+        GuiScript::SetUnscriptedHandler([](const std::string&) {});
+        SetTheLandscape(&landscape);
+    }
+    ~ItemDesignTest() override
+    {
+        DeleteAllObjects();
+        SetTheLandscape(nullptr);
+        GuiScript::SetUnscriptedHandler(nullptr);
+    }
+    bool Open(const std::string& text)
+    {
+        std::istringstream in(text);
+        return landscape.ReadRecord(in) && ReadObjectRecords(in, true);
+    }
+    std::string Design()
+    {
+        std::ostringstream out;
+        EXPECT_TRUE(landscape.WriteRecord(out));
+        EXPECT_TRUE(WriteObjectRecords(out));
+        return out.str();
+    }
+    ZELLandscape landscape;
+};
+
+// A fixture file's bytes; empty when it cannot be read.
+inline std::string ItemFixture(const std::string& name)
+{
+    std::ifstream in(std::string(VERDALIS_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 } // namespace inspector_test

@@ -14,6 +14,8 @@ BitmapControl::BitmapControl(Window* parent, uint16_t pressedId, uint16_t normal
     ShowPressed(false);
 }
 
+BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
+
 BitmapControl::BitmapControl(Window* parent, const ResId& id) : FixedBitmap(parent, id) {}
 
 BitmapControl::Handler BitmapControl::SetPressHdl(Handler handler)

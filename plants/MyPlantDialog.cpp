@@ -45,16 +45,6 @@ void MyPlantError(WaitPointer& busy, const char* text)
     ErrorBox(TheMainWindow, WB_OK, text).Execute();
 }
 
-// The note as a multi-line box shows it: its lines apart by line feeds alone.
-std::string MyPlantNoteForBox(std::string note)
-{
-    std::string out;
-    for (std::size_t i = 0; i < note.size(); ++i)
-        if (!(note[i] == '\r' && i + 1 < note.size() && note[i + 1] == '\n'))
-            out += note[i] == '\r' ? '\n' : note[i];
-    return out;
-}
-
 // A real number as the record line's stream writes it: six significant digits, no trailing zeros.
 std::string MyPlantRealText(float value)
 {
@@ -161,7 +151,7 @@ void MyPlantDialog::FillFromRecord()
     const std::size_t genusNotes = notes.find(MyPlantGenusNotesHeading);
     if (genusNotes != std::string::npos)
         notes.erase(genusNotes);
-    notesEdit.SetText(MyPlantNoteForBox(ExpandLineBreaks(notes)));
+    notesEdit.SetText(ExpandLineBreaks(notes));
 
     const std::string botanical = text(r.genus);
     const std::size_t blank = botanical.find(' ');

@@ -435,3 +435,28 @@ TEST_F(PlantInspector, ChangeCustomInfoEditsThePlantsRecordAndCloses)
     }
     EXPECT_EQ(ThePlantDatabase.DisplayName(unsigned(record)), "My Renamed Tree");
 }
+
+// fails if the sound button shows for a plant whose spoken name is not found, is hidden for one
+// whose file is there, or does not play that file
+TEST_F(PlantInspector, TheSoundButtonSpeaksANameThatIsFound)
+{
+    ASSERT_TRUE(opened);
+    WriteIni("[VERDAL2]\npath=" + scratch / "install" + "\nBinCDDir=" + scratch / "cd" + "\n");
+    ResetFolderCaches();
+    ScratchFolder::WriteText(scratch / "cd/PRONOUNC/hypericum_calycinum.wav", "RIFF");
+    for (const char* name : {"Aaron's Beard", "Abyssinian Gladiolus"}) {
+        SCOPED_TRACE(name);
+        const bool spoken = std::string(name) == "Aaron's Beard";
+        ZELPlantGrobj* plant = PlantOf(RecordNamed(name));
+        sounds.events.clear();
+        Inspect(*plant, [&](PlantInspectorDialog& d) {
+            EXPECT_EQ(d.SoundButton().IsVisible(), spoken);
+            if (spoken)
+                d.SoundPressed();
+            d.cancelButton.Click();
+        });
+        const std::vector<std::string> expected =
+            spoken ? std::vector<std::string>{"flick.wav", "hypericum_calycinum.wav"} : std::vector<std::string>{"flick.wav"};
+        EXPECT_EQ(Played(), expected);
+    }
+}

@@ -87,21 +87,22 @@ std::string MyPlantEntry::SpringTextureCode() const
 
 std::string MyPlantEntry::WinterTextureCode() const
 {
-    // Cacti, garden plants and palms look the same all year.
-    const bool sameAllYear = kindCode == MyCactusCode || kindCode == MyGardenPlantCode ||
-                             (kindCode == MyTreeCode && Shape() == MyPlantPalmShape);
-    if (sameAllYear)
-        return SummerTextureCode();
-    return BuildModelCode() + (evergreen ? "d_" : "w_");
+    return SeasonCode("w_");
 }
 
 std::string MyPlantEntry::AutumnTextureCode() const
 {
+    return SeasonCode("f_");
+}
+
+std::string MyPlantEntry::SeasonCode(const char* bare) const
+{
+    // Cacti, garden plants and palms look the same all year; evergreens keep their leaves.
     const bool sameAllYear = kindCode == MyCactusCode || kindCode == MyGardenPlantCode ||
                              (kindCode == MyTreeCode && Shape() == MyPlantPalmShape);
     if (sameAllYear)
         return SummerTextureCode();
-    return BuildModelCode() + (evergreen ? "d_" : "f_");
+    return BuildModelCode() + (evergreen ? "d_" : bare);
 }
 
 std::string MyPlantEntry::BloomTextureCode() const

@@ -56,4 +56,9 @@ struct MyPlantEntry
     static double FieldNumber(const std::string& text);
     // "%.2f".
     static std::string TwoDecimals(double value);
+
+private:
+    // A season's picture code: the summer one for plants that look the same all year and for
+    // evergreens, else the bare (winter) or coloured (autumn) picture.
+    std::string SeasonCode(const char* bare) const;
 };

@@ -1,6 +1,7 @@
 #include "PlantInspectorDialog.h"
 
 #include "FilePaths.h"
+#include "FlowerColours.h"
 #include "Folders.h"
 #include "InfoBox.h"
 #include "MoneyText.h"
@@ -29,17 +30,6 @@ constexpr std::uint16_t PlantMagnifierPointer = 264;
 constexpr std::int32_t PlantPhotoSide = 200;
 constexpr std::int32_t PlantTabWidth = 105;
 constexpr std::int32_t PlantTabHeight = 18;
-
-// The flower colours in the order the colour list offers them.
-struct InspectorColour
-{
-    const char* name;
-    std::uint32_t bit;
-};
-constexpr InspectorColour InspectorColours[] = {
-    {"White", 0x1},  {"Yellow", 0x40}, {"Orange", 0x2}, {"Red", 0x4},    {"Lavender", 0x8},
-    {"Pink", 0x80},  {"Purple", 0x200}, {"Blue", 0x10},  {"Green", 0x100}, {"Multi-colored", 0x400},
-};
 
 Window* InspectorParent()
 {
@@ -149,7 +139,7 @@ void PlantInspectorDialog::ShowPlantRecord(int record)
     }
 
     flowerColourList.Clear();
-    for (const InspectorColour& colour : InspectorColours)
+    for (const FlowerColour& colour : FlowerColourOrder)
         if ((r.flowerColours & colour.bit) != 0)
             flowerColourList.InsertEntry(colour.name);
     if (flowerColourList.GetEntryCount() > 0)

@@ -14,9 +14,9 @@ BitmapControl::BitmapControl(Window* parent, uint16_t pressedId, uint16_t normal
     ShowPressed(false);
 }
 
-BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
-
 BitmapControl::BitmapControl(Window* parent, const ResId& id) : FixedBitmap(parent, id) {}
+
+BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
 
 BitmapControl::Handler BitmapControl::SetPressHdl(Handler handler)
 {

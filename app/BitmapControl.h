@@ -18,10 +18,10 @@ public:
 
     // A picture button showing the normal picture; pressing swaps in the pressed one.
     BitmapControl(Window* parent, uint16_t pressedId, uint16_t normalId, WinBits style = 0);
-    // A plain picture on the parent, which the caller places and fills; it never swaps pictures.
-    explicit BitmapControl(Window* parent, WinBits style = 0);
     // Built from its parent's layout, with the layout's picture; it never swaps pictures.
     BitmapControl(Window* parent, const ResId& id);
+    // A plain picture placed and filled in code; it never swaps pictures.
+    explicit BitmapControl(Window* parent, WinBits style = 0);
 
     // 0 switches the pointer change off.
     void SetPointerId(uint16_t id) { mPointerId = id; }

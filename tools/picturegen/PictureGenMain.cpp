@@ -5,6 +5,7 @@
 // With a preview folder, a PNG copy of each picture is written there too, to look at.
 #include "AccentArt.h"
 #include "FenceArt.h"
+#include "HouseArt.h"
 #include "PictureAccentRows.h"
 #include "PictureArt.h"
 #include "PictureWriter.h"
@@ -334,6 +335,13 @@ int main(int argc, char** argv)
         out.Check(PictureWriter::WriteBmp24(picture.mask, out.Path(maskPath)), maskPath);
         out.Preview(picture.texture, texturePath);
         out.Preview(picture.mask, maskPath);
+    }
+
+    // The house inspector's previews of the looks it offers.
+    for (const HouseArt::Preview& preview : HouseArt::AllPreviews(out.failed)) {
+        const QString path = "binCD/HouseTXR/" + preview.file;
+        out.Check(PictureWriter::WriteBmp24(preview.image, out.Path(path)), path);
+        out.Preview(preview.image, path);
     }
 
     std::vector<QImage> icons = {IconAt(16), IconAt(32), IconAt(48), IconAt(256)};

@@ -3,6 +3,7 @@
 // first and every later plant make, and the edit of a plant added before.
 #include "CustomPlantSupport.h"
 #include "Bitmap.h"
+#include "FilePaths.h"
 #include "KeyCode.h"
 #include "MessBox.h"
 #include "MyPlantDialog.h"
@@ -462,4 +463,33 @@ TEST_F(MyPlantDialogTest, TheShellsCommandRunsTheAddForm)
     ASSERT_EQ(GuiScript::Dialogs().size(), 1u);
     EXPECT_EQ(GuiScript::Dialogs()[0].resourceId, 1034u);
     EXPECT_EQ(GuiScript::Dialogs()[0].title, "Add My Own Plant");
+}
+
+// fails if some type, shape, foliage or flower colour the editor offers gives a picture code whose
+// picture the tree lacks: the plant would then be left out of the 3D view
+TEST(MyPlantCodes, EveryPictureCodeOfACustomPlantHasItsPictureInTheTree)
+{
+    const std::string folder = std::string(VERDALIS_TREE_DIR) + "/binCD/PTexCD/NoPal/";
+    const auto has = [&](const std::string& name) { return FilePaths::Find(folder + name + ".rwt").has_value(); };
+    int checked = 0;
+    for (const MyPlantType& type : MyPlantTypes) {
+        const int shapes = type.shapes.empty() ? 1 : int(type.shapes.size());
+        for (int s = 0; s < shapes; ++s)
+            for (bool evergreen : {false, true})
+                for (const MyPlantFlowerColour& colour : MyPlantFlowerColours) {
+                    const MyPlantEntry e = EntryOf(type.kindCode, type.shapes.empty() ? -1 : s, evergreen, colour.bit);
+                    SCOPED_TRACE(std::string(type.entry) + " " + std::to_string(s) + " " + colour.name);
+                    for (const std::string& code : {e.WinterTextureCode(), e.SpringTextureCode(), e.SummerTextureCode(),
+                                                    e.AutumnTextureCode()}) {
+                        EXPECT_TRUE(has(code + "t")) << code;
+                        ++checked;
+                    }
+                    // A bloom picture takes the flower colour's letter; a code without one has none.
+                    const std::string bloom = e.BloomTextureCode();
+                    if (bloom.size() == 7) {
+                        EXPECT_TRUE(has(bloom + "t")) << bloom;
+                    }
+                }
+    }
+    EXPECT_GT(checked, 400);
 }

@@ -232,7 +232,7 @@ void PlantInspectorDialog::Paint(const Rectangle& area)
 
 void PlantInspectorDialog::NotesClicked()
 {
-    if (TheNoteEditor == nullptr)
+    if (TheNoteEditor == nullptr || mPlant == nullptr)
         return;
     const std::string before = mPlant->GetNotes();
     std::string text = before;
@@ -271,8 +271,23 @@ void PlantInspectorDialog::ChangePlantClicked()
     if (!TheProgramParts.runFindPlantsDialog)
         return;
     const ZELPlantRecord current = PlantRecordOrEmpty(mRecord);
+    const int ownIndex = mPlant->GetPlantIndex();
+    const int shownIndex = current.plantIndex;
     int chosen = mRecord;
     const short result = TheProgramParts.runFindPlantsDialog(*this, int(current.kind), chosen);
+    // Find Plants may have deleted a plant of the user's own and loaded the database again: record
+    // numbers are found afresh, and an inspected plant whose plant went has left the design.
+    if (ThePlantDatabase.MappedRecord(ownIndex) < 0) {
+        mPlant = nullptr;
+        SetInspectedObject(nullptr);
+        EndDialog(0);
+        return;
+    }
+    const int shown = ThePlantDatabase.MappedRecord(shownIndex);
+    if (shown >= 0)
+        mRecord = shown;
+    else
+        ShowPlantRecord(mPlant->GetPlantRecord());
     // The plant itself changes on OK only.
     if (result == 1 && chosen != mRecord && chosen >= 0 && chosen < ThePlantDatabase.RecordCount())
         ShowPlantRecord(chosen);
@@ -327,6 +342,8 @@ void PlantInspectorDialog::WritePrice()
 
 void PlantInspectorDialog::OKClicked()
 {
+    if (mPlant == nullptr)
+        return;
     ZELPlantGrobj& plant = *mPlant;
     const float width = float(widthField.GetFeet());
     const float height = float(heightField.GetFeet());

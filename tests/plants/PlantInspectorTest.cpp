@@ -2,6 +2,7 @@
 // back (only what changed), and its buttons, pages and pictures.
 #include "CustomPlantSupport.h"
 #include "Bitmap.h"
+#include "DeleteCustomPlant.h"
 #include "Folders.h"
 #include "InfoBox.h"
 #include "MessBox.h"
@@ -458,5 +459,47 @@ TEST_F(PlantInspector, TheSoundButtonSpeaksANameThatIsFound)
         const std::vector<std::string> expected =
             spoken ? std::vector<std::string>{"flick.wav", "hypericum_calycinum.wav"} : std::vector<std::string>{"flick.wav"};
         EXPECT_EQ(Played(), expected);
+    }
+}
+
+// fails if the inspector goes on with its plant after Find Plants deleted that plant's record and
+// with it the plant (the plant is then gone: OK would write into freed memory), or keeps a record
+// number of the database loaded before
+TEST_F(PlantInspector, APlantDeletedThroughFindPlantsEndsItsInspector)
+{
+    WriteCustomFiles({"Custom Plants", "2", "-3", CustomLine(-3, "Kept", 1), CustomLine(-2, "Doomed", 1)}, {"1", "n"});
+    ThePlantDatabase.Close();
+    ASSERT_TRUE(OpenDatabase());
+    for (int deleted : {-2, -3}) {
+        SCOPED_TRACE(deleted);
+        ZELPlantGrobj* plant = PlantOf(ThePlantDatabase.MappedRecord(-2));
+        TheProgramParts.runFindPlantsDialog = [&](Window&, int, int&) -> short {
+            GuiScript::AnswerMessageBox(RET_YES);
+            EXPECT_TRUE(DeleteCustomPlant(deleted));
+            return 0;
+        };
+        bool after = false;
+        const short result = Inspect(*plant, [&](PlantInspectorDialog& d) {
+            d.changePlantButton.Click();
+            after = true;
+            if (deleted == -3) {
+                EXPECT_EQ(d.GetRecordNumber(), ThePlantDatabase.MappedRecord(-2)) << "found afresh";
+                d.widthField.SetFeet(3);
+                d.okButton.Click();
+            }
+        });
+        EXPECT_TRUE(after);
+        if (deleted == -2) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(TheObjectList.Count(), 0u) << "the plant left the design";
+        } else {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(plant->GetSize().x.ToFloat(), 3.0f);
+        }
+        while (ZELGrobj* object = TheObjectList.First())
+            delete object;
+        WriteCustomFiles({"Custom Plants", "2", "-3", CustomLine(-3, "Kept", 1), CustomLine(-2, "Doomed", 1)}, {"1", "n"});
+        ThePlantDatabase.Close();
+        ASSERT_TRUE(OpenDatabase());
     }
 }

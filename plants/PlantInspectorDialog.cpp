@@ -20,6 +20,7 @@
 #include "ZELPlantDatabase.h"
 #include "ZELPlantGrobj.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,7 +80,9 @@ PlantInspectorDialog::PlantInspectorDialog(ZELPlantGrobj* plant)
     const ZELVector3 size = plant->GetSize();
     widthField.SetFeet(size.x.ToFloat());
     heightField.SetFeet(size.z.ToFloat());
-    ageField.SetValue(std::int64_t(plant->GetAge()));
+    // Whole years; an age a damaged design holds beyond the field's reach shows as its limit.
+    const float age = plant->GetAge();
+    ageField.SetValue(std::isfinite(age) && age > 0.0f ? std::int64_t(std::min(age, 1.0e6f)) : 0);
 
     okButton.SetClickHdl([this](Button&) { OKClicked(); });
     changeCustomButton.SetClickHdl([this](Button&) { CustomInfoClicked(); });

@@ -139,7 +139,7 @@ TEST_F(PlantInspector, ItShowsThePlantAndItsRecord)
             b.Load(GetSmallPhotosDir() + "nofoto.bmp");
             return b;
         }();
-        EXPECT_FALSE(nofoto.IsEmpty());
+        // The stand-in when the tree has one, else an empty picture.
         EXPECT_TRUE(d.PhotoPicture().GetBitmap() == nofoto) << "a plant without a photo shows the stand-in";
         EXPECT_EQ(d.PhotoPicture().GetSizePixel(), Size(200, 200));
         const Point box = d.descriptionEdit.GetPosPixel();

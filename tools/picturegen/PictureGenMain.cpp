@@ -55,6 +55,11 @@ std::function<void(QPainter&, QSize)> CaptionOf(const char* caption)
     return [caption](QPainter& p, QSize s) { PictureArt::CaptionButton(p, s, caption); };
 }
 
+std::function<void(QPainter&, QSize)> TabOf(const char* caption, bool front)
+{
+    return [caption, front](QPainter& p, QSize s) { PictureArt::PageTab(p, s, caption, front); };
+}
+
 // Every 24-bit picture, with its size. The sizes of the layout pictures are the sizes their buttons
 // take in the layouts.
 const std::vector<Picture>& Pictures()
@@ -102,6 +107,11 @@ const std::vector<Picture>& Pictures()
         {"artwork/buttons/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
         {"artwork/buttons/sounddwn.bmp", 27, 23, GlyphOf(Glyph::SoundPressed)},
         {"bin/Bitmap/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
+        // The inspectors' page tabs: 1 in front, 2 behind.
+        {"bin/Bitmap/descrpt1.bmp", 105, 18, TabOf("Description", true)},
+        {"bin/Bitmap/descrpt2.bmp", 105, 18, TabOf("Description", false)},
+        {"bin/Bitmap/attrib1.bmp", 105, 18, TabOf("Attributes", true)},
+        {"bin/Bitmap/attrib2.bmp", 105, 18, TabOf("Attributes", false)},
     };
     return pictures;
 }

@@ -7,6 +7,7 @@
 #include "FlowerColours.h"
 #include "InfoBox.h"
 #include "MoneyText.h"
+#include "MyPlantDialog.h"
 #include "NoteDialog.h"
 #include "Pen.h"
 #include "PlantDescription.h"
@@ -20,6 +21,7 @@
 #include "SystemServices.h"
 #include "UnitText.h"
 #include "ZELGrobj.h"
+#include "ZELHedgeGrobj.h"
 #include "ZELPlanView.h"
 #include "ZELPlantDatabase.h"
 #include "ZELPlantRecord.h"
@@ -314,17 +316,32 @@ void PlantingInspectorDialog::ChangePlantClicked()
 {
     if (!TheProgramParts.runFindPlantsDialog)
         return;
+    const int shownIndex = PlantRecordOrEmpty(mRecord).plantIndex;
     int chosen = mRecord;
-    if (TheProgramParts.runFindPlantsDialog(*this, int(ChangePlantKinds()), chosen) == 1 && chosen != mRecord &&
-        chosen >= 0 && chosen < ThePlantDatabase.RecordCount())
+    const short result = TheProgramParts.runFindPlantsDialog(*this, int(ChangePlantKinds()), chosen);
+    // Find Plants may have deleted a plant of the user's own and loaded the database again: the
+    // record shown is found afresh by its plant index, or the object's own is shown again.
+    const int shown = ThePlantDatabase.MappedRecord(shownIndex);
+    if (shown >= 0)
+        mRecord = shown;
+    else
+        ShowPlantRecord(mPlanting.GetPlantRecord());
+    if (result == 1 && chosen != mRecord && chosen >= 0 && chosen < ThePlantDatabase.RecordCount())
         ShowPlantRecord(chosen);
 }
 
 void PlantingInspectorDialog::CustomInfoClicked()
 {
-    // The custom plant editor changes the record itself; the plants of it then take its new symbol,
-    // and the inspector applies itself as OK does.
+    if (mRecord < 0 || mRecord >= ThePlantDatabase.RecordCount())
+        return;
+    {
+        MyPlantDialog editor(this, ThePlantDatabase.GetRecord(unsigned(mRecord)));
+        editor.Execute();
+    }
+    // The edited plant may have another shape: every plant and row of it takes its new symbol, and
+    // the inspector applies itself as OK does, whether the editor was confirmed or not.
     UpdatePlantSymbols(mRecord);
+    UpdateHedgeSymbols(mRecord);
     OKClicked();
 }
 

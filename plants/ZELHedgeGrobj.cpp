@@ -1,12 +1,14 @@
 #include "ZELHedgeGrobj.h"
 
 #include "HedgeInspectorDialog.h"
+#include "PlanCoordinates.h"
 #include "PlantGrowth.h"
 #include "PlantKindRules.h"
 #include "PlantWalks.h"
 #include "UnitText.h"
 #include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
+#include "ZELObjectList.h"
 #include "ZELPlantDatabase.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
@@ -55,6 +57,17 @@ std::vector<ZELVector2> HedgePlantPositions(const ZELPolyline2& run, float w, fl
             centres.push_back(q);
     }
     return centres;
+}
+
+void UpdateHedgeSymbols(int record)
+{
+    if (record < 0)
+        return;
+    for (ZELGrobj* object : TheObjectList)
+        if (auto* row = dynamic_cast<ZELHedgeGrobj*>(object); row != nullptr && row->QuietPlantRecord() == record) {
+            row->RefreshSymbol();
+            CurrentPlanView().InvalidateRect(GrowByOnePixel(row->ScreenExtent()));
+        }
 }
 
 ZELHedgeGrobj::ZELHedgeGrobj(int record, const ZELVector2& start, const ZELVector2& end, Window* view)
@@ -214,6 +227,13 @@ void ZELHedgeGrobj::SetWidth(float width)
     // A new outline sets SIZE from its box; the height stays the plants'.
     const ZELVector3 size = GetSize();
     SetSize({size.x, size.y, mPlantHeight});
+}
+
+void ZELHedgeGrobj::RefreshSymbol()
+{
+    const int record = QuietPlantRecord();
+    if (record >= 0)
+        mSymbol = HedgeRecordSymbol(record);
 }
 
 void ZELHedgeGrobj::SetPlantRecord(int record)

@@ -14,6 +14,10 @@ class Metafile;
 // plants nothing. A segment of length 0 that holds a plant has it on its corner.
 std::vector<ZELVector2> HedgePlantPositions(const ZELPolyline2& run, float w, float s, float r);
 
+// After a plant record was edited: every hedge and vine of it takes the plan symbol of its new kind
+// and shape.
+void UpdateHedgeSymbols(int record);
+
 // A hedge: a row of equal plants of one plant record along a run, as wide as one plant. The plants
 // are no objects of their own: they follow from the run, the width and the spacing each time the
 // hedge is drawn, shaded, built in 3D or counted.
@@ -76,6 +80,8 @@ public:
     void DrawPlantShadowAt(const ZELVector2& topLeft, OutputDevice* device);
 
     const Metafile* GetSymbol() const { return mSymbol; }
+    // The plan symbol of its record as the database now holds it.
+    void RefreshSymbol();
 
 protected:
     // The spacing a new row of the record takes: the record's, or the default when it has none.

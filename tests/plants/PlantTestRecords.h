@@ -30,6 +30,8 @@ struct PlantLine
     unsigned shape = 0x20;
     unsigned gardenType = 0;
     std::string genus = "Testus";
+    // 1 for a plant of the user's own.
+    int customMark = 0;
 };
 
 // One record line of 41 columns, the rest of them zero or empty.
@@ -40,7 +42,7 @@ inline std::string RecordLine(const PlantLine& p)
         << p.defaultWidth << '\t' << p.matureHeight << '\t' << p.matureWidth << '\t' << p.defaultAge << '\t'
         << p.matureAge << '\t' << p.spacing << '\t' << p.kind << "\t1\t" << p.foliage << "\t496\t1\t1\t" << p.colours << "\t3\t"
         << p.column21 << "\t0\t" << p.shape << "\t0\t0\t0\t1\tNowhere\t0\t" << p.gardenType
-        << "\t8\tphoto\tt1\tt2\tt3\tt4\tt5\t0\t\t\t0\n";
+        << "\t8\tphoto\tt1\tt2\tt3\tt4\tt5\t" << p.customMark << "\t\t\t0\n";
     return out.str();
 }
 

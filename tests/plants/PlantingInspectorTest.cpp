@@ -7,6 +7,7 @@
 #include "HedgeInspectorDialog.h"
 #include "KeyCode.h"
 #include "ModelTestDoubles.h"
+#include "MyPlantDialog.h"
 #include "NoteDialog.h"
 #include "PlantGrowth.h"
 #include "PlantKinds.h"
@@ -14,6 +15,7 @@
 #include "ProgramParts.h"
 #include "ProgramResources.h"
 #include "ResourceRegistry.h"
+#include "SymbolMetafile.h"
 #include "UnitText.h"
 #include "ZELGroundCover.h"
 #include "ZELHedgeGrobj.h"
@@ -388,6 +390,76 @@ TEST_F(PlantingInspector, NotesAreStoredAtOnce)
     EXPECT_EQ(title, "Edit Notes");
     EXPECT_EQ(area->GetNotes(), "water weekly");
     EXPECT_EQ(view.modified, std::vector<bool>{true});
+}
+
+} // namespace
+
+namespace {
+
+// fails if "Change Custom Info..." is offered for a plant of the database's own, does not open the
+// editor on the row's plant, leaves the rows of an edited plant with its old symbol, or does not
+// apply the inspector afterwards, confirmed or not
+TEST_F(PlantingInspector, CustomInfoEditsThePlantAndAppliesTheInspector)
+{
+    PlantLine own = Box();
+    own.index = 12;
+    own.common = "My Box";
+    own.customMark = 1;
+    TestDatabase db({Box(), own});
+    const int custom = TestDatabase::Record(12);
+    ASSERT_GE(custom, 0);
+    auto* row = new ZELHedgeGrobj(custom, ZELVector2(0, 10), ZELVector2(20, 10), nullptr);
+    auto* other = new ZELHedgeGrobj(custom, ZELVector2(0, 30), ZELVector2(20, 30), nullptr);
+    auto* plain = new ZELHedgeGrobj(TestDatabase::Record(9), ZELVector2(0, 50), ZELVector2(20, 50), nullptr);
+    Inspect<HedgeInspectorDialog>(*plain, [](HedgeInspectorDialog& d) { EXPECT_FALSE(d.changeCustomButton.IsVisible()); });
+    GuiScript::Reset();
+    EXPECT_EQ(row->GetSymbol(), SymbolMetafile(14)) << "a rounded shrub";
+    short ended = -1;
+    GuiScript::AnswerDialog(0, [&](ModalDialog& d) {
+        auto& inspector = static_cast<HedgeInspectorDialog&>(d);
+        EXPECT_TRUE(inspector.changeCustomButton.IsVisible());
+        TypeInto(inspector.spacingField, "2");
+        inspector.changeCustomButton.Click();
+    });
+    // The editor: the plant becomes a mounded shrub, and the editor is cancelled.
+    GuiScript::AnswerDialog(-1, [&](ModalDialog& d) {
+        EXPECT_NE(dynamic_cast<MyPlantDialog*>(&d), nullptr);
+        ThePlantDatabase.GetRecord(unsigned(custom))->shape = 0x800;
+    });
+    row->Inspect();
+    ASSERT_EQ(GuiScript::Dialogs().size(), 2u);
+    ended = GuiScript::Dialogs()[1].result;
+    EXPECT_EQ(ended, 1) << "the inspector applied itself";
+    EXPECT_FLOAT_EQ(row->GetSpacing(), 2);
+    EXPECT_EQ(row->GetSymbol(), SymbolMetafile(11));
+    EXPECT_EQ(other->GetSymbol(), SymbolMetafile(11));
+    EXPECT_EQ(plain->GetSymbol(), SymbolMetafile(14));
+}
+
+// fails if a plant deleted in Find Plants (which loads the database anew) leaves the inspector
+// showing a record number that now names another plant
+TEST_F(PlantingInspector, RecordsAreFoundAgainAfterFindPlants)
+{
+    TestDatabase db({Ivy(), Periwinkle()});
+    ZELGroundCover* area = Area();
+    area->SetPlantIndex(8);
+    area->SetFlowerColorByName("Yellow");
+    PlantLine moved = Periwinkle();
+    TheProgramParts.runFindPlantsDialog = [&](Window&, int, int&) -> short {
+        // Periwinkle alone is left, in the first place of the table.
+        ScratchFolder::WriteText(db.folder / "plants.db", "Verdalis 2.0\n0\nheader\n" + planttest::RecordLine(moved));
+        ThePlantDatabase.Reload();
+        return 0;
+    };
+    Inspect<GroundCoverInspectorDialog>(*area, [&](GroundCoverInspectorDialog& d) {
+        EXPECT_EQ(d.GetRecordNumber(), 1);
+        d.changePlantButton.Click();
+        EXPECT_EQ(d.GetRecordNumber(), 0);
+        EXPECT_EQ(d.commonNameText.GetText(), "Periwinkle");
+        d.okButton.Click();
+    });
+    EXPECT_EQ(area->GetPlantIndex(), 8);
+    EXPECT_TRUE(view.modified.empty()) << "nothing changed";
 }
 
 } // namespace

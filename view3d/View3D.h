@@ -98,6 +98,9 @@ public:
     bool SetBackdrop(const std::string& name);
     // Places the backdrop and the light for the camera as it now looks.
     bool Aim();
+    // The viewport row, fractions kept, where level ground meets the sky as the camera looks now; held
+    // to 0 .. the viewport's height when the horizon lies above or below the image.
+    double HorizonRow() const;
     void SetZoom(float zoom);
     float GetZoom() const { return mZoom; }
     // The viewpoint of the design's camera object; without one, a fresh view's: high over the plot's

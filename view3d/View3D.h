@@ -80,6 +80,9 @@ public:
 
     void DropScene() override;
     void LandscapeResized() override;
+    // A walk with the mouse under way ends without writing its viewpoint back: the camera it came from
+    // is gone.
+    void CameraObjectChanged() override;
     // Each tag's model file is read once a run (ModelLoading.cpp); every caller gets its own copy.
     r3d::Clump* LoadModelByTag(const std::string& tag, const ZELVector3& size, bool stretch) override;
 
@@ -224,8 +227,9 @@ private:
     void NewScene();
     void DestroyScene();
     void ClearSteps();
-    // Stops a walk with the mouse: the timer, the capture and the sound; the viewpoint is written back.
-    void EndWalk();
+    // Stops a walk with the mouse: the timer, the capture and the sound; the viewpoint is written back
+    // unless told not to.
+    void EndWalk(bool writeBack = true);
     // Ends a drag as its button-up at that viewport point does: the objects move when the pointer did.
     void FinishDrag(const Point& p);
     // A fresh view's viewpoint: 35 ft over the middle of the plot's south edge, looking north and down.

@@ -450,6 +450,57 @@ TEST_F(View3DCamera, ACameraWithoutADirectionOrAPlaceGivesADefaultView)
     }
 }
 
+// fails if a walk with the mouse that was under way when the design was replaced (New or Open while
+// the button is held) writes the old design's viewpoint into the new design's camera
+TEST_F(View3DCamera, AWalkLeavesTheCameraOfTheNextDesignAlone)
+{
+    struct Case
+    {
+        const char* name;
+        bool hide;                    // the new design shows the plan, and the timer ticks on a hidden view
+        std::function<void()> finish; // what comes to the view afterwards
+    };
+    const Case cases[] = {
+        {"the next tick", true, [&] { view->WalkStep(&view->GetWalkTimer()); }},
+        {"the late button-up", false, [&] { view->MouseButtonUp(Mouse(InWindow(320, 100), MOUSE_LEFT)); }},
+        {"a tick while still shown", false, [&] { view->WalkStep(&view->GetWalkTimer()); }},
+    };
+    MakeView();
+    for (const Case& c : cases) {
+        DeleteAllObjects();
+        Camera({50, 40}, {50, 60}, 6.0f, 0.1f);
+        view->Show();
+        view->Rebuild(true);
+        view->MouseButtonDown(Mouse(InWindow(320, 240), MOUSE_LEFT));
+        view->MouseMove(Mouse(InWindow(200, 100), MOUSE_LEFT));
+        for (int i = 0; i < 5; ++i)
+            view->WalkStep(&view->GetWalkTimer());
+        ASSERT_TRUE(view->IsWalking()) << c.name;
+        // The next design: its own camera elsewhere, looking another way.
+        sounds.events.clear();
+        DeleteAllObjects();
+        ZELCamera* next = Camera({20, 10}, {30, 10}, 6.0f, 0.0f);
+        const ZELVector2 start = next->GetStart();
+        const double rotation = next->GetRotation();
+        if (c.hide)
+            view->Hide();
+        c.finish();
+        EXPECT_EQ(next->GetStart(), start) << c.name;
+        EXPECT_NEAR(next->GetRotation(), rotation, 1e-6) << c.name;
+        EXPECT_EQ(next->GetTilt(), 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(ToFloat(next->GetHeightOffGround()), 6.0f) << c.name;
+        EXPECT_FALSE(view->IsWalking()) << c.name;
+        EXPECT_FALSE(view->GetWalkTimer().IsActive()) << c.name;
+        EXPECT_FALSE(sounds.events.empty()) << c.name << ": the walking sound stops";
+        // Shown again, the view takes the new design's viewpoint.
+        view->Show();
+        view->Rebuild(true);
+        EXPECT_FLOAT_EQ(Eye().Position().x, 20.0f) << c.name;
+        EXPECT_FLOAT_EQ(Eye().Position().z, -10.0f) << c.name;
+        view->MouseButtonUp(Mouse(InWindow(320, 100), MOUSE_LEFT));
+    }
+}
+
 // fails if the backdrop's horizon is not the camera's own: the picture's sky would show under the
 // ground, or the plain sky colour where the meadow should be, once the view tilts or zooms
 TEST_F(View3DCamera, TheBackdropsHorizonIsTheCamerasHorizon)

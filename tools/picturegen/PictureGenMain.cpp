@@ -307,7 +307,7 @@ int main(int argc, char** argv)
             out.Preview(picture, path);
         }
     }
-    const QImage backdrop = SurfaceArt::Panorama(2400, 256);
+    const QImage backdrop = SurfaceArt::Panorama(2400, 960);
     out.Check(PictureWriter::WriteBmp24(backdrop, out.Path("binCD/backdrop/backdrop.bmp")), "binCD/backdrop/backdrop.bmp");
     out.Preview(backdrop, "binCD/backdrop/backdrop.bmp");
 

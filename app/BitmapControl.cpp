@@ -7,6 +7,8 @@
 
 #include <utility>
 
+BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
+
 BitmapControl::BitmapControl(Window* parent, uint16_t pressedId, uint16_t normalId, WinBits style)
     : FixedBitmap(parent, style), mPressedPicture(Bitmap::FromResource(pressedId)),
       mNormalPicture(Bitmap::FromResource(normalId)), mSwap(true)

@@ -5,6 +5,8 @@
 #include "HardinessZoneDialog.h"
 #include "KeyCode.h"
 #include "PlantDialogTestSupport.h"
+#include "PlantParts.h"
+#include "ProgramParts.h"
 #include "PlantResultOrder.h"
 #include "PlantResultsWindow.h"
 
@@ -528,4 +530,31 @@ TEST_F(FindPlants, TheHowToMenuOffersTheGuideAndTheHelp)
     EXPECT_EQ(topics[1]->guideKey, "local_conditions");
     EXPECT_EQ(topics[2]->helpId, 5235u);
     EXPECT_EQ(dialog->howToButton.GetPopupMenu(), &dialog->GetTopics().GetMenu());
+}
+
+// fails if the shell's Plant Selector reaches anything but this dialog, or takes a plant that was not chosen
+TEST_F(FindPlants, TheShellsRunnerIsThisDialogOverTheKindsItIsGiven)
+{
+    RegisterPlantParts();
+    ASSERT_TRUE(TheProgramParts.runFindPlantsDialog);
+    Window parent(nullptr);
+    struct Case
+    {
+        bool choose;
+        short result;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+        int record = -1;
+        GuiScript::AnswerDialog(0, [&](ModalDialog& shown) {
+            auto& dialog = dynamic_cast<FindPlantsDialog&>(shown);
+            EXPECT_EQ(FindPlantsEntries(dialog.typeList), std::vector<std::string>{"Ground Cover"});
+            if (c.choose)
+                dialog.selectButton.Click();
+        });
+        EXPECT_EQ(TheProgramParts.runFindPlantsDialog(parent, 0x4, record), c.result);
+        if (c.choose) {
+            EXPECT_EQ(record, Record(5));
+        }
+    }
+    TheProgramParts = ProgramParts();
 }

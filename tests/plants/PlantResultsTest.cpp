@@ -75,6 +75,7 @@ TEST_F(PlantResults, TheFrameTellsHowManyPlantsWereFound)
         EXPECT_EQ(window->plantsGroup.GetText(), c.text);
         EXPECT_EQ(window->plantList.GetEntryCount(), window->GetFoundList().Count());
     }
+    EXPECT_TRUE(app.exceptions.empty()) << "every picture and pointer the window asks for is there";
 }
 
 // fails if a position of Find Plants' list names another plant here: the two lists share their order

@@ -7,8 +7,6 @@
 
 #include <utility>
 
-BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
-
 BitmapControl::BitmapControl(Window* parent, uint16_t pressedId, uint16_t normalId, WinBits style)
     : FixedBitmap(parent, style), mPressedPicture(Bitmap::FromResource(pressedId)),
       mNormalPicture(Bitmap::FromResource(normalId)), mSwap(true)
@@ -17,6 +15,8 @@ BitmapControl::BitmapControl(Window* parent, uint16_t pressedId, uint16_t normal
 }
 
 BitmapControl::BitmapControl(Window* parent, const ResId& id) : FixedBitmap(parent, id) {}
+
+BitmapControl::BitmapControl(Window* parent, WinBits style) : FixedBitmap(parent, style) {}
 
 BitmapControl::Handler BitmapControl::SetPressHdl(Handler handler)
 {

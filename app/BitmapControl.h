@@ -16,12 +16,12 @@ class BitmapControl : public FixedBitmap
 public:
     using Handler = std::function<void(BitmapControl&)>;
 
-    // A picture made in code, placed and given its picture by its owner; it never swaps pictures.
-    explicit BitmapControl(Window* parent, WinBits style = 0);
     // A picture button showing the normal picture; pressing swaps in the pressed one.
     BitmapControl(Window* parent, uint16_t pressedId, uint16_t normalId, WinBits style = 0);
     // Built from its parent's layout, with the layout's picture; it never swaps pictures.
     BitmapControl(Window* parent, const ResId& id);
+    // A plain picture placed and filled in code; it never swaps pictures.
+    explicit BitmapControl(Window* parent, WinBits style = 0);
 
     // 0 switches the pointer change off.
     void SetPointerId(uint16_t id) { mPointerId = id; }

@@ -618,6 +618,7 @@ void MainWindow::PlaceDebugPolygon()
     PlaySoundFile("dig.wav");
     square->Select(&mTopView->GetWindow());
     mTopView->SetModified(true);
+    UpdateSelectionBar();
 }
 
 void MainWindow::ShowMaxButton()

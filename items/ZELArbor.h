@@ -2,7 +2,7 @@
 
 #include "ZELAreaGrobj.h"
 
-// The area kind "Arbor": an arbor, a lattice top on posts; its fill and ground surface 3.
+// The area kind "Arbor": an arbor, a lattice top on posts at its HEIGHT; its plan fill 3.
 class ZELArbor : public ZELAreaGrobj
 {
 public:
@@ -13,6 +13,9 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // A lattice top on posts at its corners; it marks no ground.
+    void AddToScene(r3d::Scene* scene) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
     void Inspect() override;
 };

@@ -2,7 +2,17 @@
 
 #include "OutputDevice.h"
 #include "PlanCoordinates.h"
+#include "Scene.h"
+#include "TexturedPrimitives.h"
 #include "ZELFillStyles.h"
+#include "ZELHouse.h"
+
+namespace {
+
+// The pipe's texture is laid over four feet.
+constexpr float DrainpipeTextureRepeat = 4.0f;
+
+} // namespace
 
 ZELDrainpipe::ZELDrainpipe(ZELHouse* house, std::uint32_t side, ZELScalar location, Window* view)
     : ZELHouseAttachment(23, house, side, location, 0.5f, 0.5f, 0.0f, 10.0f, 6, 5, view)
@@ -38,4 +48,17 @@ void ZELDrainpipe::DrawPlan(const Rectangle&, OutputDevice* device)
     device->DrawEllipse(WorldToDeviceRect(ZELRect2(centre - half, centre + half)));
     device->SetFillInBrush(brush);
     device->SetPen(pen);
+}
+
+void ZELDrainpipe::AddToScene(r3d::Scene* scene)
+{
+    if (scene == nullptr || mHouse->Walls().Count() == 0)
+        return;
+    mTop = mBottom + mHouse->GetHeight();
+    r3d::Clump* pipe = BuildTexturedBox(ZELVector3(mWidth, mTop - mBottom, mThickness), 0, DrainpipeTextureRepeat);
+    if (pipe == nullptr)
+        return;
+    PlaceClump(pipe);
+    ApplyTrimLook(pipe);
+    scene->AddClump(pipe);
 }

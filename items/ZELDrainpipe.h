@@ -16,6 +16,9 @@ public:
 
     // The pipe's circle in the middle of its outline, whatever its WIDTH.
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
+    // A box in the trim look, WIDTH by THICKNESS, from BOTTOM up to the house's eaves: TOP follows
+    // the house's HEIGHT at each build and keeps it.
+    void AddToScene(r3d::Scene* scene) override;
 
 protected:
     ZELDrainpipe(const ZELDrainpipe& other, ZELHouse* newHouse) : ZELHouseAttachment(other, newHouse) {}

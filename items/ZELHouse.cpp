@@ -1,21 +1,33 @@
 #include "ZELHouse.h"
 
-#include "GroundMarks.h"
+#include "BrushBitmap.h"
+#include "HouseInspectorDialog.h"
+#include "ModelOwner.h"
+#include "OutlineFaces.h"
 #include "OutputDevice.h"
+#include "PaintMask.h"
 #include "PlanCoordinates.h"
+#include "TexturedPrimitives.h"
 #include "UnitText.h"
 #include "VertexEditing.h"
 #include "ZELEstimateSink.h"
+#include "ZELGroundSurface.h"
 #include "ZELHowToSink.h"
 #include "ZELHouseAttachment.h"
 #include "ZELLandscape.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
+#include "ZELSurfaceMaterialTable.h"
+
+#include "Clump.h"
+#include "Scene.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <istream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,6 +64,29 @@ bool IsHouseFootprint(const ZELPolygon2& footprint)
     return footprint.Count() >= LeastHousePoints && footprint.Count() % 2 == 0;
 }
 
+// The plan's light on the roof planes: high in the west-north-west (x east, y north, z up).
+constexpr ZELVector3 HouseRoofLight(-2, 1, 4);
+// The roof's brick red at full light, on the 16-bit colour scale.
+constexpr float HouseRoofRed = 41472.0f;
+constexpr float HouseRoofGreenBlue = 20736.0f;
+// Walls, floor and roof lay their textures every 6 ft.
+constexpr float HouseTextureRepeat = 6.0f;
+
+// A 16-bit colour level as the 8-bit level of the plan's colours.
+std::uint8_t HouseColourLevel(float level16)
+{
+    return std::uint8_t(int(level16) >> 8);
+}
+
+void DressHousePiece(r3d::Clump* house, r3d::Clump* piece, std::uint8_t look)
+{
+    ZELSurfaceMaterial* material = nullptr;
+    GetSurfaceMaterial(look, &material);
+    if (material != nullptr)
+        material->ApplyToClump(piece);
+    house->AddChild(piece);
+}
+
 } // namespace
 
 ZELHouse::ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, Window* view, std::uint16_t tool)
@@ -69,7 +104,7 @@ ZELHouse::ZELHouse(const ZELVector2& corner1, const ZELVector2& corner2, const Z
 
 ZELHouse::ZELHouse(const ZELHouse& other)
     : ZELPolygonGrobj(other), ZELHouseWalls(other), mWalls(other.mWalls), mHeight(other.mHeight),
-      mPitch(other.mPitch), mRoofLook(other.mRoofLook), mWallLook(other.mWallLook), mTrimLook(other.mTrimLook)
+      mRoof(other.mRoof), mPitch(other.mPitch), mRoofLook(other.mRoofLook), mWallLook(other.mWallLook), mTrimLook(other.mTrimLook)
 {
     mAttachments.reserve(other.mAttachments.size());
     try {
@@ -197,6 +232,12 @@ bool ZELHouse::ReadRecord(std::istream& in)
 Rectangle ZELHouse::ScreenExtent() const
 {
     Rectangle extent = ZELPolygonGrobj::ScreenExtent();
+    if ((ThePaintMask & ShadowsBit) != 0 && TheLandscape != nullptr && !extent.IsEmpty()) {
+        const Point d = WorldToDeviceOffset(TheLandscape->ShadowOffset(mHeight.ToFloat()));
+        Rectangle shadow = extent;
+        shadow.Move(d.X(), d.Y());
+        extent.Union(shadow);
+    }
     for (const ZELHouseAttachment* attachment : mAttachments)
         extent.Union(attachment->ScreenExtent());
     return extent;
@@ -212,28 +253,106 @@ int ZELHouse::HandleHit(const Point& p) const
 
 void ZELHouse::DrawPlan(const Rectangle&, OutputDevice* device)
 {
-    if (device == nullptr || mPolygon.Count() == 0)
+    if (device == nullptr)
         return;
-    const Pen pen = device->ChangePen(Pen(Color(ColorName::Black), 2));
-    const Brush brush = device->ChangeFillInBrush(Brush(Color(122, 116, 112)));
-    device->DrawPolygon(WorldToDevicePolygon(mPolygon));
+    const Pen pen = device->ChangePen(Pen(Color(ColorName::Black)));
+    for (std::uint32_t f = 0; f < mRoof.FaceCount(); ++f) {
+        const ZELPolygon3 plane = mRoof.FacePolygon(f);
+        if (plane.Count() < 3)
+            continue;
+        float c = ToFloat(CosAngle(plane.Plane().normal, HouseRoofLight));
+        // A plane turned away from the light, or one without a direction, is in the dark.
+        if (!(c > 0.0f))
+            c = 0.0f;
+        const std::uint8_t red = HouseColourLevel(HouseRoofRed * c);
+        const std::uint8_t greenBlue = HouseColourLevel(HouseRoofGreenBlue * c);
+        const Brush brush = device->ChangeFillInBrush(Brush(Color(red, greenBlue, greenBlue)));
+        device->DrawPolygon(WorldToDevicePolygon(plane.PlanPolygon()));
+        device->SetFillInBrush(brush);
+    }
+    device->SetPen(pen);
+}
+
+void ZELHouse::DrawShadow(const Rectangle&, OutputDevice* device)
+{
+    if (device == nullptr || TheLandscape == nullptr || mPolygon.Count() < 2)
+        return;
+    static const Brush plainShadow{Color(ColorName::Gray)};
+    const Brush* fill = ShadowBrushBitmap();
+    const Pen pen = device->ChangePen(Pen(PenStyle::Null));
+    const Brush brush = device->ChangeFillInBrush(fill != nullptr ? *fill : plainShadow);
+    const ZELVector2 off = TheLandscape->ShadowOffset(mHeight.ToFloat());
+    for (std::int32_t i = 0; i < std::int32_t(mPolygon.Count()); i += 2) {
+        const ZELVector2 a = mPolygon.vertex(i);
+        const ZELVector2 b = mPolygon.vertex(i + 2);
+        device->DrawPolygon(Polygon{WorldToDevice(a + off), WorldToDevice(a), WorldToDevice(b), WorldToDevice(b + off)});
+    }
     device->SetFillInBrush(brush);
     device->SetPen(pen);
 }
 
-// Until the house has its roof and walls, the 3D view shows its floor in the wall look, painted
-// onto the ground as an area paints its surface.
-void ZELHouse::AddToScene(r3d::Scene*)
+void ZELHouse::AddToScene(r3d::Scene* scene)
 {
-    if (TheLandscape == nullptr || !TheLandscape->Grid().IsTessellated() || !IsHouseFootprint(mPolygon))
+    const std::uint32_t n = mWalls.Count();
+    if (scene == nullptr || n < 3)
         return;
-    MarkPolygonOnGrid(mPolygon, mWallLook);
+    const ZELScalar raised = GetHeightOffGround();
+    // A raised house stands level, its floor the height above the highest ground under a corner
+    // (and never below that height above 0).
+    ZELScalar highest = 0.0f;
+    if (raised > 0.0f)
+        for (const ZELVector2& corner : mWalls)
+            highest = Max(highest, GroundHeightAt(corner));
+    std::vector<ZELVector3> base(n);
+    ZELScalar top = 0.0f;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        base[i] = ZELVector3(mWalls[i], raised > 0.0f ? raised + highest : GroundHeightAt(mWalls[i]));
+        top = i == 0 ? base[i].z : Max(top, base[i].z);
+    }
+    const ZELScalar eave = top + mHeight;
+
+    r3d::Clump* house = r3d::Clump::Create();
+    if (mHeight > 0.0f) {
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t j = WrapIndex(std::int32_t(i) + 1, n);
+            DressHousePiece(house,
+                            BuildTexturedQuad(ZELVector3(mWalls[i], eave), ZELVector3(mWalls[j], eave), base[j], base[i],
+                                              0, HouseTextureRepeat),
+                            mWallLook);
+        }
+    }
+    // The floor faces down: it is seen only from under a raised house.
+    if (raised > 0.0f)
+        DressHousePiece(house, BuildOutlineFace(mWalls, ToFloat(top), 0, HouseTextureRepeat, false, true), mWallLook);
+    // Every roof plane reaches the builders with its corners reversed, so that it faces up.
+    for (std::uint32_t f = 0; f < mRoof.FaceCount(); ++f) {
+        ZELPolygon3 plane = mRoof.FacePolygon(f);
+        plane.Translate(ZELVector3(0, 0, eave));
+        const ZELVector3Array& p = plane.Points();
+        r3d::Clump* piece = nullptr;
+        if (plane.Count() == 4)
+            piece = BuildTexturedQuad(p[0], p[3], p[2], p[1], 0, HouseTextureRepeat);
+        else if (plane.Count() == 3)
+            piece = BuildTexturedTriangle(p[0], p[2], p[1], 0, HouseTextureRepeat);
+        else if (plane.Count() > 4)
+            piece = BuildTexturedPolygon(plane, 0, HouseTextureRepeat);
+        if (piece != nullptr)
+            DressHousePiece(house, piece, mRoofLook);
+    }
+    SetModelOwner(house, this);
+    scene->AddClump(house);
 }
 
 void ZELHouse::AddMaterials(ZELEstimateSink* sink)
 {
     if (sink != nullptr)
         sink->AddItemLine(FormatArea(GetArea()) + " " + TypeName(), "", 1.0, this);
+}
+
+void ZELHouse::Inspect()
+{
+    HouseInspectorDialog dialog(this);
+    dialog.Execute();
 }
 
 void ZELHouse::AddHowToTopics(ZELHowToSink* sink)
@@ -250,6 +369,18 @@ ZELScalar ZELHouse::GetHeight() const
 void ZELHouse::SetHeight(float height)
 {
     mHeight = height;
+    BuildRoofMesh();
+}
+
+void ZELHouse::SetPitch(ZELScalar pitch)
+{
+    mPitch = pitch;
+    BuildRoofMesh();
+}
+
+void ZELHouse::BuildRoofMesh()
+{
+    BuildHipRoofMesh(mWalls, &mRoof, mPitch);
 }
 
 void ZELHouse::RecalcOutline()
@@ -261,6 +392,7 @@ void ZELHouse::RecalcOutline()
     mWalls = walls;
     for (ZELHouseAttachment* attachment : mAttachments)
         attachment->RecalcOutline();
+    BuildRoofMesh();
 }
 
 void ZELHouse::OnVertexInserted(int i)

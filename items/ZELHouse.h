@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZELHouseWalls.h"
+#include "ZELMeshShape.h"
 #include "ZELPolygonGrobj.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@ class ZELHouseAttachment;
 // the middle of each wall between them. Its walls (the corners alone, clockwise) carry the windows,
 // doors and the other attachments, which the house owns: it writes them inside its own record,
 // copies them with itself, deletes them with itself, and keeps them on their walls when a corner
-// comes or goes.
+// comes or goes. Over its walls stands a hipped roof, one plane over each wall rising inward at
+// the pitch, which the plan shows shaded from above and the 3D view builds with the walls.
 class ZELHouse : public ZELPolygonGrobj, public ZELHouseWalls
 {
 public:
@@ -39,16 +41,24 @@ public:
     Rectangle ScreenExtent() const override;
     // A wall is grabbed only from inside the house.
     int HandleHit(const Point& p) const override;
-    // Until the roof planes are drawn: the footprint in a shingle grey, edged in black.
+    // The roof planes seen from above, each a brick red as bright as it faces the light, edged in
+    // black.
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
+    // The band the tops of the walls cast on the ground.
+    void DrawShadow(const Rectangle& area, OutputDevice* device) override;
+    // The walls from the ground (or the raised floor) up to one eave height, the floor of a raised
+    // house, and the roof, built where they stand.
     void AddToScene(r3d::Scene* scene) override;
     // One priced line: the area and the type name.
     void AddMaterials(ZELEstimateSink* sink) override;
+    // The house inspector, titled with the type name.
+    void Inspect() override;
     // The house's help page; the garage and the shed share it.
     void AddHowToTopics(ZELHowToSink* sink) override;
     ZELScalar GetHeight() const override;
     void SetHeight(float height) override;
-    // The bounds are the footprint itself, the walls its corners, and every attachment follows.
+    // The bounds are the footprint itself, the walls its corners; every attachment follows, and the
+    // roof is built again.
     void RecalcOutline() override;
     void OnVertexInserted(int i) override;
     void OnVertexRemoved(int i) override;
@@ -73,8 +83,13 @@ public:
     void SetWallTexture(std::uint8_t id) { mWallLook = id; }
     std::uint8_t GetTrimTexture() const { return mTrimLook; }
     void SetTrimTexture(std::uint8_t id) { mTrimLook = id; }
-    void SetPitch(ZELScalar pitch) { mPitch = pitch; }
+    void SetPitch(ZELScalar pitch);
     ZELScalar GetPitch() const { return mPitch; }
+
+    // The roof over the walls at the pitch: the corners at the eaves (height 0), then the points
+    // where its planes meet, at their height above the eaves; face k is the plane over wall k.
+    void BuildRoofMesh();
+    const ZELMeshShape& RoofMesh() const { return mRoof; }
 
     // The footprint of the house tool: the drag box for the wide and the two-storey house, one of
     // the four L-shaped plans laid around c for the click tools.
@@ -96,6 +111,7 @@ private:
     ZELPolygon2 mWalls;
     ZELScalar mHeight = DefaultHeight;
     std::vector<ZELHouseAttachment*> mAttachments;
+    ZELMeshShape mRoof;
     ZELScalar mPitch = DefaultPitch;
     std::uint8_t mRoofLook = DefaultRoofLook;
     std::uint8_t mWallLook = DefaultWallLook;

@@ -1,6 +1,9 @@
 #include "ZELHouseAttachment.h"
 
+#include "AttachmentInspectorDialog.h"
+#include "Clump.h"
 #include "ErrorBox.h"
+#include "MatrixStack.h"
 #include "OutputDevice.h"
 #include "PlanCoordinates.h"
 #include "Window.h"
@@ -12,11 +15,17 @@
 #include "ZELPlanView.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
+#include "ZELGroundSurface.h"
 #include "ZELRubberBandStyle.h"
+#include "ZELSceneLink.h"
 #include "ZELSteps.h"
+#include "Scene.h"
+#include "ZELSurfaceMaterialTable.h"
 #include "ZELTextForm.h"
 #include "ZELWindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -208,11 +217,59 @@ void ZELHouseAttachment::DrawPlan(const Rectangle&, OutputDevice* device)
     device->SetPen(pen);
 }
 
-void ZELHouseAttachment::AddToScene(r3d::Scene*) {}
+void ZELHouseAttachment::AddToScene(r3d::Scene* scene)
+{
+    const char* tag = ModelTag();
+    if (scene == nullptr || tag == nullptr || TheSceneLink == nullptr || mHouse->Walls().Count() == 0)
+        return;
+    r3d::Clump* model = TheSceneLink->LoadModelByTag(tag, ZELVector3(mWidth, mTop - mBottom, mThickness), true);
+    if (model == nullptr)
+        return;
+    PlaceClump(model);
+    ApplyTrimLook(model);
+    scene->AddClump(model);
+}
+
+void ZELHouseAttachment::ApplyTrimLook(r3d::Clump* model)
+{
+    ZELSurfaceMaterial* look = nullptr;
+    GetSurfaceMaterial(mHouse->GetTrimTexture(), &look);
+    if (look != nullptr)
+        look->ApplyToClump(model);
+}
+
+void ZELHouseAttachment::PlaceClump(r3d::Clump* model)
+{
+    PlaceOnWall(model, mThickness);
+}
+
+void ZELHouseAttachment::PlaceOnWall(r3d::Clump* model, ZELScalar out) const
+{
+    WallFrame wall;
+    if (model == nullptr || !WallFrameOf(mSide, 0.001f, wall))
+        return;
+    double angle = std::acos(std::clamp(-double(ToFloat(wall.out.y)), -1.0, 1.0));
+    if (wall.out.x < 0.0f)
+        angle = 6.283185308 - angle;
+    const double degrees = std::fmod(angle * 57.29577950560105, 360.0);
+    // The middle along the wall; on a wall shorter than the attachment it stays half a width in.
+    const ZELScalar along = Max(Min(mLocation * wall.length, wall.length - mWidth * 0.5f), mWidth * 0.5f);
+    const ZELVector2 p = wall.corner + wall.along * along + wall.out * out;
+    const ZELScalar height = GroundHeightAt(p) + GetHeightOffGround() + mBottom + (mTop - mBottom) * 0.5f;
+    r3d::MatrixStack& scratch = r3d::MatrixStack::Scratch();
+    scratch.Push();
+    scratch.Rotate(r3d::Vector3{0.0f, 1.0f, 0.0f}, static_cast<float>(degrees), r3d::Combine::Replace);
+    scratch.Translate(r3d::Vector3{ToFloat(p.x), ToFloat(height), -ToFloat(p.y)}, r3d::Combine::After);
+    model->TransformBy(scratch.Top(), r3d::Combine::After);
+    scratch.Pop();
+}
 
 void ZELHouseAttachment::AddMaterials(ZELEstimateSink*) {}
 
-void ZELHouseAttachment::Inspect() {}
+void ZELHouseAttachment::Inspect()
+{
+    std::make_unique<AttachmentInspectorDialog>(this, mHouse)->Execute();
+}
 
 void ZELHouseAttachment::RecalcOutline()
 {
@@ -247,23 +304,30 @@ ZELPolygon2 ZELHouseAttachment::PlanMark() const
     return depth == mThickness ? mBoundsPolygon : StripAt(mSide, mLocation, depth);
 }
 
-// A wall of no length has no direction: the strip then lies east along (1, 0) from its corner.
-ZELPolygon2 ZELHouseAttachment::StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const
+bool ZELHouseAttachment::WallFrameOf(std::uint32_t side, ZELScalar shortest, WallFrame& frame) const
 {
     const ZELPolygon2& walls = mHouse->Walls();
     if (walls.Count() == 0)
-        return {};
+        return false;
     const std::int32_t k = std::int32_t(side % walls.Count());
-    const ZELVector2 v = walls.vertex(k);
-    const ZELVector2 e = walls.vertex(k + 1) - v;
-    const ZELScalar length = e.Length();
-    const ZELVector2 u = length > 0.0f ? e / length : ZELVector2(1, 0);
-    const ZELVector2 n(-u.y, u.x);
-    ZELScalar start = Min(location * length - mWidth * 0.5f, length - mWidth);
+    frame.corner = walls.vertex(k);
+    const ZELVector2 e = walls.vertex(k + 1) - frame.corner;
+    frame.length = e.Length();
+    frame.along = frame.length > shortest ? e / frame.length : ZELVector2(1, 0);
+    frame.out = ZELVector2(-frame.along.y, frame.along.x);
+    return true;
+}
+
+ZELPolygon2 ZELHouseAttachment::StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const
+{
+    WallFrame wall;
+    if (!WallFrameOf(side, 0.0f, wall))
+        return {};
+    ZELScalar start = Min(location * wall.length - mWidth * 0.5f, wall.length - mWidth);
     if (start < 0.0f)
         start = 0.0f;
-    const ZELScalar end = Min(start + mWidth, length);
-    const auto at = [&](ZELScalar x, ZELScalar y) { return v + u * x + n * y; };
+    const ZELScalar end = Min(start + mWidth, wall.length);
+    const auto at = [&](ZELScalar x, ZELScalar y) { return wall.corner + wall.along * x + wall.out * y; };
     return ZELPolygon2{at(start, 0), at(start, depth), at(end, depth), at(end, 0)};
 }
 

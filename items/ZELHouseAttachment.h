@@ -6,6 +6,9 @@
 #include <iosfwd>
 
 class ZELHouse;
+namespace r3d {
+class Clump;
+} // namespace r3d
 
 // What sits on a wall of a house or garage: windows, doors, garage doors, drainpipes and steps. Its
 // place is a wall (SIDE) and a fraction along it (LOCATION) of its own house, and its outline, the
@@ -34,10 +37,16 @@ public:
     virtual bool ReadAttachment(std::istream& in);
     // The 3D model's tag; null for none.
     virtual const char* ModelTag() const = 0;
+    // Gives the 3D model its look: the house's trim, which windows, doors, garage doors and
+    // drainpipes wear, so that a new trim in the house inspector recolours them all.
+    virtual void ApplyTrimLook(r3d::Clump* model);
 
     // Nothing of its own: the house writes and reads it.
     bool WriteRecord(std::ostream& out) override;
     bool ReadRecord(std::istream& in) override;
+    // Turned so that the model's +z faces out of its wall, its middle on the outer face of the
+    // outline and halfway up between BOTTOM and TOP above the ground and HEIGHTOFFGROUND.
+    void PlaceClump(r3d::Clump* model) override;
     // Copy alone copies nothing: a copied house copies its attachments.
     ZELGrobj* Clone() const override;
     // The plan mark inverted.
@@ -50,9 +59,11 @@ public:
     void MoveBy(const ZELVector2& from, const ZELVector2& to, ZELPlanView* view) override;
     // The plan mark in the brush bitmap of BRUSHINDEX, edged thin black.
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
-    // The full 3D bodies come with the models of the attachments.
+    // The model of ModelTag stretched to WIDTH x (TOP - BOTTOM) x THICKNESS, placed on its wall in
+    // the trim look.
     void AddToScene(r3d::Scene* scene) override;
     void AddMaterials(ZELEstimateSink* sink) override;
+    // The attachment inspector, with the way to its house's own.
     void Inspect() override;
     void RecalcOutline() override;
 
@@ -79,12 +90,26 @@ protected:
     // Member-wise, for CloneForHouse: the copy belongs to newHouse and is in its list.
     ZELHouseAttachment(const ZELHouseAttachment& other, ZELHouse* newHouse);
 
+    // A wall of the house: its first corner, its length, the unit direction along it and its left
+    // normal, out of the house.
+    struct WallFrame
+    {
+        ZELVector2 corner;
+        ZELScalar length;
+        ZELVector2 along;
+        ZELVector2 out;
+    };
+    // Wall side (wrapping); false for a house without walls. A wall no longer than shortest has no
+    // direction of its own and is taken as running east.
+    bool WallFrameOf(std::uint32_t side, ZELScalar shortest, WallFrame& frame) const;
     // The strip of that depth out from the wall.
     ZELPolygon2 StripAt(std::uint32_t side, ZELScalar location, ZELScalar depth) const;
     // The depth of the plan mark.
     ZELScalar MarkDepth() const;
     // The wall place of a plan point, on the attachment's own house.
     bool WallPlaceOf(const ZELVector2& p, std::uint32_t& side, ZELScalar& location) const;
+    // PlaceClump with the model's middle that far out from the wall line.
+    void PlaceOnWall(r3d::Clump* model, ZELScalar out) const;
 
     ZELHouse* mHouse;
     std::uint32_t mSide = 0;

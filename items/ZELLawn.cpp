@@ -1,5 +1,7 @@
 #include "ZELLawn.h"
 
+#include "ZELHowToSink.h"
+
 ZELLawn::ZELLawn(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(0.012f, 0, 1, corner1, corner2, ZELVector2(20, 10), view, false)
 {
@@ -18,6 +20,15 @@ std::string ZELLawn::DisplayName() const
 ZELGrobj* ZELLawn::Clone() const
 {
     return new ZELLawn(*this);
+}
+
+void ZELLawn::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Planting a Lawn", "planting_a_lawn");
+    sink->AddGuideTopic("Choosing a Lawn Grass", "choosing_a_lawn_grass");
+    sink->AddHelpTopic("Help", 5200);
 }
 
 int ZELLawn::BrushIndex() const

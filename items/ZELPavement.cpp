@@ -1,5 +1,7 @@
 #include "ZELPavement.h"
 
+#include "ZELHowToSink.h"
+
 ZELPavement::ZELPavement(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(0.011f, 6, 1, corner1, corner2, ZELVector2(20, 3), view, false)
 {
@@ -18,6 +20,14 @@ std::string ZELPavement::DisplayName() const
 ZELGrobj* ZELPavement::Clone() const
 {
     return new ZELPavement(*this);
+}
+
+void ZELPavement::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Breaking Up Concrete", "breaking_up_concrete");
+    sink->AddHelpTopic("Help", 5100);
 }
 
 int ZELPavement::BrushIndex() const

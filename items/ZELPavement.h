@@ -14,5 +14,6 @@ public:
     const char* TypeName() const override;
     std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
 };

@@ -1,6 +1,8 @@
 #include "ZELPlanterBox.h"
 
+#include "AreaSlabs.h"
 #include "ItemInspectors.h"
+#include "ZELHowToSink.h"
 
 const char* ZELPlanterBox::TypeName() const
 {
@@ -10,6 +12,18 @@ const char* ZELPlanterBox::TypeName() const
 ZELGrobj* ZELPlanterBox::Clone() const
 {
     return new ZELPlanterBox(*this);
+}
+
+void ZELPlanterBox::AddToScene(r3d::Scene* scene)
+{
+    AddGroundSlab(*this, scene, 86, 64);
+}
+
+void ZELPlanterBox::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELPlanterBox::BrushIndex() const

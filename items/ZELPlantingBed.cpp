@@ -1,5 +1,7 @@
 #include "ZELPlantingBed.h"
 
+#include "ZELHowToSink.h"
+
 ZELPlantingBed::ZELPlantingBed(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(0.02f, 2, 1, corner1, corner2, ZELVector2(10, 10), view, false)
 {
@@ -18,6 +20,13 @@ std::string ZELPlantingBed::DisplayName() const
 ZELGrobj* ZELPlantingBed::Clone() const
 {
     return new ZELPlantingBed(*this);
+}
+
+void ZELPlantingBed::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELPlantingBed::BrushIndex() const

@@ -2,6 +2,7 @@
 
 #include "PlanCoordinates.h"
 #include "VertexEditing.h"
+#include "ZELHowToSink.h"
 
 ZELPond::ZELPond(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(0.0f, 12, 1, corner1, corner2, ZELVector2(12, 8), view, true)
@@ -40,6 +41,13 @@ const char* ZELPond::TypeName() const
 ZELGrobj* ZELPond::Clone() const
 {
     return new ZELPond(*this);
+}
+
+void ZELPond::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELPond::BrushIndex() const

@@ -15,6 +15,7 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
 
     // The new outline of a drag, with the middle of each side after its first corner.

@@ -2,6 +2,7 @@
 
 #include "PlanCoordinates.h"
 #include "VertexEditing.h"
+#include "ZELHowToSink.h"
 
 ZELPool::ZELPool(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
     : ZELAreaGrobj(0.0f, 13, 1, corner1, corner2, ZELVector2(12, 8), view, true)
@@ -41,6 +42,17 @@ const char* ZELPool::TypeName() const
 ZELGrobj* ZELPool::Clone() const
 {
     return new ZELPool(*this);
+}
+
+void ZELPool::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Screening for Privacy", "screening_for_privacy");
+    sink->AddGuideTopic("Using Sun and Shade", "using_sun_and_shade");
+    sink->AddGuideTopic("Buffering Wind", "buffering_wind");
+    sink->AddGuideTopic("How Big to Make It?", "how_big_to_make_it");
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELPool::BrushIndex() const

@@ -2,7 +2,8 @@
 
 #include "ZELTypedAreaGrobj.h"
 
-// The area kind "Raised Bed": a raised bed of soil; its fill and ground surface 22.
+// The area kind "Raised Bed": a walled bed of soil standing on the ground, its walls in the material
+// chosen from its list; its plan fill is soil (22) whatever the material.
 class ZELRaisedBed : public ZELTypedAreaGrobj
 {
 public:
@@ -13,7 +14,16 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // Walls of its material and a soil top, standing on the ground; it marks no ground.
+    void AddToScene(r3d::Scene* scene) override;
+    // The entry from the perimeter and the corners: walls, footing and fill of its material, with a
+    // note where the list assumes another height than the bed's.
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int BrushIndex() const override;
     int GetTypeCount() const override;
     std::string GetTypeName(int index) const override;
+
+    // The surface look of its walls by TYPE; 0 for a TYPE outside the list.
+    unsigned RaisedBedSideMaterial() const;
 };

@@ -1,5 +1,8 @@
 #include "ZELStairs.h"
 
+#include "ZELEstimateSink.h"
+#include "ZELHowToSink.h"
+
 #include <iterator>
 
 namespace {
@@ -32,6 +35,24 @@ const char* ZELStairs::TypeName() const
 ZELGrobj* ZELStairs::Clone() const
 {
     return new ZELStairs(*this);
+}
+
+void ZELStairs::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->BeginItem(GetTypeName(GetType()) + " " + TypeName(), this);
+    sink->AddNote("Sorry - Itemization of stair materials are not supported.");
+    sink->AddNote("Please refer to the How-To Guide Step-By-Step instructions.");
+    sink->EndItem();
+}
+
+void ZELStairs::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Stairs", "stairs");
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELStairs::BrushIndex() const

@@ -4,6 +4,11 @@
 #include "ZELRect2.h"
 #include "ZELVector3.h"
 
+namespace r3d {
+class Clump;
+class Scene;
+} // namespace r3d
+
 // A flight of outdoor steps up to a house wall: WIDTH along the wall, THICKNESS its run out from
 // it, TOP - BOTTOM its rise. Its stair is built from parts whose style, sizes, looks and presence
 // it holds itself; the design file holds none of them, so every flight has the traditional style.
@@ -15,8 +20,39 @@ public:
     explicit ZELSteps(ZELHouse* house);
 
     const char* TypeName() const override;
+    // The stair built from its parts, placed on its wall: its top tread against the wall line and
+    // its foot where the plan outline ends.
+    void AddToScene(r3d::Scene* scene) override;
+    void PlaceClump(r3d::Clump* model) override;
     ZELHouseAttachment* CloneForHouse(ZELHouse* newHouse) const override;
     const char* ModelTag() const override;
+    // The steps keep the looks of their own parts.
+    void ApplyTrimLook(r3d::Clump* model) override;
+
+    // The whole stair of that size (width across, rise, run), around the middle of its box: one
+    // flight, or from a rise of 10 ft on, equal flights joined by 3-ft landings. Its axes are those
+    // of the 3D layer with the foot toward +z and the right side (climbing) toward +x. An empty
+    // clump for a size no stair can have.
+    r3d::Clump* BuildModel(const ZELVector3& size);
+    // The landings between q + 1 flights of size v (the run with one landing's depth) over the
+    // whole stair's rectangle (run, rise); null when the style has none.
+    r3d::Clump* BuildLandings(const ZELVector3& v, const ZELRect2& stair, int q);
+    r3d::Clump* BuildModernLandings(const ZELVector3& v, const ZELRect2& stair, int q);
+    r3d::Clump* BuildTraditionalLandings(const ZELVector3& v, const ZELRect2& stair, int q);
+    r3d::Clump* BuildLandingSupports(const ZELVector3& v, const ZELRect2& stair, int q);
+    r3d::Clump* BuildLandingTreads(const ZELVector3& v, const ZELRect2& stair, int q);
+    r3d::Clump* BuildLandingBalusters(const ZELVector3& v, const ZELRect2& stair, int q);
+    r3d::Clump* BuildLandingRails(const ZELVector3& v, const ZELRect2& stair, int q);
+    // One flight of that size around its own middle, its pieces added to parent as children.
+    r3d::Clump* BuildStairModel(const ZELVector3& flightSize, r3d::Clump* parent);
+    // The pieces of a flight; null for a piece with nothing to show.
+    r3d::Clump* BuildFlightTreads(const ZELVector3& flightSize, const ZELRect2& flight);
+    r3d::Clump* BuildFlightBody(const ZELVector3& flightSize, const ZELRect2& flight);
+    r3d::Clump* BuildFlightLongBalusters(const ZELVector3& flightSize, const ZELRect2& flight);
+    r3d::Clump* BuildFlightTraditionalRails(const ZELVector3& flightSize, const ZELRect2& flight);
+    r3d::Clump* BuildFlightBalusters(const ZELVector3& flightSize, const ZELRect2& flight);
+    r3d::Clump* BuildFlightSkirtBoards(const ZELVector3& flightSize, const ZELRect2& flight);
+    r3d::Clump* BuildFlightModernRails(const ZELVector3& flightSize, const ZELRect2& flight);
 
     static constexpr short Traditional = 1;
     static constexpr short Modern = 3;
@@ -71,11 +107,18 @@ public:
     // false, with the count and spacing 0, for a flight without a tread.
     bool BalustersPerTread(const ZELRect2& flight, int* count, float* spacing) const;
 
+    // Steps larger than this along any axis are a damaged record, not a stair: they build nothing.
+    static constexpr float LargestExtent = 200.0f;
+
 protected:
     ZELSteps(const ZELSteps& other, ZELHouse* newHouse);
 
 private:
+    struct FlightMeasures;
+
     void SetDefaults();
+    // The quantities of a flight from its size and the current part sizes.
+    FlightMeasures MeasureFlight(const ZELVector3& flightSize) const;
 
     short mStyle = Traditional;
     ZELVector3 mTreadSize;

@@ -56,7 +56,8 @@ std::string ZELTypedAreaGrobj::AreaHeading() const
 }
 
 void ZELTypedAreaGrobj::AddEstimate(ZELEstimateSink* sink, const std::string& heading, const EstimateLine* lines,
-                                    std::size_t count, double areaMeasure, double perimeterMeasure)
+                                    std::size_t count, double areaMeasure, double perimeterMeasure,
+                                    double cornerMeasure, const std::string& leadNote)
 {
     if (sink == nullptr)
         return;
@@ -72,6 +73,8 @@ void ZELTypedAreaGrobj::AddEstimate(ZELEstimateSink* sink, const std::string& he
         sink->EndItem();
         return;
     }
+    if (!leadNote.empty())
+        sink->AddNote(leadNote);
     for (std::size_t i = 0; i < count; ++i) {
         const EstimateLine& line = lines[i];
         if (line.type != AnyType && line.type != mType)
@@ -86,6 +89,7 @@ void ZELTypedAreaGrobj::AddEstimate(ZELEstimateSink* sink, const std::string& he
         case Measure::ScaledPerimeter: measure = perimeterMeasure; break;
         case Measure::Area: measure = area; break;
         case Measure::One: measure = 1.0; break;
+        case Measure::Corners: measure = cornerMeasure; break;
         }
         double quantity = line.factor * measure;
         if (line.roundUp)

@@ -40,6 +40,7 @@ public:
         ScaledPerimeter, // the kind's perimeter measure p
         Area,            // the area in square feet
         One,
+        Corners,         // the kind's corner measure c
     };
     static constexpr int AnyType = -1;
     static constexpr int NoMaterial = -1;
@@ -57,11 +58,12 @@ public:
 protected:
     // "<area> <type name> <kind>", the heading of the patio's and path's entries.
     std::string AreaHeading() const;
-    // The entry: the heading, then the lines of TYPE in order, each quantity from the measures a
-    // and p. A TYPE outside the list gives the heading alone. An outline that crosses itself or
-    // holds no area prices nothing, and its entry says why.
+    // The entry: the heading, the lead note when there is one, then the lines of TYPE in order,
+    // each quantity from the measures a, p and c. A TYPE outside the list gives the heading alone.
+    // An outline that crosses itself or holds no area prices nothing, and its entry says why.
     void AddEstimate(ZELEstimateSink* sink, const std::string& heading, const EstimateLine* lines, std::size_t count,
-                     double areaMeasure, double perimeterMeasure);
+                     double areaMeasure, double perimeterMeasure, double cornerMeasure = 0.0,
+                     const std::string& leadNote = {});
 
 private:
     std::int32_t mType = 0;

@@ -21,21 +21,8 @@ namespace {
 
 constexpr std::uint16_t WidthFieldId = 4;
 constexpr std::uint16_t MaturityFieldId = 5;
-// The shadow bitmap's brush index.
-constexpr int ShadowBrush = 15;
 // Lower plants cast no shadow worth drawing.
 constexpr float LowestShadowCaster = 1.5f;
-
-// The cache tells of a missing brush file at every call; a plan of thousands of plants asks once.
-const Brush* ShadowFill()
-{
-    static bool missing = false;
-    if (missing)
-        return nullptr;
-    const Brush* fill = BrushBitmap(ShadowBrush);
-    missing = fill == nullptr;
-    return fill;
-}
 
 bool FoliageShown()
 {
@@ -116,7 +103,7 @@ void ZELPlantGrobj::DrawShadow(const Rectangle& area, OutputDevice* device)
     if (!shadow.GetUnion(mScreenRect).IsOver(area))
         return;
     static const Brush plainShadow{Color(ColorName::Gray)};
-    const Brush* fill = ShadowFill();
+    const Brush* fill = ShadowBrushBitmap();
     KeepPenAndBrush keep(*device);
     device->SetPen(Pen(PenStyle::Null));
     device->SetFillInBrush(fill != nullptr ? *fill : plainShadow);

@@ -10,7 +10,6 @@
 #include "ShellGlobals.h"
 #include "SystemServices.h"
 #include "TopView.h"
-#include "WarningBox.h"
 #include "ZELLandscape.h"
 #include "ZELSoundEffects.h"
 
@@ -78,10 +77,6 @@ const char* GroundToolCaption(std::uint16_t id)
         return "-1.5";
     }
 }
-
-constexpr const char* MemoryCaution =
-    "Caution:  How much memory does your system have?\n\nThis option works best with 16 Mb.  If you have 8 Mb, "
-    "your Verdalis scene may fail to render.  To be safe, you may want to save your file first.\n\nProceed anyway?";
 
 } // namespace
 
@@ -195,34 +190,9 @@ void GroundPalette::ResetSlope()
     RedrawPlan();
 }
 
-bool GroundPalette::ProceedDespiteMemory()
-{
-    if (TotalPhysicalMemoryMB() >= CautionMemoryMB)
-        return true;
-    return WarningBox(TheMainWindow, WB_OK_CANCEL, MemoryCaution).Execute() == RET_OK;
-}
-
 void GroundPalette::QualityChanged()
 {
-    ZELGroundGrid* grid = TheLandscape ? &TheLandscape->Grid() : nullptr;
-    int wanted = 0;
-    if (lowButton.IsChecked())
-        wanted = ZELGroundGrid::LowResolution;
-    else if (mediumButton.IsChecked())
-        wanted = ZELGroundGrid::MediumResolution;
-    else if (highButton.IsChecked())
-        wanted = ZELGroundGrid::HighResolution;
-    if (wanted != 0 && wanted != ZELGroundGrid::LowResolution && !ProceedDespiteMemory()) {
-        wanted = ZELGroundGrid::LowResolution;
-        if (grid)
-            grid->SetResolution(wanted);
-        ShowGroundQuality();
-        Invalidate();
-        Update();
-    } else if (wanted != 0 && grid)
-        // A grid that does not fit keeps its resolution (the grid has said so), and the check below
-        // goes back to the quality it has.
-        grid->SetResolution(wanted);
+    ApplyGroundQualityButtons(lowButton, mediumButton, highButton, *this);
     RedrawPlan();
     if (TheTopView)
         TheTopView->SetModified(true);

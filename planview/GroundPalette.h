@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "GroundPaletteBase.h"
+#include "GroundQualityButtons.h"
 #include "GroundPalettePart.h"
 #include "GroundToolButton.h"
 #include "ZELVector2.h"
@@ -17,7 +18,7 @@ public:
     static constexpr std::uint32_t HelpId = 5630;
     static constexpr const char* BackgroundPicture = "whole.bmp";
     // Below this much memory the finer qualities ask first.
-    static constexpr unsigned CautionMemoryMB = 12;
+    static constexpr unsigned CautionMemoryMB = GroundQualityCautionMemoryMB;
 
     explicit GroundPalette(Window* parent);
     ~GroundPalette() override;
@@ -44,8 +45,6 @@ public:
 private:
     void Tilt(const ZELVector2& direction);
     void RedrawPlan();
-    // The finer qualities on a machine with little memory: true when the user goes on.
-    bool ProceedDespiteMemory();
 
     Bitmap mBackground;
     std::vector<std::unique_ptr<GroundToolButton>> mToolButtons;

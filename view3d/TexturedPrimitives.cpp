@@ -11,18 +11,6 @@ namespace {
 
 using r3d::Vector3;
 
-// A repeat of 0 or less would make every coordinate infinite; such a texture is laid foot by foot.
-float Repeat(float repeat)
-{
-    return repeat > 0.0f ? repeat : 1.0f;
-}
-
-float Mod32(float value)
-{
-    const float r = std::fmod(value, 32.0f);
-    return r < 0.0f ? r + 32.0f : r;
-}
-
 void BeginPiece(r3d::ModelBuilder& b)
 {
     b.BeginModel();
@@ -52,7 +40,7 @@ float Sign(float v)
 r3d::Clump* BuildBox(const ZELVector3& size, float rise, float repeat)
 {
     const float hx = ToFloat(size.x) / 2, hy = ToFloat(size.y) / 2, hz = ToFloat(size.z) / 2;
-    const float r = Repeat(repeat);
+    const float r = TextureRepeat(repeat);
     struct Face
     {
         Vector3 corners[4];
@@ -117,7 +105,8 @@ bool FacePlaneUVs(const std::vector<ZELVector3>& corners, float repeat, std::vec
     uvs.clear();
     for (const ZELVector3& c : corners) {
         const Vector3 d = plan(c) - q1;
-        uvs.emplace_back(Mod32(std::fabs(e1.Dot(d)) / repeat), Mod32(std::fabs(e2.Dot(d)) / repeat));
+        uvs.emplace_back(ReduceTextureCoordinate(std::fabs(e1.Dot(d)) / repeat),
+                         ReduceTextureCoordinate(std::fabs(e2.Dot(d)) / repeat));
     }
     return true;
 }
@@ -126,12 +115,12 @@ bool FacePlaneUVs(const std::vector<ZELVector3>& corners, float repeat, std::vec
 // when the face is degenerate.
 r3d::Clump* BuildFlat(const std::vector<ZELVector3>& corners, float repeat)
 {
-    const float r = Repeat(repeat);
+    const float r = TextureRepeat(repeat);
     std::vector<std::pair<float, float>> uvs;
     if (FacePlaneUVs(corners, r, uvs)) {
         uvs[0] = {0.0f, 0.0f};
     } else {
-        const float one = Mod32(1.0f / r);
+        const float one = ReduceTextureCoordinate(1.0f / r);
         const std::pair<float, float> square[] = {{0.0f, 0.0f}, {one, 0.0f}, {one, one}, {0.0f, one}};
         uvs.assign(square, square + corners.size());
     }
@@ -148,6 +137,17 @@ r3d::Clump* BuildFlat(const std::vector<ZELVector3>& corners, float repeat)
 }
 
 } // namespace
+
+float TextureRepeat(float repeat)
+{
+    return repeat > 0.0f ? repeat : 1.0f;
+}
+
+float ReduceTextureCoordinate(float value)
+{
+    const float r = std::fmod(value, 32.0f);
+    return r < 0.0f ? r + 32.0f : r;
+}
 
 r3d::Clump* BuildTexturedBox(const ZELVector3& size, int, float repeat)
 {
@@ -172,7 +172,7 @@ r3d::Clump* BuildTexturedTriangle(const ZELVector3& p1, const ZELVector3& p2, co
 
 r3d::Clump* BuildTexturedPolygon(const ZELPolygon3& face, int, float repeat)
 {
-    const float r = Repeat(repeat);
+    const float r = TextureRepeat(repeat);
     std::vector<ZELVector3> corners;
     for (std::uint32_t i = 0; i < face.Count(); ++i)
         corners.push_back(face.Vertex(std::int32_t(i)));
@@ -188,8 +188,8 @@ r3d::Clump* BuildTexturedPolygon(const ZELPolygon3& face, int, float repeat)
     if (!FacePlaneUVs(corners, r, uvs)) {
         uvs.clear();
         for (const ZELVector3& c : corners)
-            uvs.emplace_back(Mod32(std::fabs(ToFloat(c.y) - ToFloat(corners[0].y)) / r),
-                             Mod32(std::fabs(ToFloat(c.x) - ToFloat(corners[0].x)) / r));
+            uvs.emplace_back(ReduceTextureCoordinate(std::fabs(ToFloat(c.y) - ToFloat(corners[0].y)) / r),
+                             ReduceTextureCoordinate(std::fabs(ToFloat(c.x) - ToFloat(corners[0].x)) / r));
     }
     std::vector<int> numbers;
     for (std::size_t i = corners.size(); i-- > 0;)

@@ -11,6 +11,12 @@ class Clump;
 // with the neutral build surface and no texture: the caller gives it its look, places it and adds it.
 // Texture coordinates are feet divided by repeat. `reserved` is unused (callers pass 0 or 21).
 
+// The repeat a texture is laid at: one of 0 or less would make every coordinate infinite, so such a
+// texture is laid foot by foot.
+float TextureRepeat(float repeat);
+// A flat face's texture coordinate: the non-negative remainder after division by 32.
+float ReduceTextureCoordinate(float value);
+
 // A box of size (x, y, z in the layer's axes) centred on the origin: 24 vertices, 4 per face, each with
 // its outward corner normal, and 6 quads facing out.
 r3d::Clump* BuildTexturedBox(const ZELVector3& size, int reserved, float repeat);

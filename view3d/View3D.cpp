@@ -10,7 +10,9 @@
 #include "MouseModePanel.h"
 #include "ObjectSelection.h"
 #include "Pen.h"
+#include "PrintProgressWindow.h"
 #include "ProgressWindow.h"
+#include "RasterImage.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
 #include "SurfaceTextures.h"
@@ -127,7 +129,7 @@ void View3D::NewScene()
 bool View3D::Command(std::uint16_t id)
 {
     switch (id) {
-    case PrintCommand: return true;
+    case PrintCommand: PrintJob(); return true;
     case ZoomInCommand:
         SetZoom(std::max(mZoom - ZoomStep, MinZoom));
         Invalidate();
@@ -326,8 +328,45 @@ void View3D::EndPrinting()
     }
 }
 
+void View3D::RenderViewport()
+{
+    // While the scene is being built the last image stays.
+    if (mBuilding)
+        return;
+    mCamera->Clear();
+    if (mScene != nullptr)
+        mScene->Render(*mCamera);
+    for (const SelectionBox& marker : mSelectionMarkers)
+        mCamera->DrawEdges(*marker.box);
+    ++mRenderCount;
+}
+
+RasterImage View3D::ViewportImage() const
+{
+    const r3d::Viewport& vp = mCamera->GetViewport();
+    if (vp.width <= 0 || vp.height <= 0)
+        return {};
+    RasterImage picture = RasterImage::Make(vp.width, vp.height, 24);
+    const r3d::Raster& image = mCamera->Image();
+    for (int row = 0; row < vp.height; ++row) {
+        const std::uint32_t* src = image.Row(row);
+        std::uint8_t* p = picture.Row(row);
+        for (int col = 0; col < vp.width; ++col) {
+            const std::uint32_t px = src[col];
+            *p++ = std::uint8_t(px >> 16);
+            *p++ = std::uint8_t(px >> 8);
+            *p++ = std::uint8_t(px);
+        }
+    }
+    return picture;
+}
+
 void View3D::ShowImage(const Rectangle&)
 {
+    if (mPrinting) {
+        PrintImage();
+        return;
+    }
     const r3d::Viewport& vp = mCamera->GetViewport();
     const Size out = GetOutputSizePixel();
     const std::int32_t right = std::max(out.Width(), vp.x + vp.width) - 1;
@@ -344,28 +383,8 @@ void View3D::ShowImage(const Rectangle&)
         DrawRect(Rectangle(vp.x + vp.width, vp.y, right, vp.y + vp.height - 1));
     if (vp.width <= 0 || vp.height <= 0)
         return;
-    // While the scene is being built the last image stays.
-    if (!mBuilding) {
-        mCamera->Clear();
-        if (mScene != nullptr)
-            mScene->Render(*mCamera);
-        for (const SelectionBox& marker : mSelectionMarkers)
-            mCamera->DrawEdges(*marker.box);
-        ++mRenderCount;
-    }
-    const r3d::Raster& image = mCamera->Image();
-    std::vector<std::uint8_t> rgb(std::size_t(vp.width) * std::size_t(vp.height) * 3);
-    std::uint8_t* p = rgb.data();
-    for (int row = 0; row < vp.height; ++row) {
-        const std::uint32_t* src = image.Row(row);
-        for (int col = 0; col < vp.width; ++col) {
-            const std::uint32_t px = src[col];
-            *p++ = std::uint8_t(px >> 16);
-            *p++ = std::uint8_t(px >> 8);
-            *p++ = std::uint8_t(px);
-        }
-    }
-    DrawBitmap(Point(vp.x, vp.y), Bitmap::FromRGB(vp.width, vp.height, rgb.data(), std::size_t(vp.width) * 3));
+    RenderViewport();
+    DrawBitmap(Point(vp.x, vp.y), Bitmap::FromRaster(ViewportImage()));
 }
 
 bool View3D::SetBackdrop(const std::string& name)

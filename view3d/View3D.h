@@ -17,7 +17,11 @@
 #include <vector>
 
 class MouseModePanel;
+class OutputDevice;
+class Printer;
+class PrintProgressWindow;
 class ZELGrobj;
+struct RasterImage;
 
 namespace r3d {
 class Camera;
@@ -176,6 +180,22 @@ public:
     void BeginPrinting();
     void EndPrinting();
     bool IsPaintPending() const { return mPaintPending; }
+    bool IsPrinting() const { return mPrinting; }
+
+    // Print...: after the 3D print dialog, what the camera sees (or the whole landscape, when the
+    // dialog says so) goes under a header line on one page of the program's printer; with the setting
+    // "3DPrintBitmap" it goes instead to the system's print command as a bitmap file.
+    void PrintJob();
+    // The printer's handlers for the job: the progress window from its start to its end.
+    void PrintStarted();
+    void PrintEnded();
+    void PrintPage();
+    PrintProgressWindow* GetPrintProgress() const { return mPrintProgress.get(); }
+    bool GetPrintCurrentView() const { return mPrintCurrentView; }
+    // The system's print command, which takes the bitmap file.
+    static constexpr const char* PrintCommandProgram = "lp";
+    // The image of the last render, the camera's viewport, as a picture; empty without a viewport.
+    RasterImage ViewportImage() const;
 
     r3d::Camera* GetCamera() const { return mCamera; }
     r3d::Scene* GetScene() const { return mScene; }
@@ -216,10 +236,23 @@ private:
     void EditMouseMove(const MouseEvent& event);
     void EditButtonUp(const MouseEvent& event);
     void ShowPointer(std::uint32_t id);
+    // Renders the scene and the selection boxes into the camera's viewport (unless a build runs).
+    void RenderViewport();
+    // ShowImage's path while printing: the image on the printer page, or into the bitmap file.
+    void PrintImage();
+    void DrawImageOnPage(Printer& printer, const RasterImage& image);
+    // The window that holds the mouse while a print job runs.
+    Window* PrintFrame();
+    // The whole landscape for the printout: the scene's box from above its south side.
+    void LookOverLandscape();
 
     bool mPrinting = false;
     bool mPaintPending = false;
     Rectangle mPendingRect;
+    bool mPrintCurrentView = true;
+    std::unique_ptr<PrintProgressWindow> mPrintProgress;
+    // Where ShowImage draws while printing: the program's printer during a job.
+    OutputDevice* mOutputDevice = nullptr;
     r3d::Camera* mCamera = nullptr;
     r3d::Scene* mScene = nullptr;
     r3d::Light* mLight = nullptr;

@@ -1,8 +1,11 @@
 #include "View3DPanel.h"
 
 #include "GroundQualityButtons.h"
+#include "MinimumDetail.h"
 #include "ShellGlobals.h"
+#include "SystemServices.h"
 #include "View3D.h"
+#include "ZELPlanView.h"
 
 namespace {
 
@@ -28,6 +31,21 @@ constexpr SeasonPosition SeasonPositions[] = {
 };
 constexpr int SeasonPositionCount = int(sizeof SeasonPositions / sizeof SeasonPositions[0]);
 constexpr std::uint32_t SeasonRestMs = 550;
+
+// The detail list's entries and the reduced-detail flags each sets: models, ground, plants.
+struct PanelDetailLevel
+{
+    const char* name;
+    bool minModels;
+    bool minGround;
+    bool minPlants;
+};
+constexpr PanelDetailLevel PanelDetailLevels[] = {
+    {"All Details", false, false, false},     {"No Details", true, true, true},
+    {"Min Plants", false, false, true},       {"Min Models", true, false, false},
+    {"Min Ground", false, true, false},       {"Min Ground/Model", true, true, false},
+    {"Min Plants/Model", true, false, true},
+};
 
 void RebuildView3D()
 {
@@ -117,8 +135,55 @@ void View3DPanel::ConnectHandlers()
     seasonText.SetText(SeasonName(TheSeasonMonthBit));
     seasonBar.SetScrollHdl([this](ScrollBar&) { SeasonChanged(); });
     seasonBar.SetEndScrollHdl([this](ScrollBar&) { SeasonScrollEnd(); });
+    for (RadioButton* b : {&lowButton, &mediumButton, &highButton})
+        b->SetClickHdl([this](Button&) { GroundQualityClicked(); });
+    detailList.SetSelectHdl([this](ListBox&) { DetailSelected(); });
+    draftBox.SetClickHdl([this](Button&) { SpeedBoxClicked(); });
+    ShowGroundQuality();
+    draftBox.Check(IsConservingMemory());
     mConnected = true;
 }
+
+void View3DPanel::GroundQualityClicked()
+{
+    ApplyGroundQualityButtons(lowButton, mediumButton, highButton, *this);
+    RebuildView3D();
+    if (ThePlanView != nullptr)
+        ThePlanView->SetModified(true);
+    ShowGroundQuality();
+}
+
+void View3DPanel::DetailSelected()
+{
+    const std::string entry = detailList.GetSelectEntry();
+    for (const PanelDetailLevel& level : PanelDetailLevels) {
+        if (entry != level.name)
+            continue;
+        bool changed = false;
+        for (auto [flag, value] : {std::pair{&TheMinModelsFlag, level.minModels},
+                                   std::pair{&TheMinGroundFlag, level.minGround},
+                                   std::pair{&TheMinPlantsFlag, level.minPlants}}) {
+            if (*flag != value) {
+                *flag = value;
+                changed = true;
+            }
+        }
+        if (changed) {
+            FreeRendererMemory();
+            RebuildView3D();
+        }
+        return;
+    }
+}
+
+void View3DPanel::SpeedBoxClicked()
+{
+    SetConserveMemory(draftBox.IsChecked());
+    FreeRendererMemory();
+    RebuildView3D();
+}
+
+void View3DPanel::Paint(const Rectangle&) {}
 
 void View3DPanel::ShowGroundQuality()
 {

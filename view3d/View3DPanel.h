@@ -25,6 +25,18 @@ public:
     static const char* SeasonName(int monthBit);
     const Timer& GetSeasonTimer() const { return mSeasonTimer; }
 
+    // Lo, Med or Hi: the ground grid takes that resolution, the scene is built again and the design is
+    // modified (the resolution is saved with it).
+    void GroundQualityClicked();
+    // The detail list's entry sets the three reduced-detail flags; only a change frees the 3D
+    // library's memory and builds the scene again.
+    void DetailSelected();
+    // The speed box sets all three flags to its check at once; the detail list is left as it is.
+    void SpeedBoxClicked();
+
+    // The controls draw themselves.
+    void Paint(const Rectangle& area) override;
+
 private:
     bool mConnected = false;
     bool mInSeasonScrollEnd = false;

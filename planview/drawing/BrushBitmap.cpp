@@ -77,6 +77,17 @@ const Brush* BrushBitmap(int index)
     return slot.get();
 }
 
+const Brush* ShadowBrushBitmap()
+{
+    constexpr int shadowBrush = 15;
+    static bool missing = false;
+    if (missing)
+        return nullptr;
+    const Brush* fill = BrushBitmap(shadowBrush);
+    missing = fill == nullptr;
+    return fill;
+}
+
 std::size_t BrushBitmapFilesRead()
 {
     return TheFilesRead;

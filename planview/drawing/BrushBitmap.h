@@ -13,6 +13,9 @@ constexpr int BrushBitmapCount = 56;
 // "Could not open brush bitmap <path>" at every such call; a file that opens but is not a BMP file
 // gives that message once and a hollow brush. An index outside the table gives null.
 const Brush* BrushBitmap(int index);
+// The fill of the shadows cast in the plan, "shadow.bmp": a missing file is told once, not at every
+// shadow of a plan of thousands, and gives null from then on.
+const Brush* ShadowBrushBitmap();
 // The file name of an index, or null outside the table.
 const char* BrushBitmapName(int index);
 // How many brush files have been read since the start (or the last FreeBrushBitmaps).

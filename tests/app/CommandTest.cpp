@@ -12,6 +12,7 @@
 #include "ShellFixture.h"
 #include "SystemServices.h"
 #include "UnitText.h"
+#include "ZELSelectionBar.h"
 #include "ZELObjectList.h"
 
 #include <gtest/gtest.h>
@@ -258,8 +259,27 @@ TEST_F(Commands, DebugWindowSizesAndMaxButton)
     EXPECT_EQ(GuiScript::MessageBoxes()[0].text, "Width: 41  Height: 37");
 }
 
+// The selection bar's name and buttons, as the model's refresh leaves them.
+class DebugPolygonSelectionBar : public ZELSelectionBar
+{
+public:
+    void SetSelectionName(const std::string& text) override { name = text; }
+    void ShowDescription(bool) override {}
+    void ShowTypeChooser(bool) override {}
+    void ClearTypeChooser() override {}
+    void AddTypeEntry(const std::string&) override {}
+    void SelectTypeEntry(int) override {}
+    void EnableDetails(bool enable) override { details = enable; }
+    void EnableAddNotes(bool) override {}
+    std::string name;
+    bool details = false;
+};
+
+// fails if the selection bar goes on saying "Nothing Selected" under the new, selected square
 TEST_F(Commands, DebuggingPolygonTwiceMakesTwoSquaresEachSelectedInTurn)
 {
+    DebugPolygonSelectionBar bar;
+    TheSelectionBar = &bar;
     for (int i = 1; i <= 2; ++i) {
         sounds.events.clear();
         Top().modified = false;
@@ -269,7 +289,10 @@ TEST_F(Commands, DebuggingPolygonTwiceMakesTwoSquaresEachSelectedInTurn)
         EXPECT_STREQ(selected[0]->TypeName(), "DebugPolygon");
         EXPECT_TRUE(Played("dig.wav"));
         EXPECT_TRUE(Top().modified);
+        EXPECT_EQ(bar.name, "DebugPolygon");
+        EXPECT_TRUE(bar.details);
     }
+    TheSelectionBar = nullptr;
     int squares = 0;
     for (ZELGrobj* o : TheObjectList)
         squares += std::string(o->TypeName()) == "DebugPolygon";

@@ -4,8 +4,11 @@
 // counts the marks of a modified design, the installed inspectors and note editor, and small kinds
 // with the measures the inspectors read.
 #include "Application.h"
+#include "DesignRecords.h"
+#include "EditCommands.h"
 #include "Font.h"
 #include "GuiScript.h"
+#include "ItemKinds.h"
 #include "ItemParts.h"
 #include "NoteDialogEditor.h"
 #include "ProgramResources.h"
@@ -13,6 +16,7 @@
 #include "UnitText.h"
 #include "ZELAreaGrobj.h"
 #include "ZELEstimateSink.h"
+#include "ZELLandscape.h"
 #include "ZELNoteEditor.h"
 #include "ZELPlanView.h"
 #include "ZELPolylineGrobj.h"
@@ -20,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,5 +154,44 @@ protected:
     Application app;
     ModifiedFlag view;
 };
+
+// A design of the landscape kinds: their reader's table registered, the landscape installed, and
+// the design opened from and written to text as a file holds it. Every object leaves at the end.
+class ItemDesignTest : public InspectorTest
+{
+protected:
+    static void SetUpTestSuite() { RegisterItemKinds(); }
+    ItemDesignTest()
+    {
+        GuiScript::SetUnscriptedHandler([](const std::string&) {});
+        SetTheLandscape(&landscape);
+    }
+    ~ItemDesignTest() override
+    {
+        DeleteAllObjects();
+        SetTheLandscape(nullptr);
+        GuiScript::SetUnscriptedHandler(nullptr);
+    }
+    bool Open(const std::string& text)
+    {
+        std::istringstream in(text);
+        return landscape.ReadRecord(in) && ReadObjectRecords(in, true);
+    }
+    std::string Design()
+    {
+        std::ostringstream out;
+        EXPECT_TRUE(landscape.WriteRecord(out));
+        EXPECT_TRUE(WriteObjectRecords(out));
+        return out.str();
+    }
+    ZELLandscape landscape;
+};
+
+// A fixture file's bytes; empty when it cannot be read.
+inline std::string ItemFixture(const std::string& name)
+{
+    std::ifstream in(std::string(VERDALIS_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 } // namespace inspector_test

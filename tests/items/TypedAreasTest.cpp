@@ -21,12 +21,6 @@ using namespace inspector_test;
 
 namespace {
 
-std::string TypedAreaFixture(const std::string& name)
-{
-    std::ifstream in(std::string(VERDALIS_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // What an entry held, line by line.
 struct EntryLine
 {
@@ -63,36 +57,11 @@ public:
     std::size_t Notes() const { return lines.size() - Materials().size(); }
 };
 
-class TypedAreas : public InspectorTest
+class TypedAreas : public ItemDesignTest
 {
 protected:
-    static void SetUpTestSuite() { RegisterItemKinds(); }
-    TypedAreas()
-    {
-        GuiScript::SetUnscriptedHandler([](const std::string&) {});
-        SetTheLandscape(&landscape);
-        // Ten pixels a foot: a drag of a foot is a drag, not a click.
-        view.scale = {10, -10};
-    }
-    ~TypedAreas() override
-    {
-        DeleteAllObjects();
-        SetTheLandscape(nullptr);
-        GuiScript::SetUnscriptedHandler(nullptr);
-    }
-    bool Open(const std::string& text)
-    {
-        std::istringstream in(text);
-        return landscape.ReadRecord(in) && ReadObjectRecords(in, true);
-    }
-    std::string Design()
-    {
-        std::ostringstream out;
-        EXPECT_TRUE(landscape.WriteRecord(out));
-        EXPECT_TRUE(WriteObjectRecords(out));
-        return out.str();
-    }
-    ZELLandscape landscape;
+    // Ten pixels a foot: a drag of a foot is a drag, not a click.
+    TypedAreas() { view.scale = {10, -10}; }
 };
 
 struct Material
@@ -223,7 +192,7 @@ TEST_F(TypedAreas, OutlineWithoutAnAreaPricesNothing)
         "[8: <0, 0>, <0, 5>, <0, 10>, <5, 5>, <10, 0>, <10, 5>, <10, 10>, <5, 5>]", // a bow tie
         "[6: <0, 0>, <0, 5>, <0, 10>, <0, 10>, <0, 10>, <0, 5>]",                 // a line
     };
-    const std::string design = TypedAreaFixture("typed-areas-of-every-kind.yrd");
+    const std::string design = ItemFixture("typed-areas-of-every-kind.yrd");
     const std::string polygon = "[8: <10, 10>, <10, 14>, <10, 18>, <16, 18>, <22, 18>, <22, 14>, <22, 10>, <16, 10>]";
     for (const char* outline : outlines) {
         SCOPED_TRACE(outline);
@@ -246,7 +215,7 @@ TEST_F(TypedAreas, OutlineWithoutAnAreaPricesNothing)
 // Each kind's records, TYPE line and all, read and write back byte for byte.
 TEST_F(TypedAreas, RecordsReadAndWriteBackWithTheirType)
 {
-    const std::string design = TypedAreaFixture("typed-areas-of-every-kind.yrd");
+    const std::string design = ItemFixture("typed-areas-of-every-kind.yrd");
     ASSERT_FALSE(design.empty());
     ASSERT_TRUE(Open(design));
     EXPECT_TRUE(GuiScript::MessageBoxes().empty());
@@ -274,7 +243,7 @@ TEST_F(TypedAreas, RecordsReadAndWriteBackWithTheirType)
 // however many records have one: fails when every record tells it, or the bad index is kept.
 TEST_F(TypedAreas, FileTypeOutsideTheListIsReadAsTheFirstOnce)
 {
-    std::string design = TypedAreaFixture("typed-areas-of-every-kind.yrd");
+    std::string design = ItemFixture("typed-areas-of-every-kind.yrd");
     for (const char* from : {"\tTYPE:\t1\n", "\tTYPE:\t3\n"}) {
         const std::size_t at = design.find(from);
         ASSERT_NE(at, std::string::npos);

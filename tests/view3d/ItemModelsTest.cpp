@@ -15,10 +15,13 @@
 #include "View3D.h"
 #include "ZELSprinklerHead.h"
 #include "ZELSceneLink.h"
+#include "ZELSurfaceMaterialTable.h"
 
 #include "Folders.h"
 
 #include "Clump.h"
+#include "Material.h"
+#include "Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,39 @@ TEST_F(ItemModels, FrontsFacePlusZ)
             r3d::Clump::Destroy(model);
         }
     EXPECT_EQ(sink.beeps, 0);
+}
+
+// fails if the house's trim, which dresses its windows and garage doors, paints over their panes too,
+// or leaves a part of their frames in a look of its own
+TEST_F(ItemModels, TheTrimLeavesTheWindowPanesGlass)
+{
+    ZELSurfaceMaterial* trim = TheSurfaceMaterialTable.At(105);
+    ASSERT_NE(trim, nullptr);
+    for (const char* tag : {"window", "grgdr1_d", "grgdr2_d"})
+        for (bool minimal : {false, true}) {
+            const std::string what = std::string(tag) + (minimal ? " (minimal)" : " (full)");
+            r3d::Clump* model = Load(tag, minimal);
+            ASSERT_NE(model, nullptr) << what;
+            trim->ApplyToClump(model);
+            int panes = 0, trimmed = 0, other = 0;
+            model->ForAllPolygons([&](r3d::Clump& c, int i) {
+                const r3d::Material* m = c.GetPolygon(i).material.get();
+                const r3d::Texture* t = m != nullptr ? m->GetTexture() : nullptr;
+                if (t != nullptr && t->Name() == "glass__t")
+                    ++panes;
+                else if (m == trim->LibraryMaterialIfMade())
+                    ++trimmed;
+                else
+                    ++other;
+                return true;
+            });
+            // The reduced garage doors have no windows.
+            const bool glazed = std::strcmp(tag, "window") == 0 || !minimal;
+            EXPECT_EQ(panes > 0, glazed) << what;
+            EXPECT_GT(trimmed, 0) << what;
+            EXPECT_EQ(other, 0) << what;
+            r3d::Clump::Destroy(model);
+        }
 }
 
 // fails if the stand-in for a missing model is not there to fall back on, in either form

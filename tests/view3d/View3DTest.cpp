@@ -48,6 +48,9 @@ TEST(View3DCommands, CarriesOutItsOwnCommandsOnly)
     View3D view(nullptr);
     for (const Case& c : cases) {
         view.SetMouseMode(View3D::WalkAbout, false);
+        // Print asks first: the dialog is cancelled here.
+        if (c.id == 1106)
+            GuiScript::AnswerDialog(0);
         EXPECT_EQ(view.Command(c.id), c.handled) << c.id;
         EXPECT_EQ(view.GetMouseMode(), c.mode) << c.id;
     }

@@ -39,6 +39,8 @@ const MeshLook PoolWater{"waters_t", 4};
 const MeshLook SpaWater{"waterh_t", 3};
 const MeshLook BlueTile{"tilebb_t", 2};
 const MeshLook Glass{"glass__t", 3, true};
+// The panes of the house's windows and garage doors stay glass when the house's trim dresses the rest.
+const MeshLook WindowGlass{"glass__t", 3, true, 19};
 const MeshLook ShingleDark{"shingw3t", 3};
 const MeshLook ShingleLight{"shingw1t", 2};
 const MeshLook ShingleRed{"shingart", 3};
@@ -1022,7 +1024,7 @@ void DrawWindow(ModelMesh& m, bool full)
     m.Box(TrimWood, x - 0.15f, 0.2f, -t, x, h, 0.1f);
     m.Box(TrimWood, -x + 0.15f, h - 0.15f, -t, x - 0.15f, h, 0.1f);
     m.Box(TrimWood, -x + 0.15f, 0.2f, -t, x - 0.15f, 0.35f, 0.1f);
-    m.Polygon(Glass, {{-x + 0.15f, 0.35f, -0.1f}, {x - 0.15f, 0.35f, -0.1f}, {x - 0.15f, h - 0.15f, -0.1f}, {-x + 0.15f, h - 0.15f, -0.1f}});
+    m.Polygon(WindowGlass, {{-x + 0.15f, 0.35f, -0.1f}, {x - 0.15f, 0.35f, -0.1f}, {x - 0.15f, h - 0.15f, -0.1f}, {-x + 0.15f, h - 0.15f, -0.1f}});
     if (full) {
         m.Box(TrimWood, -0.04f, 0.35f, -0.1f, 0.04f, h - 0.15f, 0);
         m.Box(TrimWood, -x + 0.15f, 2.06f, -0.1f, x - 0.15f, 2.14f, 0);
@@ -1066,7 +1068,7 @@ void DrawGarageDoor(ModelMesh& m, bool full, float width)
         for (int p = 0; p < panels; ++p) {
             const float px = -x + 0.2f + pw * float(p);
             if (s == 3)
-                m.Polygon(Glass, {{px + 0.2f, y0 + 0.35f, -0.04f}, {px + pw - 0.2f, y0 + 0.35f, -0.04f},
+                m.Polygon(WindowGlass, {{px + 0.2f, y0 + 0.35f, -0.04f}, {px + pw - 0.2f, y0 + 0.35f, -0.04f},
                                   {px + pw - 0.2f, y1 - 0.35f, -0.04f}, {px + 0.2f, y1 - 0.35f, -0.04f}});
             else
                 m.Box(White, px + 0.15f, y0 + 0.25f, -0.05f, px + pw - 0.15f, y1 - 0.25f, -0.01f);

@@ -83,7 +83,7 @@ ModelMesh::Group& ModelMesh::GroupOf(const MeshLook& look)
 {
     for (Group& g : groups_)
         if (std::strcmp(g.look.texture, look.texture) == 0 && g.look.repeat == look.repeat &&
-            g.look.twoSided == look.twoSided)
+            g.look.twoSided == look.twoSided && g.look.polygonTag == look.polygonTag)
             return g;
     groups_.push_back({look, {}});
     return groups_.back();
@@ -339,6 +339,8 @@ std::string ModelMesh::Text(const std::string& comment, float height) const
                 out += '\n';
                 numbers += ' ' + std::to_string(next++);
             }
+            if (g.look.polygonTag != 0)
+                numbers += " tag " + std::to_string(g.look.polygonTag);
             out += "  face" + numbers + "\n";
         }
     }

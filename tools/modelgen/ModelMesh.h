@@ -16,6 +16,9 @@ struct MeshLook
     const char* texture;
     float repeat = 2.0f;
     bool twoSided = false;
+    // The polygon tag its faces carry; 19 keeps the look when the program dresses the model in
+    // another (a house's trim).
+    int polygonTag = 0;
 };
 
 // The geometry of one model, drawn in feet with its base at height 0 and its front toward +z, written

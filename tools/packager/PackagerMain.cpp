@@ -4,6 +4,7 @@
 //   packager textures <source folder> <destination folder>
 // A text model that does not read fails the packaging with its file and line: shipped, it would only
 // show as the stand-in for a missing model.
+#include "ModelFiles.h"
 #include "ModelPackaging.h"
 
 #include "RenderLibrary.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     int written = 0;
     std::vector<std::string> failures;
     if (what == "models") {
+        // The polygon tags go into the files: the panes of the house's windows keep their glass by them.
+        SetModelTagFlag(true);
         written = PackageModelFolder(from, to, &failures);
     } else if (what == "textures") {
         written = PackageTextureFolder(from, to);

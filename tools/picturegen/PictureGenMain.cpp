@@ -7,6 +7,7 @@
 // draws the photos of the plants of the encyclopedia source.
 #include "AccentArt.h"
 #include "FenceArt.h"
+#include "HouseArt.h"
 #include "PictureAccentRows.h"
 #include "PictureArt.h"
 #include "PictureWriter.h"
@@ -421,6 +422,13 @@ int main(int argc, char** argv)
         out.Check(PictureWriter::WriteBmp24(picture.mask, out.Path(maskPath)), maskPath);
         out.Preview(picture.texture, texturePath);
         out.Preview(picture.mask, maskPath);
+    }
+
+    // The house inspector's previews of the looks it offers.
+    for (const HouseArt::Preview& preview : HouseArt::AllPreviews(out.failed)) {
+        const QString path = "binCD/HouseTXR/" + preview.file;
+        out.Check(PictureWriter::WriteBmp24(preview.image, out.Path(path)), path);
+        out.Preview(preview.image, path);
     }
 
     std::vector<QImage> icons = {IconAt(16), IconAt(32), IconAt(48), IconAt(256)};

@@ -93,6 +93,18 @@ std::string DefaultCacheFolder(const std::string& inTree)
     return FilePaths::WithTrailingSeparator(base) + "verdalis/Cache/";
 }
 
+// A folder the program writes the user's own data into: in the tree when the program may write
+// there, else below the user's data folder.
+std::string DefaultDataFolder(const std::string& inTree, const std::string& name)
+{
+    if (IsWritable(inTree))
+        return inTree;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base = data && *data ? std::string(data) : std::string(home && *home ? home : ".") + "/.local/share";
+    return FilePaths::WithTrailingSeparator(base) + "verdalis/" + name;
+}
+
 std::string GetFolder(Folder folder)
 {
     std::string& kept = TheKeptFolders[static_cast<std::size_t>(folder)];
@@ -135,6 +147,14 @@ std::string GetLargePhotosDir() { return GetFolder(Folder::LargePhotos); }
 std::string GetHouseTextureDir() { return GetFolder(Folder::HouseTexture); }
 std::string GetPlantTextureCDDir() { return GetFolder(Folder::PlantTextureCD); }
 std::string GetAddOnDir() { return GetFolder(Folder::AddOn); }
+
+std::string GetCustomPlantDir()
+{
+    const std::string installation = FilePaths::WithTrailingSeparator(ReadSetting(MainSettingsGroup, "path"));
+    if (!installation.empty())
+        return installation + "custom/";
+    return DefaultDataFolder(ProgramDir() + "custom/", "custom/");
+}
 
 std::string PaletteSubdir()
 {

@@ -24,6 +24,10 @@ std::string GetHouseTextureDir();
 std::string GetPlantTextureCDDir();
 // Empty unless configured; read again at every call while it is not.
 std::string GetAddOnDir();
+// The folder of the user's own plant database: "custom/" below the installation folder (the
+// setting "path", read at every call), which is the program's folder unless configured; the user's
+// data folder when the program's folder cannot be written.
+std::string GetCustomPlantDir();
 
 // "Pal/" on a palette display, else "NoPal/"; asked afresh every time.
 std::string PaletteSubdir();

@@ -6,6 +6,7 @@
 #include "LengthInspectorDialog.h"
 #include "ModelInspectorDialog.h"
 #include "PerimeterInspectorDialog.h"
+#include "SprinklerInspectorDialog.h"
 #include "UtilityInspectorDialog.h"
 #include "ZELGrobj.h"
 
@@ -34,6 +35,7 @@ enum class InspectorDialog
     Perimeter,
     ConstructionRun,
     ConstructionArea,
+    Sprinkler,
 };
 
 struct InspectorRow
@@ -56,6 +58,7 @@ constexpr InspectorRow InspectorTable[] = {
     {InspectorKind::ConstructionRunNoWidth, InspectorDialog::ConstructionRun, OpenerStep::HideWidth},
     {InspectorKind::ConstructionArea, InspectorDialog::ConstructionArea, OpenerStep::None},
     {InspectorKind::ConstructionAreaNoHeight, InspectorDialog::ConstructionArea, OpenerStep::HideHeight},
+    {InspectorKind::Sprinkler, InspectorDialog::Sprinkler, OpenerStep::None},
 };
 
 std::unique_ptr<ModalDialog> MakeInspector(InspectorDialog dialog, ZELGrobj& object)
@@ -69,6 +72,7 @@ std::unique_ptr<ModalDialog> MakeInspector(InspectorDialog dialog, ZELGrobj& obj
     case InspectorDialog::Perimeter: return std::make_unique<PerimeterInspectorDialog>(&object);
     case InspectorDialog::ConstructionRun: return std::make_unique<ConstructionInspectorDialog>(&object, false);
     case InspectorDialog::ConstructionArea: return std::make_unique<ConstructionInspectorDialog>(&object, true);
+    case InspectorDialog::Sprinkler: return std::make_unique<SprinklerInspectorDialog>(&object);
     }
     return nullptr;
 }

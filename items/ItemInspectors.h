@@ -19,6 +19,7 @@ enum class InspectorKind
     ConstructionRunNoWidth,   // type, height and length
     ConstructionArea,         // type, height and area
     ConstructionAreaNoHeight, // type and area
+    Sprinkler,                // a sprinkler head's place and range
 };
 
 // Opens the kind's inspector on the object, runs it modally and deletes it; true after OK.

@@ -2,7 +2,9 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Edging": a low edging along a bed or path.
+// The construction kind "Edging": a low border of wood, concrete, brick or stone along a bed or a
+// path. In 3D it is a low solid wall in the look of its construction; its estimate is in
+// proportion to the length, the wood timbers counted whole per segment.
 class ZELEdging : public ZELWallGrobj
 {
 public:
@@ -13,4 +15,11 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    // "<length> <type name> Edging": an edging's heading has no height.
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    ColorName PlanColor() const override;
+    std::uint8_t SurfaceMaterialId() const override;
 };

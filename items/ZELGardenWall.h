@@ -2,7 +2,9 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Garden Wall": a free-standing garden wall.
+// The construction kind "Garden Wall": a free-standing garden wall of brick with pilasters, of
+// stone or of concrete block. In 3D it stands as a solid wall in the look of its construction; its
+// estimate counts modules of 10 ft per segment, the stone one the length itself.
 class ZELGardenWall : public ZELWallGrobj
 {
 public:
@@ -13,4 +15,10 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    ColorName PlanColor() const override;
+    std::uint8_t SurfaceMaterialId() const override;
 };

@@ -8,8 +8,34 @@
 #include "SoundService.h"
 #include "VertexEditing.h"
 #include "WallLookRows.h"
+#include "ZELEstimateSink.h"
+#include "ZELHowToSink.h"
 
 #include <iterator>
+
+namespace {
+
+using W = ZELWallGrobj::When;
+using M = ZELWallGrobj::Measure;
+constexpr int GateNote = ZELWallGrobj::NoMaterial;
+
+// The parts of one gate whatever its length or height; the wrought-iron, picket and white-picket
+// gates list none.
+constexpr ZELWallGrobj::EstimateLine GateLines[] = {
+    {0, W::Always, "Note: This is only valid for a 4' wide x 6' high gate", GateNote, 0, 0, M::One, nullptr, 0},
+    {0, W::Always, "Note: Use of pressure treated lumber will decrease lumber cost by 50%.", GateNote, 0, 0, M::One,
+     nullptr, 0},
+    {0, W::Always, nullptr, 33, 2, 0, M::One, " (frame & brace)", 0},
+    {0, W::Always, nullptr, 32, 2, 0, M::One, " (frame)", 0},
+    {0, W::Always, nullptr, 38, 8, 0, M::One, " (boards)", 0},
+    {0, W::Always, nullptr, 66, 0.5, 0, M::One, nullptr, 0},
+    {0, W::Always, nullptr, 67, 0.5, 0, M::One, nullptr, 0},
+    {0, W::Always, nullptr, 98, 2, 0, M::One, nullptr, 0},
+    {0, W::Always, nullptr, 97, 1, 0, M::One, nullptr, 0},
+    {1, W::Always, nullptr, 96, 1, 0, M::One, nullptr, 0},
+};
+
+} // namespace
 
 ZELVector2 GateEnd(const ZELVector2& start, const ZELVector2& stop)
 {
@@ -62,6 +88,26 @@ void ZELGate::AddToScene(r3d::Scene* scene)
                                          picture.uLeft, picture.vTop, picture.uRight, picture.vBottom);
     SetModelOwner(gate, this);
     scene->AddClump(gate);
+}
+
+void ZELGate::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->BeginItem(EstimateHeading(), this);
+    if (HasListedType())
+        AddEstimateLines(sink, GateLines, std::size(GateLines), 0.0f, GetWidth(), 0.0);
+    sink->EndItem();
+}
+
+void ZELGate::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Fences", "fences");
+    sink->AddGuideTopic("How Big to Make It?", "how_big_to_make_it");
+    sink->AddGuideTopic("How to Buy Materials", "how_to_buy_materials");
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELGate::GetTypeCount() const

@@ -2,7 +2,9 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Gate": a gate in a fence or wall.
+// The construction kind "Gate": a garden gate, usually set into a fence, of wood, chain link,
+// wrought iron, picket or white picket. In 3D each segment shows the gate's picture once,
+// stretched to its length; its estimate lists the parts of one gate of a standard size.
 class ZELGate : public ZELWallGrobj
 {
 public:
@@ -14,6 +16,8 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void AddToScene(r3d::Scene* scene) override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int GetTypeCount() const override;
     std::string GetTypeName(int index) const override;
     ColorName PlanColor() const override;

@@ -2,7 +2,7 @@
 
 #include "ZELUtilityGrobj.h"
 
-// The utility line "Overhead Utility": overhead wires.
+// The utility line "Overhead Utility": overhead wires, a light blue dash-dot line on the plan.
 class ZELOverheadUtility : public ZELUtilityGrobj
 {
 public:
@@ -13,4 +13,6 @@ public:
     const char* TypeName() const override;
     std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    Pen LinePen() const override;
 };

@@ -2,7 +2,7 @@
 
 #include "ZELBoundaryGrobj.h"
 
-// The boundary of the owner's plot.
+// The boundary of the owner's plot: a closed outline drawn as a grey dash-dot line, not filled.
 class ZELPropertyLine : public ZELBoundaryGrobj
 {
 public:
@@ -15,6 +15,9 @@ public:
     const char* TypeName() const override;
     std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
+    // The outline with a thin grey dash-dot pen and no fill, so what lies inside stays visible.
+    void DrawPlan(const Rectangle& area, OutputDevice* device) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     // No 3D part, no line in the shopping list and no label.
     void AddToScene(r3d::Scene* scene) override;
     void AddMaterials(ZELEstimateSink* sink) override;

@@ -3,6 +3,8 @@
 #include "ItemInspectors.h"
 #include "SoundService.h"
 #include "WallLookRows.h"
+#include "ZELEstimateSink.h"
+#include "ZELHowToSink.h"
 
 #include <iterator>
 
@@ -34,6 +36,20 @@ void ZELRailing::AddToScene(r3d::Scene* scene)
         return;
     }
     AddPanelRun(scene, RailingLookRows[GetType()]);
+}
+
+void ZELRailing::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->BeginItem(EstimateHeading(), this);
+    sink->EndItem();
+}
+
+void ZELRailing::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink != nullptr)
+        sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELRailing::GetTypeCount() const

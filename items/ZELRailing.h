@@ -2,7 +2,9 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Railing": a railing along a deck or stair.
+// The construction kind "Railing": a railing of wood or wrought iron along a deck or a stair. In
+// 3D it stands as railing panels with an end post closing each segment; its estimate names it but
+// lists no materials.
 class ZELRailing : public ZELWallGrobj
 {
 public:
@@ -14,6 +16,8 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void AddToScene(r3d::Scene* scene) override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int GetTypeCount() const override;
     std::string GetTypeName(int index) const override;
     ColorName PlanColor() const override;

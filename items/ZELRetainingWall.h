@@ -2,7 +2,9 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Retaining Wall": a wall that holds back the ground beside it.
+// The construction kind "Retaining Wall": a wall that holds back the ground of a slope, in wood,
+// brick veneer, gravity-stack concrete or stone. In 3D it stands as a solid wall in the look of its
+// construction; its estimate counts modules of 8 ft per segment, the stone one the length itself.
 class ZELRetainingWall : public ZELWallGrobj
 {
 public:
@@ -13,4 +15,10 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    ColorName PlanColor() const override;
+    std::uint8_t SurfaceMaterialId() const override;
 };

@@ -2,6 +2,8 @@
 
 #include "ItemInspectors.h"
 #include "WallLookRows.h"
+#include "ZELEstimateSink.h"
+#include "ZELHowToSink.h"
 
 ZELTrellis::ZELTrellis(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(39, 1, start, stop, view, 7.0f, 0.33f)
@@ -28,6 +30,20 @@ void ZELTrellis::Inspect()
 void ZELTrellis::AddToScene(r3d::Scene* scene)
 {
     AddPanelRun(scene, TrellisLookRow);
+}
+
+void ZELTrellis::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink != nullptr)
+        sink->AddItemLine(EstimateHeading(), "each", 1.0, this);
+}
+
+void ZELTrellis::AddHowToTopics(ZELHowToSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    sink->AddGuideTopic("Buffering Wind", "buffering_wind");
+    sink->AddHelpTopic("Help", 6300);
 }
 
 int ZELTrellis::GetTypeCount() const

@@ -2,7 +2,8 @@
 
 #include "ZELWallGrobj.h"
 
-// The construction kind "Trellis": a flat trellis for climbing plants.
+// The construction kind "Trellis": a free-standing wooden lattice screen. In 3D it stands as
+// lattice panels along its run; the shopping list prices it as one item at its own price.
 class ZELTrellis : public ZELWallGrobj
 {
 public:
@@ -14,6 +15,9 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void AddToScene(r3d::Scene* scene) override;
+    // One priced line "each", no entry of its own.
+    void AddMaterials(ZELEstimateSink* sink) override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
     int GetTypeCount() const override;
     std::string GetTypeName(int index) const override;
     ColorName PlanColor() const override;

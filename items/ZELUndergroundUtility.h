@@ -2,7 +2,8 @@
 
 #include "ZELUtilityGrobj.h"
 
-// The utility line "Underground Utility": underground pipes or cables.
+// The utility line "Underground Utility": underground pipes or cables, a solid green line on the
+// plan.
 class ZELUndergroundUtility : public ZELUtilityGrobj
 {
 public:
@@ -13,4 +14,6 @@ public:
     const char* TypeName() const override;
     std::string DisplayName() const override;
     ZELGrobj* Clone() const override;
+    void AddHowToTopics(ZELHowToSink* sink) override;
+    Pen LinePen() const override;
 };

@@ -10,10 +10,12 @@
 #include "Scene.h"
 #include "UnitText.h"
 #include "WallLookRows.h"
+#include "ZELEstimateSink.h"
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
 #include "ZELSurfaceMaterialTable.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -101,6 +103,8 @@ void ZELWallGrobj::AddToScene(r3d::Scene* scene)
     GetSurfaceMaterial(HasListedType() ? SurfaceMaterialId() : 0, &look);
     if (look != nullptr)
         look->ApplyToClump(wall);
+    // Tagged as the panel kinds are, so that a pick in the 3D view finds the wall.
+    SetModelOwner(wall, this);
     scene->AddClump(wall);
 }
 
@@ -157,6 +161,47 @@ bool ZELWallGrobj::IsWholeSections(ZELScalar module) const
 std::string ZELWallGrobj::EstimateHeading() const
 {
     return FormatLength(GetLength()) + "x" + FormatLength(mHeight) + " " + GetTypeName(mType) + " " + TypeName();
+}
+
+void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateLine* lines, std::size_t count,
+                                    ZELScalar module, ZELScalar assumedWidth, double lengthMeasure) const
+{
+    if (sink == nullptr)
+        return;
+    const int type = GetType();
+    bool restsOnLength = false;
+    for (std::size_t i = 0; i < count; ++i)
+        restsOnLength |= lines[i].type == type && lines[i].material != NoMaterial && lines[i].measure != Measure::One;
+    if (restsOnLength && !HasLength()) {
+        // Without a segment there is nothing to build: no fixed corner blocks or delivery either.
+        std::string kind = TypeName();
+        for (char& c : kind)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        sink->AddNote("Note: The " + kind + " has no length, so no materials are estimated.");
+        return;
+    }
+    const int n = SectionCount(module);
+    const bool whole = IsWholeSections(module);
+    for (std::size_t i = 0; i < count; ++i) {
+        const EstimateLine& line = lines[i];
+        if (line.type != type)
+            continue;
+        if ((line.when == When::PartModules && whole) || (line.when == When::OtherWidth && GetWidth() == assumedWidth))
+            continue;
+        if (line.material == NoMaterial) {
+            sink->AddNote(line.note);
+            continue;
+        }
+        double measure = 1.0;
+        switch (line.measure) {
+        case Measure::Modules: measure = double(n); break;
+        case Measure::Length: measure = lengthMeasure; break;
+        case Measure::One: measure = 1.0; break;
+        }
+        const double quantity = line.roundedTimes != 0.0 ? std::ceil(line.perUnit * measure) * line.roundedTimes
+                                                          : line.perUnit * measure + line.plus;
+        sink->AddMaterial(line.material, quantity, line.qualifier);
+    }
 }
 
 bool ZELWallGrobj::HasLength() const

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "ZELPolylineGrobj.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     void DrawPlan(const Rectangle& area, OutputDevice* device) override;
     // The solid wall: boxes along the run, HEIGHT high and WIDTH thick, in the surface of TYPE.
     void AddToScene(r3d::Scene* scene) override;
-    // No estimate until the kind lists its materials.
+    // The base lists nothing: each kind reports its own estimate.
     void AddMaterials(ZELEstimateSink* sink) override;
     ZELScalar GetHeight() const override { return mHeight; }
     void SetHeight(float height) override { mHeight = height; }
@@ -49,12 +50,45 @@ public:
     // Whether every segment is a whole number of modules, exactly.
     bool IsWholeSections(ZELScalar module) const;
 
+    // A line of a kind's estimate, given for its TYPE when its condition holds: a note, or a
+    // material whose quantity is perUnit times the measure plus `plus`; where roundedTimes is not 0,
+    // the product is first rounded up to a whole number and then multiplied by roundedTimes.
+    enum class Measure : std::uint8_t
+    {
+        Modules, // n, the run's modules counted segment by segment
+        Length,  // the kind's measure of the run's length (so many tens of feet, say)
+        One,     // a fixed quantity
+    };
+    enum class When : std::uint8_t
+    {
+        Always,
+        PartModules, // some segment is not a whole number of modules
+        OtherWidth,  // WIDTH is not the width the list assumes
+    };
+    static constexpr int NoMaterial = -1;
+    struct EstimateLine
+    {
+        int type;
+        When when;
+        const char* note;
+        int material;
+        double perUnit;
+        double plus;
+        Measure measure;
+        const char* qualifier;
+        double roundedTimes;
+    };
+
 protected:
     bool HasListedType() const { return mType >= 0 && mType < GetTypeCount(); }
     // "<length>x<height> <type name> <kind>": the heading of the kinds' estimates.
     std::string EstimateHeading() const;
     // Whether any segment is long enough to be built or priced.
     bool HasLength() const;
+    // The lines of TYPE in order, with n = SectionCount(module) taken once and the width the lines
+    // assume. A run too short to build prices nothing that rests on its length, and says so.
+    void AddEstimateLines(ZELEstimateSink* sink, const EstimateLine* lines, std::size_t count, ZELScalar module,
+                          ZELScalar assumedWidth, double lengthMeasure) const;
     // The panels of the look along the run, a post closing each segment where the look has posts,
     // added to the scene as built.
     void AddPanelRun(r3d::Scene* scene, const PanelRunLookRow& look);

@@ -1,6 +1,7 @@
 #include "FindPlantsDialog.h"
 
 #include "Application.h"
+#include "DeleteCustomPlant.h"
 #include "FindPlantsLists.h"
 #include "HardinessZoneDialog.h"
 #include "HardinessZones.h"
@@ -39,13 +40,6 @@ public:
 private:
     Application* mApp;
 };
-
-// The user's own plants cannot be deleted from here yet: the deletion of a custom plant is not in the
-// program.
-bool FindPlantsDeleteCustomPlant(int)
-{
-    return false;
-}
 
 std::uint32_t FindPlantsSelectedBits(const ListBox& list, std::span<const FindPlantsValue> table)
 {
@@ -339,7 +333,8 @@ void FindPlantsDialog::DeleteSelectedCustomPlant()
     // Only the user's own plants, whose indices run from -2 down, can be deleted.
     if (plantIndex > -2)
         return;
-    if (FindPlantsDeleteCustomPlant(plantIndex))
+    // It asks first, rewrites the custom database and loads the plant database again.
+    if (DeleteCustomPlant(plantIndex))
         RunPlantSearch();
 }
 

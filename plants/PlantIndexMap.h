@@ -40,7 +40,7 @@ public:
             Rehash(mSlots.empty() ? 16 : mSlots.size() * 2);
         return Find(index);
     }
-    // The record of the place's index; -1 when the place is free.
+    // The record of the place's index; below 0 when the place is free.
     int PlaceRecord(std::size_t place) const { return mSlots[place].record; }
     // Maps the index to the record at the free place Place gave for it.
     void Put(std::size_t place, std::int32_t index, int record)
@@ -51,7 +51,23 @@ public:
 
     bool Contains(std::int32_t index) const { return Record(index) >= 0; }
     // The record of the index; -1 when none has it.
-    int Record(std::int32_t index) const { return mSlots.empty() ? -1 : mSlots[Find(index)].record; }
+    int Record(std::int32_t index) const
+    {
+        if (mSlots.empty())
+            return -1;
+        const int record = mSlots[Find(index)].record;
+        return record >= 0 ? record : -1;
+    }
+    // The index has no record any more. Its slot stays taken, so that the indices placed after it
+    // are still found, until the table is next rehashed.
+    void Remove(std::int32_t index)
+    {
+        if (mSlots.empty())
+            return;
+        Slot& slot = mSlots[Find(index)];
+        if (slot.record >= 0)
+            slot.record = Removed;
+    }
 
     void Clear()
     {
@@ -61,19 +77,24 @@ public:
     }
 
 private:
+    // The record of a free slot, and of a slot whose index was removed.
+    static constexpr int Free = -1;
+    static constexpr int Removed = -2;
+
     struct Slot
     {
         std::int32_t index = 0;
-        int record = -1;
+        int record = Free;
     };
 
-    // The slot holding the index, or the empty one where it would go.
+    // The slot holding the index, or the free one where it would go; a removed index's slot is
+    // passed over, or found again for that index.
     std::size_t Find(std::int32_t index) const
     {
         const std::size_t mask = mSlots.size() - 1;
         // Fibonacci hashing: the top bits of the product, so that neighbouring indices land far apart.
         std::size_t at = std::size_t((std::uint64_t(std::uint32_t(index)) * 0x9E3779B97F4A7C15u) >> mShift);
-        while (mSlots[at].record >= 0 && mSlots[at].index != index)
+        while (mSlots[at].record != Free && mSlots[at].index != index)
             at = (at + 1) & mask;
         return at;
     }

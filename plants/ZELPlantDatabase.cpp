@@ -594,29 +594,37 @@ void ZELPlantDatabase::InitGenericPlants()
         ErrorBox(TheMainWindow, WB_OK, "Default vine plant has invalid spacing").Execute();
 }
 
+namespace {
+
+// The planting tool whose default a record of a kind becomes: trees and shrubs by shape, garden
+// plants by garden type, the other kinds whatever their shape.
+struct DefaultPlantChoice
+{
+    std::uint32_t kind;
+    std::uint32_t value; // of the shape, or of the garden type; 0: any
+    int position;
+};
+constexpr DefaultPlantChoice DefaultPlantChoices[] = {
+    {1, 0x1, 0},     {1, 0x2, 1},     {1, 0x4, 2},     {1, 0x8, 3},     {1, 0x10, 4},    {1, 0x20, 5},
+    {1, 0x40, 6},    {1, 0x80, 7},    {1, 0x4000, 8},  {2, 0x100, 9},   {2, 0x200, 10},  {2, 0x800, 11},
+    {2, 0x10, 12},   {2, 0x1000, 13}, {2, 0x20, 14},   {2, 0x2000, 15}, {2, 0x40, 16},   {2, 0x4000, 17},
+    {4, 0, 19},      {8, 0, 18},      {16, 0, 21},     {32, 0x1, 22},   {32, 0x2, 23},   {32, 0x4, 28},
+    {32, 0x8, 24},   {32, 0x10, 29},  {32, 0x20, 30},  {32, 0x40, 26},  {32, 0x80, 25},  {32, 0x100, 27},
+};
+
+constexpr std::uint32_t GardenPlantKindBit = 32;
+
+} // namespace
+
 void ZELPlantDatabase::SetDefaultPlant(unsigned record, bool selectTool)
 {
     if (record >= mRecords.size())
         return;
     const ZELPlantRecord& r = mRecords[record];
-    struct Choice
-    {
-        std::uint32_t kind;
-        std::uint32_t value; // of the shape, or of the garden type; 0: any
-        int position;
-    };
-    // Trees and shrubs by shape, garden plants by garden type, the other kinds whatever their shape.
-    static constexpr Choice choices[] = {
-        {1, 0x1, 0},     {1, 0x2, 1},     {1, 0x4, 2},     {1, 0x8, 3},     {1, 0x10, 4},    {1, 0x20, 5},
-        {1, 0x40, 6},    {1, 0x80, 7},    {1, 0x4000, 8},  {2, 0x100, 9},   {2, 0x200, 10},  {2, 0x800, 11},
-        {2, 0x10, 12},   {2, 0x1000, 13}, {2, 0x20, 14},   {2, 0x2000, 15}, {2, 0x40, 16},   {2, 0x4000, 17},
-        {4, 0, 19},      {8, 0, 18},      {16, 0, 21},     {32, 0x1, 22},   {32, 0x2, 23},   {32, 0x4, 28},
-        {32, 0x8, 24},   {32, 0x10, 29},  {32, 0x20, 30},  {32, 0x40, 26},  {32, 0x80, 25},  {32, 0x100, 27},
-    };
-    for (const Choice& c : choices) {
+    for (const DefaultPlantChoice& c : DefaultPlantChoices) {
         if (c.kind != r.kind)
             continue;
-        const std::uint32_t value = c.kind == 32 ? r.gardenType : r.shape;
+        const std::uint32_t value = c.kind == GardenPlantKindBit ? r.gardenType : r.shape;
         if (c.value != 0 && c.value != value)
             continue;
         mDefaultPlants[std::size_t(c.position)] = int(record);
@@ -624,6 +632,30 @@ void ZELPlantDatabase::SetDefaultPlant(unsigned record, bool selectTool)
             SelectPlantTool(DefaultPlantTools()[std::size_t(c.position)]);
         return;
     }
+}
+
+void ZELPlantDatabase::RestoreGenericDefault(unsigned record, std::uint32_t newShape)
+{
+    if (record >= mRecords.size())
+        return;
+    const std::uint32_t kind = mRecords[record].kind;
+    // Only trees, shrubs and garden plants have a tool for each shape.
+    if (kind != 1 && kind != 2 && kind != GardenPlantKindBit)
+        return;
+    for (const DefaultPlantChoice& c : DefaultPlantChoices) {
+        const std::size_t position = std::size_t(c.position);
+        if (c.kind != kind || mDefaultPlants[position] != int(record) || c.value == newShape)
+            continue;
+        mDefaultPlants[position] = FindGenericRecord(GenericPlantNames()[position]);
+        return;
+    }
+}
+
+PlantText ZELPlantDatabase::KeepText(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    return KeepTextCopy(mStrings, text);
 }
 
 std::string ZELPlantDatabase::FullName(unsigned record, bool reorder) const

@@ -69,6 +69,12 @@ public:
     int FirstIndex() const { return mFirstIndex; }
     // The highest plant index of all files, plus one.
     int MaxIndex() const { return mMaxIndex; }
+    // The plant index has no record from now on, until the next load (a custom plant deleted from
+    // its file). Its record stays in the table.
+    void ForgetPlantIndex(int plantIndex) { mIndexMap.Remove(plantIndex); }
+    // A copy of the text kept with the tables for a record's text column, as long as they are; an
+    // empty text gives an absent column.
+    PlantText KeepText(std::string_view text);
     const std::vector<std::string>& Folders() const { return mFolders; }
 
     // A criteria record that every record matches: all fields zero and texts absent, the plant
@@ -94,6 +100,9 @@ public:
     // Makes the record the default plant of the tool of its kind and shape or garden type, and when
     // asked selects that tool; a record that fits no tool changes nothing.
     virtual void SetDefaultPlant(unsigned record, bool selectTool);
+    // After a record's shape (its garden type, for a garden plant) changed to the value: the tool of
+    // its kind whose default it is and whose shape is another gets its generic plant back.
+    void RestoreGenericDefault(unsigned record, std::uint32_t newShape);
     // How a planting tool is selected: start-up hands the tool book's SelectTool here.
     void SetToolSelector(std::function<void(std::uint16_t toolId)> selector) { mSelectTool = std::move(selector); }
     // The tool through the selector; nothing while none is set.

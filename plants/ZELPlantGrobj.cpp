@@ -2,6 +2,7 @@
 
 #include "FlowerColours.h"
 #include "PlantGrowth.h"
+#include "PlantInspectorDialog.h"
 #include "PlantNames.h"
 #include "PlantKindRules.h"
 #include "PlantWalks.h"
@@ -157,6 +158,12 @@ void ZELPlantGrobj::AddHowToTopics(ZELHowToSink* sink)
     sink->AddGuideTopic("Planting Techniques", "planting_techniques");
     sink->AddGuideTopic("Planting Trees and Shrubs", "planting_trees_and_shrubs");
     sink->AddHelpTopic("Help", 5230);
+}
+
+void ZELPlantGrobj::Inspect()
+{
+    PlantInspectorDialog dialog(this);
+    dialog.Execute();
 }
 
 std::string ZELPlantGrobj::DisplayName() const

@@ -33,6 +33,8 @@ public:
     // One shopping-list line: the kind word and the plant's name, its unit, one plant at its price.
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
+    // The Plant Inspector, run modally on the plant.
+    void Inspect() override;
 
     // In the plan with foliage shown, the plan symbol; with foliage hidden or in the slope view, a
     // brown trunk and the green outline of the crown.

@@ -60,8 +60,16 @@ void MultiLineEdit::Build()
 void MultiLineEdit::ApplyText(const std::string& text)
 {
     if (auto* e = native::WidgetOf<QPlainTextEdit>(*this)) {
+        // Program texts break their lines with CR LF, which the box would show as two breaks.
+        std::string lines;
+        lines.reserve(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+                lines += text[i] == '\r' ? '\n' : text[i];
+        if (mMaxLength > 0 && lines.size() > std::size_t(mMaxLength))
+            lines.resize(std::size_t(mMaxLength));
         mSetting = true;
-        e->setPlainText(native::ToQt(mMaxLength > 0 && text.size() > std::size_t(mMaxLength) ? text.substr(0, std::size_t(mMaxLength)) : text));
+        e->setPlainText(native::ToQt(lines));
         mSetting = false;
     }
 }

@@ -2,8 +2,11 @@
 #include "ProgramTreeFixture.h"
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
@@ -170,4 +173,32 @@ TEST_F(FoldersTest, AddOnPathIsKeptIncludingAnEmptyOne)
     EXPECT_EQ(AddOnPath(), "");
     ResetFolderCaches();
     EXPECT_EQ(AddOnPath(), "/late/");
+}
+
+// fails if the custom plant folder is not below the installation folder the settings name (read
+// at every call), not in the program's tree without one, or in a tree the program cannot write
+// instead of the user's data folder
+TEST_F(FoldersTest, TheCustomPlantFolderIsBelowTheInstallationFolder)
+{
+    EXPECT_EQ(GetCustomPlantDir(), Program() + "custom/");
+    WriteIni("[VERDAL2]\npath=/opt/garden\n");
+    EXPECT_EQ(GetCustomPlantDir(), "/opt/garden/custom/");
+    WriteIni("[VERDAL2]\npath=/srv/verdalis/\n");
+    EXPECT_EQ(GetCustomPlantDir(), "/srv/verdalis/custom/") << "read again, without a reset";
+
+    // A tree below a folder that cannot be written: a read-only one where the test may make one,
+    // the kernel's settings folder for the superuser, who writes into any other.
+    WriteIni("");
+    std::string unwritable = scratch / "locked";
+    std::filesystem::create_directories(unwritable);
+    std::filesystem::permissions(unwritable, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(unwritable.c_str(), W_OK) == 0)
+        unwritable = "/proc/sys";
+    if (::access(unwritable.c_str(), W_OK) != 0) {
+        ScopedEnv program("VERDALIS_PROGRAM_DIR", unwritable + "/verdalis/");
+        ScopedEnv data("XDG_DATA_HOME", scratch / "data");
+        ResetFolderCaches();
+        EXPECT_EQ(GetCustomPlantDir(), scratch / "data/verdalis/custom/");
+    }
+    std::filesystem::permissions(scratch / "locked", std::filesystem::perms::owner_all);
 }

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -185,6 +186,13 @@ TEST_F(LayoutsTest, NoControlOverlapsAnotherOrLeavesItsWindowAndEveryTextFits)
     const int lineHeight = device.GetTextHeight();
     // The selection bar shows its description or its type chooser in the same place, never both.
     const std::set<std::pair<uint32_t, uint32_t>> together = {{1005, 131}};
+    // The plant inspector shows a single plant's height and width or a ground cover's in the same
+    // places, never both: the layout and the two ids.
+    const std::set<std::tuple<uint32_t, uint32_t, uint32_t>> alternatives = {
+        {1002, 104, 130}, {1002, 103, 131}, {1002, 103, 133}};
+    const auto alternative = [&](uint32_t layoutId, uint32_t a, uint32_t b) {
+        return alternatives.count({layoutId, a, b}) > 0 || alternatives.count({layoutId, b, a}) > 0;
+    };
     for (const LayoutBase& base : LayoutBases()) {
         SCOPED_TRACE(base.name);
         const ResourceLayout& layout = *ResourceRegistry::FindLayout(base.kind, base.id);
@@ -197,7 +205,8 @@ TEST_F(LayoutsTest, NoControlOverlapsAnotherOrLeavesItsWindowAndEveryTextFits)
             for (std::size_t j = i + 1; j < layout.controls.size(); ++j) {
                 const ResourceLayout::Control& b = layout.controls[j];
                 const Box boxB = BoxOf(layout, b);
-                if (!boxA.Intersects(boxB) || (together.count({layout.id, a.id}) && a.id == b.id))
+                if (!boxA.Intersects(boxB) || (together.count({layout.id, a.id}) && a.id == b.id) ||
+                    alternative(layout.id, a.id, b.id))
                     continue;
                 // A picture that fills the whole window lies under everything.
                 auto fills = [&](const ResourceLayout::Control& c, const Box& box) {
@@ -254,7 +263,7 @@ TEST_F(LayoutsTest, EveryLayoutHasItsOverallSize)
         {ResourceKind::ModalDialog, 1015, 335, 269, false},
         {ResourceKind::ModalDialog, 1017, 202, 138, false},
         {ResourceKind::ModalDialog, 1018, 303, 269, false},
-        {ResourceKind::ModalDialog, 1020, 205, 138, false},
+        {ResourceKind::ModalDialog, 1020, 232, 138, false}, // room for "Gravity-Stack Concrete" in the type list
         {ResourceKind::ModalDialog, 1022, 211, 218, false},
         {ResourceKind::ModalDialog, 1023, 126, 95, false},
         {ResourceKind::ModalDialog, 1024, 269, 121, false},

@@ -17,6 +17,7 @@
 #include "ZELAreaGrobj.h"
 #include "ZELEstimateSink.h"
 #include "ZELLandscape.h"
+#include "ZELHowToSink.h"
 #include "ZELNoteEditor.h"
 #include "ZELPlanView.h"
 #include "ZELPolylineGrobj.h"
@@ -117,6 +118,31 @@ public:
     }
     Measures m;
 };
+
+// The How-To topics an object adds, each as "title|guide key", "title#help id" or the plain title.
+class TopicRecorder : public ZELHowToSink
+{
+public:
+    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
+    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "#" + std::to_string(id)); }
+    void AddPlainTopic(const char* title) override { topics.push_back(title); }
+    std::vector<std::string> topics;
+};
+
+// A run through the given corners, a midpoint between each two, as the walls and lines keep it.
+inline ZELPolyline2 RunThroughCorners(const std::vector<ZELVector2>& corners)
+{
+    std::vector<ZELVector2> all;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        all.push_back(corners[i]);
+        if (i + 1 < corners.size())
+            all.push_back((corners[i] + corners[i + 1]) / ZELScalar(2.0f));
+    }
+    ZELPointArray array(std::uint32_t(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        array[std::uint32_t(i)] = all[i];
+    return ZELPolyline2(array);
+}
 
 // The object's record as a save writes it, with the same record id each time.
 inline std::string RecordOf(ZELGrobj& object)

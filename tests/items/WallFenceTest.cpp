@@ -74,37 +74,13 @@ public:
     int ends = 0;
 };
 
-class HowToTopics : public ZELHowToSink
-{
-public:
-    void AddGuideTopic(const char* title, const char* key) override { topics.push_back(std::string(title) + "|" + key); }
-    void AddHelpTopic(const char* title, int id) override { topics.push_back(std::string(title) + "#" + std::to_string(id)); }
-    void AddPlainTopic(const char* title) override { topics.push_back(title); }
-    std::vector<std::string> topics;
-};
-
-// A run through the given corners, a midpoint between each two.
-ZELPolyline2 RunThrough(const std::vector<ZELVector2>& corners)
-{
-    std::vector<ZELVector2> all;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        all.push_back(corners[i]);
-        if (i + 1 < corners.size())
-            all.push_back((corners[i] + corners[i + 1]) / ZELScalar(2.0f));
-    }
-    ZELPointArray array(std::uint32_t(all.size()));
-    for (std::size_t i = 0; i < all.size(); ++i)
-        array[std::uint32_t(i)] = all[i];
-    return ZELPolyline2(array);
-}
-
 // A fence whose run the test lays out corner by corner.
 class TestFence : public ZELFence
 {
 public:
     TestFence(const std::vector<ZELVector2>& corners, int type, float height)
     {
-        mPolyline = RunThrough(corners);
+        mPolyline = RunThroughCorners(corners);
         RecalcOutline();
         SetType(type);
         SetHeight(height);
@@ -581,7 +557,7 @@ TEST_F(WallFence, CopyKeepsEveryField)
 TEST_F(WallFence, HowToTopicsAndInspector)
 {
     TestFence fence({{0, 0}, {12, 0}}, 1, 4);
-    HowToTopics topics;
+    TopicRecorder topics;
     fence.AddHowToTopics(&topics);
     EXPECT_EQ(topics.topics, (std::vector<std::string>{"Fences|fences", "Buffering Wind|buffering_wind",
                                                         "How Big to Make It?|how_big_to_make_it",
@@ -609,7 +585,7 @@ class TestRunOf : public Kind
 public:
     TestRunOf(const std::vector<ZELVector2>& corners, int type, float height)
     {
-        this->mPolyline = RunThrough(corners);
+        this->mPolyline = RunThroughCorners(corners);
         this->RecalcOutline();
         this->SetType(type);
         this->SetHeight(height);

@@ -327,6 +327,30 @@ void CaptionButton(QPainter& p, QSize size, const QString& caption)
     Caption(p, r, caption, CaptionFont(static_cast<int>(r.height() * 0.6)));
 }
 
+void PageTab(QPainter& p, QSize size, const QString& caption, bool front)
+{
+    // A folder tab over the page text: the page in front is cream and joins the page below it, the
+    // one behind is sage and stands a little lower.
+    const QRectF r(0, 0, size.width(), size.height());
+    p.fillRect(r, Paper);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal drop = front ? 0.5 : 2.5;
+    QPainterPath tab;
+    tab.moveTo(0.5, r.bottom());
+    tab.lineTo(6, drop);
+    tab.lineTo(r.width() - 6, drop);
+    tab.lineTo(r.width() - 0.5, r.bottom());
+    p.setPen(QPen(front ? Ink : LeafDark, 1));
+    p.setBrush(front ? Cream : Sage);
+    p.drawPath(tab);
+    if (!front) {
+        p.setPen(QPen(Ink, 1));
+        p.drawLine(QPointF(0, r.bottom() - 0.5), QPointF(r.width(), r.bottom() - 0.5));
+    }
+    Caption(p, r.adjusted(0, drop, 0, 0), caption, CaptionFont(static_cast<int>(r.height() * 0.6), front),
+            front ? Ink : LeafDark);
+}
+
 void FlyMode(QPainter& p, QSize size)
 {
     // Walk-about: a swallow gliding over a hill.

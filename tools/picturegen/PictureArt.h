@@ -37,6 +37,8 @@ void Seasons(QPainter& p, QSize size);
 void Draft(QPainter& p, QSize size);
 void SlopeKnob(QPainter& p, QSize size);
 void CaptionButton(QPainter& p, QSize size, const QString& caption);
+// The tab of a page of the plant inspectors, in front or behind.
+void PageTab(QPainter& p, QSize size, const QString& caption, bool front);
 void FlyMode(QPainter& p, QSize size);
 void EditMode(QPainter& p, QSize size);
 

@@ -63,9 +63,9 @@ std::function<void(QPainter&, QSize)> CaptionOf(const char* caption)
     return [caption](QPainter& p, QSize s) { PictureArt::CaptionButton(p, s, caption); };
 }
 
-std::function<void(QPainter&, QSize)> PageTabOf(const char* caption, bool current)
+std::function<void(QPainter&, QSize)> TabOf(const char* caption, bool front)
 {
-    return [caption, current](QPainter& p, QSize s) { PlantDialogArt::PageTab(p, s, caption, current); };
+    return [caption, front](QPainter& p, QSize s) { PictureArt::PageTab(p, s, caption, front); };
 }
 
 // Every 24-bit picture, with its size. The sizes of the layout pictures are the sizes their buttons
@@ -115,10 +115,11 @@ const std::vector<Picture>& Pictures()
         {"artwork/buttons/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
         {"artwork/buttons/sounddwn.bmp", 27, 23, GlyphOf(Glyph::SoundPressed)},
         {"bin/Bitmap/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
-        {"bin/Bitmap/descrpt1.bmp", 105, 18, PageTabOf("Description", true)},
-        {"bin/Bitmap/descrpt2.bmp", 105, 18, PageTabOf("Description", false)},
-        {"bin/Bitmap/attrib1.bmp", 105, 18, PageTabOf("Attributes", true)},
-        {"bin/Bitmap/attrib2.bmp", 105, 18, PageTabOf("Attributes", false)},
+        // The inspectors' and the results window's page tabs: 1 in front, 2 behind.
+        {"bin/Bitmap/descrpt1.bmp", 105, 18, TabOf("Description", true)},
+        {"bin/Bitmap/descrpt2.bmp", 105, 18, TabOf("Description", false)},
+        {"bin/Bitmap/attrib1.bmp", 105, 18, TabOf("Attributes", true)},
+        {"bin/Bitmap/attrib2.bmp", 105, 18, TabOf("Attributes", false)},
         {"binCD/photos/200pixel/nofoto.bmp", 200, 200, PlantDialogArt::NoPhoto},
     };
     return pictures;

@@ -228,27 +228,6 @@ void Measure(ColourBox& box, const std::vector<std::uint32_t>& histogram)
 
 namespace PlantDialogArt {
 
-void PageTab(QPainter& p, QSize size, const QString& caption, bool current)
-{
-    const QRectF r(0, 0, size.width(), size.height());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(r, current ? Cream : Paper);
-    QPainterPath tab;
-    const qreal slant = r.height() * 0.6, top = current ? 0.5 : 2.5;
-    tab.moveTo(0.5, r.bottom());
-    tab.lineTo(slant, top);
-    tab.lineTo(r.width() - slant, top);
-    tab.lineTo(r.width() - 0.5, r.bottom());
-    QLinearGradient face(0, 0, 0, r.height());
-    face.setColorAt(0, current ? QColor(0xff, 0xff, 0xf6) : Sage.lighter(104));
-    face.setColorAt(1, current ? Cream : Sage.darker(108));
-    p.setPen(QPen(LeafDark, 1));
-    p.setBrush(face);
-    p.drawPath(tab);
-    Caption(p, r.adjusted(0, top, 0, 0), caption, CaptionFont(int(r.height() * 0.6), current),
-            current ? Ink : LeafDark);
-}
-
 void NoPhoto(QPainter& p, QSize size)
 {
     const QRectF r(0, 0, size.width(), size.height());

@@ -6,12 +6,10 @@
 
 class QPainter;
 
-// The pictures of the plant dialogs: the page tabs, the photos of the plants and the stand-in for a
-// missing one, and the hardiness-zone map.
+// The pictures of the plant dialogs: the photos of the plants and the stand-in for a missing one, and
+// the hardiness-zone map.
 namespace PlantDialogArt {
 
-// A tab of the description and attributes pages; the tab of the page shown is raised and bright.
-void PageTab(QPainter& p, QSize size, const QString& caption, bool current);
 // "nofoto.bmp": shown where a plant has no photo.
 void NoPhoto(QPainter& p, QSize size);
 

@@ -578,6 +578,8 @@ const std::vector<Button>& Buttons()
         {"n_hedge.bmp", "s_hedge.bmp", 41, 37, HedgeIcon},
         // Plants.
         {"n_gprost.bmp", "s_gprost.bmp", 41, 37, Symbol("o2_cover")},
+        // The custom-plant editor's matt-like ground cover: a low, even mat.
+        {"N_matt.bmp", "S_matt.bmp", 41, 37, Footprint("gndcover.bmp", 0.9, 0.55, 4)},
         {"n_lawn.bmp", "s_lawn.bmp", 41, 37, Footprint("lawn.bmp", 0.92, 0.78, 4)},
         {"N_pannul.bmp", "S_pannul.bmp", 41, 37, Symbol("pannul_e", 0.9)},
         {"N_pbinnl.bmp", "S_pbinnl.bmp", 41, 37, Symbol("pbinnl_e", 0.9)},

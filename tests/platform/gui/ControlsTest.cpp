@@ -181,6 +181,10 @@ TEST(Fields, PatternDateAndTime)
     notes.SetMaxTextLen(8);
     notes.SetText("Prune in March");
     EXPECT_EQ(notes.GetText(), "Prune in");
+    // A program text's CR LF is one line break, as is a CR alone.
+    notes.SetMaxTextLen(0);
+    notes.SetText("Prune\r\nin\rMarch\n");
+    EXPECT_EQ(notes.GetText(), "Prune\nin\nMarch\n");
 }
 
 TEST(ScrollBar, ThumbStaysInTheRangeLessTheVisibleSize)

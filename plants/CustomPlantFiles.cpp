@@ -1,0 +1,122 @@
+#include "CustomPlantFiles.h"
+
+#include "AtomicFileWriter.h"
+#include "FileBytes.h"
+#include "Folders.h"
+#include "PlantColumns.h"
+
+#include <charconv>
+#include <sys/stat.h>
+
+namespace {
+
+// The user's own database is small; a larger file is not one this program wrote.
+constexpr std::uint64_t CustomFileLimit = std::uint64_t(64) << 20;
+
+} // namespace
+
+std::string CustomPlantFiles::Folder()
+{
+    return GetCustomPlantDir();
+}
+
+std::string CustomPlantFiles::AddOnFolder()
+{
+    std::string folder = Folder();
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+std::string CustomPlantFiles::DatabasePath()
+{
+    return Folder() + "newplant.db";
+}
+
+std::string CustomPlantFiles::NotesPath()
+{
+    return Folder() + "pnotes.db";
+}
+
+bool CustomPlantFiles::Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<std::string>> CustomPlantFiles::ReadLines(const std::string& path)
+{
+    std::string bytes;
+    if (!FileBytes::Read(path, bytes, CustomFileLimit))
+        return std::nullopt;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos)
+            end = bytes.size();
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
+        lines.emplace_back(bytes, start, end - start);
+        start = next;
+    }
+    return lines;
+}
+
+bool CustomPlantFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return AtomicFileWriter::WriteFile(path, text);
+}
+
+int CustomPlantFiles::LeadingNumber(const std::string& line)
+{
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return 0;
+    if (line[at] == '+')
+        ++at;
+    int value = 0;
+    const auto [end, error] = std::from_chars(line.data() + at, line.data() + line.size(), value);
+    return error == std::errc() && end != line.data() + at ? value : 0;
+}
+
+int CustomPlantFiles::FindRecordLine(const std::vector<std::string>& lines, int plantIndex)
+{
+    for (std::size_t n = HeaderLines; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        std::int32_t index = 0;
+        if (PlantIndexValue(std::string_view(line).substr(0, line.find('\t')), index) && index == plantIndex)
+            return int(n);
+    }
+    return -1;
+}
+
+std::vector<std::string> CustomPlantFiles::WithHeader(int count, int lowestIndex, const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out = {Header, std::to_string(count), std::to_string(lowestIndex)};
+    for (std::size_t n = HeaderLines; n < lines.size(); ++n)
+        if (!lines[n].empty())
+            out.push_back(lines[n]);
+    return out;
+}
+
+std::string CustomPlantFiles::NoteLine(const std::string& note)
+{
+    std::string line;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        if (note[i] == '\r' || note[i] == '\n') {
+            line += "~~";
+            if (note[i] == '\r' && i + 1 < note.size() && note[i + 1] == '\n')
+                ++i;
+        } else {
+            line += note[i];
+        }
+    }
+    return line;
+}

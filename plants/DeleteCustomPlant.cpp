@@ -1,0 +1,62 @@
+#include "DeleteCustomPlant.h"
+
+#include "CustomPlantFiles.h"
+#include "ErrorBox.h"
+#include "MainWindow.h"
+#include "MessBox.h"
+#include "ObjectSelection.h"
+#include "PlantWalks.h"
+#include "ShellGlobals.h"
+#include "WaitPointer.h"
+#include "ZELPlantDatabase.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* DeletionWriteError = "Error opening database for editing.\n\nPlease check that you have disk-space \n"
+                                           "free and that custom\\newplant.db is not \ncopy-protected.";
+
+bool DeletionFailed(const char* text)
+{
+    ErrorBox(TheMainWindow, WB_OK, text).Execute();
+    return false;
+}
+
+} // namespace
+
+bool DeleteCustomPlant(int plantIndex)
+{
+    WaitPointer busy;
+    MessBox question(TheMainWindow, WB_YES_NO | WB_DEF_NO, "Delete Record from Database",
+                     "Are you sure you want to delete this database entry?\n\nRemoval is permanent and will erase "
+                     "all instances\nof this plant type from your landscape.");
+    if (question.Execute() != RET_YES)
+        return false;
+
+    const std::string path = CustomPlantFiles::DatabasePath();
+    const std::optional<std::vector<std::string>> lines = CustomPlantFiles::ReadLines(path);
+    if (!lines)
+        return DeletionFailed("Error reading custom plant information.");
+    const int found = CustomPlantFiles::FindRecordLine(*lines, plantIndex);
+    if (found < 0)
+        return DeletionFailed("Unable to locate record for editing.");
+    // Only the count changes in the header: the lowest index stays, so that no later plant is given
+    // the deleted one's.
+    std::vector<std::string> rest = *lines;
+    rest.erase(rest.begin() + found);
+    std::vector<std::string> written = CustomPlantFiles::WithHeader(CustomPlantFiles::LeadingNumber(rest[1]) - 1, 0, rest);
+    written[0] = rest[0];
+    written[2] = rest[2];
+    if (!CustomPlantFiles::WriteLines(path, written))
+        return DeletionFailed(DeletionWriteError);
+
+    // The plant has no record from now on, so that the design's plants of it are found missing.
+    ThePlantDatabase.ForgetPlantIndex(plantIndex);
+    DeleteMissingPlants(plantIndex);
+    UpdateSelectionBar();
+    if (!ThePlantDatabase.Reload())
+        ErrorBox(TheMainWindow, WB_OK, "Error reading in database.  \n\nPlease exit program and restart.").Execute();
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "PlantPhotos.h"
 
 #include "BitmapControl.h"
+#include "FilePaths.h"
 #include "Folders.h"
 #include "SystemServices.h"
 #include "ZELPlantDatabase.h"
@@ -9,6 +10,10 @@ namespace {
 
 std::string PhotoPathIn(const std::string& folder, const std::string& name)
 {
+    // A photo code from a database file names a file in the photo folder and nothing else; one that
+    // could lead out of it names no photo.
+    if (!FilePaths::IsPlainName(name))
+        return {};
     if (TheCustomDatabaseFlag) {
         // The search path of the pronunciations takes in the add-on folders; the bare name comes back
         // when the file is in none of them.
@@ -16,7 +21,7 @@ std::string PhotoPathIn(const std::string& folder, const std::string& name)
         if (found != name)
             return found;
     }
-    return folder + name;
+    return FilePaths::Resolve(folder + name);
 }
 
 } // namespace
@@ -43,10 +48,12 @@ std::string LargePhotoPath(const ZELPlantRecord& record)
 
 bool HasLargePhoto(const ZELPlantRecord& record)
 {
-    return PhotoFileExists(LargePhotoName(record));
+    const std::string name = LargePhotoName(record);
+    return FilePaths::IsPlainName(name) && PhotoFileExists(name);
 }
 
 bool LoadPlantPhoto(BitmapControl& picture, const std::string& path)
 {
-    return picture.LoadBitmapFile(path) || picture.LoadBitmapFile(GetSmallPhotosDir() + "nofoto.bmp");
+    return (!path.empty() && picture.LoadBitmapFile(path)) ||
+           picture.LoadBitmapFile(FilePaths::Resolve(GetSmallPhotosDir() + "nofoto.bmp"));
 }

@@ -11,6 +11,7 @@ class BitmapControl;
 // registered, the add-on folders are looked through first, where the photos of added plants lie.
 std::string SmallPhotoName(const ZELPlantRecord& record);
 std::string LargePhotoName(const ZELPlantRecord& record);
+// Empty for a photo code that could name a file outside the folders.
 std::string SmallPhotoPath(const ZELPlantRecord& record);
 std::string LargePhotoPath(const ZELPlantRecord& record);
 // Whether the large photo is there to be magnified.

@@ -1,5 +1,6 @@
 #include "PlantResultsWindow.h"
 
+#include "FilePaths.h"
 #include "Folders.h"
 #include "MagnifiedPictureDialog.h"
 #include "ObjectSelection.h"
@@ -143,8 +144,9 @@ void PlantResultsWindow::ShowPlant(const ZELPlantRecord* record)
     cautionText.SetText(std::string(record->disclaimer.value_or(std::string_view())));
     botanicalNameText.SetText(ResultsBotanicalText(*record));
 
+    // The spoken name is offered only when its file is found in the pronunciation folders.
     const std::string sound = ResultsPronunciationFile(*record);
-    mSoundButton.Show(PronunciationPath(sound) != sound);
+    mSoundButton.Show(record->pronunciation && FilePaths::IsPlainName(sound) && PronunciationPath(sound) != sound);
 
     mLargePhotoName = LargePhotoName(*record);
     LoadPlantPhoto(mPhoto, SmallPhotoPath(*record));
@@ -238,8 +240,12 @@ void PlantResultsWindow::ShowLargePhoto()
 
 void PlantResultsWindow::PlayName()
 {
-    if (const ZELPlantRecord* held = HeldRecord())
-        PlayPronunciation(ResultsPronunciationFile(*held).c_str(), false);
+    const ZELPlantRecord* held = HeldRecord();
+    if (!held || !held->pronunciation)
+        return;
+    const std::string sound = ResultsPronunciationFile(*held);
+    if (FilePaths::IsPlainName(sound))
+        PlayPronunciation(sound.c_str(), false);
 }
 
 void PlantResultsWindow::Paint(const Rectangle& area)

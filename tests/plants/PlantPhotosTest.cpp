@@ -23,7 +23,9 @@ protected:
     {
         OpenPlants({{.index = 1, .genus = "Acer", .species = "rubrum", .common = "Maple, Red", .photo = "acer"},
                     {.index = 2, .genus = "Betula", .common = "Birch", .photo = "betula"},
-                    {.index = 3, .genus = "Cornus", .common = "Dogwood", .photo = "cornus"}});
+                    {.index = 3, .genus = "Cornus", .common = "Dogwood", .photo = "cornus"},
+                    // A photo code that leads out of the photo folders.
+                    {.index = 4, .genus = "Fraxinus", .common = "Ash", .photo = "../small/acer"}});
         WritePhoto(scratch / "large/acer1.bmp", 440, PhotoLarge);
         WritePhoto(scratch / "small/acer4.bmp", 200, PhotoSmall);
         WritePhoto(scratch / "small/nofoto.bmp", 200, PhotoNone);
@@ -43,6 +45,11 @@ TEST_F(PlantPhotos, PhotosComeFromThePhotoFoldersAndWithAddOnsFromTheirFoldersFi
     EXPECT_EQ(LargePhotoPath(Plant(1)), scratch / "large/acer1.bmp");
     EXPECT_TRUE(HasLargePhoto(Plant(1)));
     EXPECT_FALSE(HasLargePhoto(Plant(2)));
+    // fails if a photo code from a database may name a file outside the photo folders
+    WritePhoto(scratch / "large/../small/acer1.bmp", 440, PhotoLarge);
+    EXPECT_EQ(SmallPhotoPath(Plant(4)), "");
+    EXPECT_EQ(LargePhotoPath(Plant(4)), "");
+    EXPECT_FALSE(HasLargePhoto(Plant(4)));
 
     UseFolders(std::string(VERDALIS_TREE_DIR) + "/bin/Bitmap/",
                "[VERDAL ADDON PATH]\nADDONPATH1=" + scratch / "addon" + "\n");
@@ -97,6 +104,7 @@ TEST_F(PlantPhotos, APhotoThatCannotBeReadGivesTheNoPhotoPicture)
     const Case cases[] = {
         {2, true, false, PhotoNone},  // missing
         {3, true, false, PhotoNone},  // not a bitmap
+        {4, true, false, PhotoNone},  // a name that could lead out of the folder
         {3, false, true, Color()},    // neither: the window stays empty
     };
     for (const Case& c : cases) {

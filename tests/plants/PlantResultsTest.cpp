@@ -29,7 +29,10 @@ protected:
                     {.index = 3, .genus = "Quercus", .species = "rubra", .common = "Oak, Red", .photo = "quercus"},
                     {.index = 4, .genus = "Betula", .species = "nigra", .common = "River Birch"},
                     {.index = 5, .genus = "Cercis", .common = "Redbud", .photo = "cercis"},
-                    {.index = 6, .genus = "Magnolia", .common = "Saucer Magnolia", .kind = 2}},
+                    {.index = 6, .genus = "Magnolia", .common = "Saucer Magnolia", .kind = 2},
+                    // A pronunciation that leads out of the pronunciation folder to a file there.
+                    {.index = 7, .genus = "Ulmus", .common = "Zig Elm", .kind = 0x20,
+                     .pronunciation = "../PRONOUNC/zelkova"}},
                    {"A tree for streets."});
         WritePhoto(scratch / "small/acer4.bmp", 200, ResultsSmallPhoto);
         WritePhoto(scratch / "large/acer1.bmp", 440, ResultsSmallPhoto);
@@ -67,7 +70,7 @@ TEST_F(PlantResults, TheFrameTellsHowManyPlantsWereFound)
         std::uint32_t kind;
         const char* text;
     };
-    for (const Case& c : {Case{1, "5 Plants Found"}, Case{2, "One Plant Found"}, Case{0, "6 Plants Found"}}) {
+    for (const Case& c : {Case{1, "5 Plants Found"}, Case{2, "One Plant Found"}, Case{0, "7 Plants Found"}}) {
         ZELPlantRecord criteria;
         ThePlantDatabase.EmptyCriteria(&criteria);
         criteria.kind = c.kind;
@@ -221,6 +224,19 @@ TEST_F(PlantResults, AClickOnThePhotoMagnifiesOnlyAPlantWithItsLargePhoto)
     ASSERT_EQ(GuiScript::Dialogs().size(), 1u);
     EXPECT_EQ(GuiScript::Dialogs()[0].resourceId, 1004u);
     EXPECT_EQ(GuiScript::Dialogs()[0].title, "Red Maple (Acer rubrum October Glory)");
+}
+
+// fails if a pronunciation named in a database may lead out of the pronunciation folders
+TEST_F(PlantResults, APronunciationOutsideItsFolderIsNotOffered)
+{
+    ZELPlantRecord garden = trees;
+    garden.kind = 0x20;
+    auto window = Open(0, garden);
+    EXPECT_EQ(HeldIndex(), 7);
+    EXPECT_FALSE(window->GetSoundButton().IsVisible());
+    sounds.events.clear();
+    window->PlayName();
+    EXPECT_TRUE(sounds.events.empty());
 }
 
 TEST_F(PlantResults, ThePronunciationButtonSpeaksTheName)

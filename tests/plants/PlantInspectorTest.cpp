@@ -505,3 +505,22 @@ TEST_F(PlantInspector, APlantDeletedThroughFindPlantsEndsItsInspector)
         ASSERT_TRUE(OpenDatabase());
     }
 }
+
+// fails if a click on the photo of a plant with a large photo does not magnify it, or magnifies
+// another plant's
+TEST_F(PlantInspector, AClickOnThePhotoMagnifiesIt)
+{
+    ASSERT_TRUE(opened);
+    const int redbud = RecordNamed("Eastern Redbud");
+    ZELPlantGrobj* plant = PlantOf(redbud);
+    Inspect(*plant, [&](PlantInspectorDialog& d) {
+        EXPECT_EQ(d.PhotoPicture().GetPointerId(), 264) << "the tree holds the plant's large photo";
+        GuiScript::AnswerDialog(0);
+        GuiScript::SendMouse(d.PhotoPicture(), GuiScript::MouseAction::Press, Point(40, 40));
+        GuiScript::SendMouse(d.PhotoPicture(), GuiScript::MouseAction::Release, Point(40, 40));
+        d.cancelButton.Click();
+    });
+    ASSERT_EQ(GuiScript::Dialogs().size(), 2u);
+    EXPECT_EQ(GuiScript::Dialogs()[0].resourceId, 1004u) << "the magnified picture, over the inspector";
+    EXPECT_EQ(GuiScript::Dialogs()[0].title, RecordFullName(*ThePlantDatabase.GetRecord(unsigned(redbud)), true));
+}

@@ -1,9 +1,11 @@
 // Find Plants: its lists by the opener's kinds, the criteria each control sets, the count and the
 // sorted list of the plants found, and its hand-over to the results window, the zone dialog and the
 // opener.
+#include "CustomPlantSupport.h"
 #include "FindPlantsDialog.h"
 #include "HardinessZoneDialog.h"
 #include "KeyCode.h"
+#include "MessBox.h"
 #include "PlantDialogTestSupport.h"
 #include "PlantParts.h"
 #include "ProgramParts.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using plantdialogtest::PlantDialogTest;
+using FindPlantsOwnPlants = customplant_test::CustomPlantTest;
 
 std::vector<std::string> FindPlantsEntries(const ListBox& list)
 {
@@ -557,4 +560,34 @@ TEST_F(FindPlants, TheShellsRunnerIsThisDialogOverTheKindsItIsGiven)
         }
     }
     TheProgramParts = ProgramParts();
+}
+
+// fails if Delete Custom Plant deletes without asking, leaves the deleted plant listed, or lists
+// record numbers of the database before it was loaded again
+TEST_F(FindPlantsOwnPlants, DeleteCustomPlantAsksRemovesThePlantAndSearchesAgain)
+{
+    WriteCustomFiles({"Custom Plants", "2", "-3", customplant_test::CustomLine(-2, "Alpha Tree"),
+                      customplant_test::CustomLine(-3, "Beta Tree")});
+    ASSERT_TRUE(OpenDatabase());
+    int holder = -1;
+    FindPlantsDialog dialog(nullptr, &holder, 0x3f, 0);
+    dialog.customOnlyBox.Check(true);
+    dialog.customOnlyBox.Click();
+    ASSERT_EQ(FindPlantsEntries(dialog.foundList),
+              (std::vector<std::string>{"Alpha Tree (Myus plantus)", "Beta Tree (Myus plantus)"}));
+    EXPECT_TRUE(dialog.deleteCustomButton.IsVisible());
+    dialog.foundList.SelectEntryPos(1);
+
+    GuiScript::AnswerMessageBox(RET_NO);
+    dialog.deleteCustomButton.Click();
+    EXPECT_EQ(dialog.foundList.GetEntryCount(), 2) << "declined";
+
+    GuiScript::AnswerMessageBox(RET_YES);
+    dialog.deleteCustomButton.Click();
+    EXPECT_EQ(FindPlantsEntries(dialog.foundList), std::vector<std::string>{"Alpha Tree (Myus plantus)"});
+    EXPECT_EQ(dialog.matchCountLabel.GetText(), "Number of matching Plants: 1");
+    ASSERT_EQ(dialog.GetFoundList().Count(), 1u);
+    EXPECT_EQ(ThePlantDatabase.GetRecord(dialog.GetFoundList()[0])->plantIndex, -2);
+    EXPECT_EQ(customplant_test::FileLines(DatabaseFile()).size(), 4u);
+    EXPECT_EQ(GuiScript::MessageBoxes().size(), 2u) << "asked each time, nothing else said";
 }

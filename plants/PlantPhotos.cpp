@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string PhotoPathIn(const std::string& folder, const std::string& name)
+std::string PlantPhotoPathIn(const std::string& folder, const std::string& name)
 {
     // A photo code from a database file names a file in the photo folder and nothing else; one that
     // could lead out of it names no photo.
@@ -38,12 +38,12 @@ std::string LargePhotoName(const ZELPlantRecord& record)
 
 std::string SmallPhotoPath(const ZELPlantRecord& record)
 {
-    return PhotoPathIn(GetSmallPhotosDir(), SmallPhotoName(record));
+    return PlantPhotoPathIn(GetSmallPhotosDir(), SmallPhotoName(record));
 }
 
 std::string LargePhotoPath(const ZELPlantRecord& record)
 {
-    return PhotoPathIn(GetLargePhotosDir(), LargePhotoName(record));
+    return PlantPhotoPathIn(GetLargePhotosDir(), LargePhotoName(record));
 }
 
 bool HasLargePhoto(const ZELPlantRecord& record)

@@ -18,20 +18,18 @@ using namespace GardenStyle;
 
 namespace {
 
-// ---- The zone map ---------------------------------------------------------------------------------
-
-constexpr int MapWidth = 460;
-constexpr int MapHeight = 312;
+constexpr int ZoneMapWidth = 460;
+constexpr int ZoneMapHeight = 312;
 
 // The zones' colours, from the coldest (2) to the warmest (10).
-const QRgb ZoneColours[9] = {
+const QRgb ZoneMapColours[9] = {
     qRgb(0x8e, 0x6c, 0xc8), qRgb(0x5a, 0x7c, 0xd8), qRgb(0x6c, 0xb4, 0xe4), qRgb(0x4c, 0xb8, 0xa0),
     qRgb(0x7c, 0xc4, 0x5c), qRgb(0xc4, 0xd8, 0x48), qRgb(0xf0, 0xd0, 0x48), qRgb(0xf0, 0x9c, 0x40),
     qRgb(0xe0, 0x5c, 0x38),
 };
 
 // The outline of the 48 states, by longitude and latitude, round from the north-west corner.
-const QPointF MainlandOutline[] = {
+const QPointF ZoneMapMainland[] = {
     {-124.7, 48.4}, {-123.2, 48.2}, {-122.8, 49.0}, {-95.2, 49.0},  {-95.2, 49.4},  {-94.6, 48.7},
     {-93.0, 48.6},  {-89.5, 48.0},  {-88.4, 48.3},  {-84.8, 46.9},  {-84.5, 46.5},  {-83.6, 46.1},
     {-82.4, 45.3},  {-82.4, 43.0},  {-83.1, 42.0},  {-82.6, 41.7},  {-79.8, 42.3},  {-79.0, 42.8},
@@ -50,7 +48,7 @@ const QPointF MainlandOutline[] = {
 };
 
 // Alaska, drawn smaller in a box of its own.
-const QPointF AlaskaOutline[] = {
+const QPointF ZoneMapAlaska[] = {
     {-141.0, 69.6}, {-156.8, 71.3}, {-166.0, 68.9}, {-163.0, 67.1}, {-165.0, 64.6}, {-166.0, 61.5},
     {-164.8, 60.3}, {-162.0, 58.6}, {-157.5, 58.9}, {-153.5, 57.0}, {-151.7, 59.2}, {-149.5, 60.5},
     {-146.0, 61.0}, {-141.0, 60.0}, {-137.5, 58.5}, {-135.0, 56.5}, {-130.0, 55.0}, {-130.0, 56.1},
@@ -58,22 +56,22 @@ const QPointF AlaskaOutline[] = {
 };
 
 // Where the oceans' coasts run, by latitude: west coast and east coast longitudes.
-const QPointF WestCoast[] = {
+const QPointF ZoneMapWestCoast[] = {
     {32.5, -117.1}, {34.0, -118.5}, {34.5, -120.6}, {36.6, -121.9}, {37.8, -122.5},
     {40.4, -124.4}, {42.8, -124.5}, {46.2, -124.0}, {48.4, -124.7},
 };
-const QPointF EastCoast[] = {
+const QPointF ZoneMapEastCoast[] = {
     {25.2, -80.4}, {26.7, -80.0}, {28.4, -80.6}, {30.4, -81.4}, {32.0, -80.9}, {33.9, -77.9}, {35.2, -75.5},
     {36.9, -76.0}, {38.9, -74.9}, {40.5, -73.9}, {41.8, -70.0}, {43.6, -70.2}, {44.8, -67.0}, {47.5, -67.8},
 };
 
-double Ramp(double v, double from, double to)
+double ZoneMapRamp(double v, double from, double to)
 {
     return std::clamp((v - from) / (to - from), 0.0, 1.0);
 }
 
 template <std::size_t N>
-double CoastAt(const QPointF (&coast)[N], double lat)
+double ZoneMapCoastAt(const QPointF (&coast)[N], double lat)
 {
     if (lat <= coast[0].x())
         return coast[0].y();
@@ -87,40 +85,40 @@ double CoastAt(const QPointF (&coast)[N], double lat)
 
 // A broad picture of the coldest winter night in degrees Fahrenheit: colder to the north and inland,
 // milder along the coasts, the Gulf and in the desert south-west, colder on the high plateaus.
-double WinterLow(double lon, double lat)
+double ZoneMapWinterLow(double lon, double lat)
 {
     double t = 38.0 - 3.1 * (lat - 25.0);
-    const double west = 1.0 - Ramp(lon, -106.0, -101.0);
-    t -= 4.0 * Ramp(lon, -108.0, -100.0) * (1.0 - Ramp(lon, -90.0, -84.0)) * Ramp(lat, 33.0, 37.0);
-    t -= 6.0 * west * Ramp(lat, 34.0, 37.0);
-    t += 12.0 * west * (1.0 - Ramp(lat, 34.5, 37.5)) * Ramp(lon, -118.5, -115.5);
-    t += 5.0 * west * Ramp(lat, 42.0, 45.0);
-    t -= 4.0 * Ramp(lon, -85.0, -82.0) * (1.0 - Ramp(lon, -79.0, -77.0)) * Ramp(lat, 35.0, 36.5) *
-         (1.0 - Ramp(lat, 41.0, 42.5));
-    t += 2.0 * Ramp(lon, -98.0, -96.0) * (1.0 - Ramp(lat, 29.5, 31.5));
+    const double west = 1.0 - ZoneMapRamp(lon, -106.0, -101.0);
+    t -= 4.0 * ZoneMapRamp(lon, -108.0, -100.0) * (1.0 - ZoneMapRamp(lon, -90.0, -84.0)) * ZoneMapRamp(lat, 33.0, 37.0);
+    t -= 6.0 * west * ZoneMapRamp(lat, 34.0, 37.0);
+    t += 12.0 * west * (1.0 - ZoneMapRamp(lat, 34.5, 37.5)) * ZoneMapRamp(lon, -118.5, -115.5);
+    t += 5.0 * west * ZoneMapRamp(lat, 42.0, 45.0);
+    t -= 4.0 * ZoneMapRamp(lon, -85.0, -82.0) * (1.0 - ZoneMapRamp(lon, -79.0, -77.0)) * ZoneMapRamp(lat, 35.0, 36.5) *
+         (1.0 - ZoneMapRamp(lat, 41.0, 42.5));
+    t += 2.0 * ZoneMapRamp(lon, -98.0, -96.0) * (1.0 - ZoneMapRamp(lat, 29.5, 31.5));
     // The Rockies.
-    t -= 6.0 * Ramp(lon, -113.0, -110.0) * (1.0 - Ramp(lon, -106.0, -104.0)) * Ramp(lat, 36.0, 38.0) *
-         (1.0 - Ramp(lat, 45.0, 47.0));
-    const double fromEast = CoastAt(EastCoast, lat) - lon;
-    t += 6.0 * (1.0 - Ramp(fromEast, 1.0, 3.5)) * Ramp(lon, -85.0, -82.0);
-    const double fromWest = lon - CoastAt(WestCoast, lat);
+    t -= 6.0 * ZoneMapRamp(lon, -113.0, -110.0) * (1.0 - ZoneMapRamp(lon, -106.0, -104.0)) * ZoneMapRamp(lat, 36.0, 38.0) *
+         (1.0 - ZoneMapRamp(lat, 45.0, 47.0));
+    const double fromEast = ZoneMapCoastAt(ZoneMapEastCoast, lat) - lon;
+    t += 6.0 * (1.0 - ZoneMapRamp(fromEast, 1.0, 3.5)) * ZoneMapRamp(lon, -85.0, -82.0);
+    const double fromWest = lon - ZoneMapCoastAt(ZoneMapWestCoast, lat);
     const double pacific = 38.0 - 1.6 * (lat - 32.0);
-    const double mild = 1.0 - Ramp(fromWest, 2.0, 3.5);
+    const double mild = 1.0 - ZoneMapRamp(fromWest, 2.0, 3.5);
     return t + (pacific - t) * mild;
 }
 
-double AlaskaWinterLow(double lon, double lat)
+double ZoneMapAlaskaLow(double lon, double lat)
 {
-    const double coast = 1.0 - Ramp(lat, 58.0, 61.0);
-    return -15.0 - 3.0 * (lat - 58.0) + 18.0 * coast * Ramp(lon, -160.0, -150.0);
+    const double coast = 1.0 - ZoneMapRamp(lat, 58.0, 61.0);
+    return -15.0 - 3.0 * (lat - 58.0) + 18.0 * coast * ZoneMapRamp(lon, -160.0, -150.0);
 }
 
-int ZoneOfLow(double fahrenheit)
+int ZoneMapZoneOfLow(double fahrenheit)
 {
     return std::clamp(int(std::floor((fahrenheit + 70.0) / 10.0)), 2, 10);
 }
 
-struct MapProjection
+struct ZoneMapProjection
 {
     double lon0, lat0, xScale, yScale, left, top;
     QPointF At(const QPointF& lonLat) const
@@ -131,7 +129,7 @@ struct MapProjection
 };
 
 template <std::size_t N>
-QPolygonF Projected(const QPointF (&outline)[N], const MapProjection& projection)
+QPolygonF ZoneMapProjected(const QPointF (&outline)[N], const ZoneMapProjection& projection)
 {
     QPolygonF polygon;
     for (const QPointF& p : outline)
@@ -142,14 +140,14 @@ QPolygonF Projected(const QPointF (&outline)[N], const MapProjection& projection
 // Fills the land of an outline pixel by pixel, each pixel in the colour of its zone, and draws the
 // coast round it.
 template <typename Low>
-void FillZones(QImage& image, const QPolygonF& land, const MapProjection& projection, Low low)
+void ZoneMapFillZones(QImage& image, const QPolygonF& land, const ZoneMapProjection& projection, Low low)
 {
     const QRect box = land.boundingRect().toAlignedRect().intersected(image.rect());
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (land.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill)) {
                 const QPointF lonLat = projection.LonLat(x + 0.5, y + 0.5);
-                image.setPixel(x, y, ZoneColours[ZoneOfLow(low(lonLat.x(), lonLat.y())) - 2]);
+                image.setPixel(x, y, ZoneMapColours[ZoneMapZoneOfLow(low(lonLat.x(), lonLat.y())) - 2]);
             }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -158,9 +156,7 @@ void FillZones(QImage& image, const QPolygonF& land, const MapProjection& projec
     p.drawPolygon(land);
 }
 
-// ---- Photos ---------------------------------------------------------------------------------------
-
-std::uint32_t PhotoSeed(const QString& code)
+std::uint32_t PlantPhotoSeed(const QString& code)
 {
     std::uint32_t h = 2166136261u;
     for (const QChar c : code)
@@ -168,7 +164,7 @@ std::uint32_t PhotoSeed(const QString& code)
     return h;
 }
 
-void PhotoBackdrop(QPainter& p, int side, std::uint32_t seed)
+void PlantPhotoBackdrop(QPainter& p, int side, std::uint32_t seed)
 {
     const double horizon = side * 0.58;
     QLinearGradient sky(0, 0, 0, horizon);
@@ -194,21 +190,19 @@ void PhotoBackdrop(QPainter& p, int side, std::uint32_t seed)
     p.fillRect(QRectF(0, horizon, side, side - horizon), lawn);
 }
 
-// ---- Colour reduction -----------------------------------------------------------------------------
-
-struct ColourBox
+struct PhotoColourBox
 {
     std::vector<std::uint32_t> colours; // 5-bit-per-channel keys, each with its count in the histogram
     int lo[3], hi[3];
     std::uint64_t weight = 0;
 };
 
-int Channel(std::uint32_t key, int c)
+int PhotoColourChannel(std::uint32_t key, int c)
 {
     return int((key >> (10 - 5 * c)) & 31);
 }
 
-void Measure(ColourBox& box, const std::vector<std::uint32_t>& histogram)
+void PhotoMeasureBox(PhotoColourBox& box, const std::vector<std::uint32_t>& histogram)
 {
     for (int c = 0; c < 3; ++c) {
         box.lo[c] = 31;
@@ -217,8 +211,8 @@ void Measure(ColourBox& box, const std::vector<std::uint32_t>& histogram)
     box.weight = 0;
     for (std::uint32_t key : box.colours) {
         for (int c = 0; c < 3; ++c) {
-            box.lo[c] = std::min(box.lo[c], Channel(key, c));
-            box.hi[c] = std::max(box.hi[c], Channel(key, c));
+            box.lo[c] = std::min(box.lo[c], PhotoColourChannel(key, c));
+            box.hi[c] = std::max(box.hi[c], PhotoColourChannel(key, c));
         }
         box.weight += histogram[key];
     }
@@ -263,7 +257,7 @@ QImage PlantPhoto(const QString& code, int side)
     QPainter p(&photo);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    PhotoBackdrop(p, side, PhotoSeed(code));
+    PlantPhotoBackdrop(p, side, PlantPhotoSeed(code));
     const double fit = std::min(side * 0.84 / plant.width(), side * 0.8 / plant.height());
     const QSizeF shown(plant.width() * fit, plant.height() * fit);
     const double base = side * 0.93;
@@ -278,7 +272,7 @@ QImage PlantPhoto(const QString& code, int side)
 
 QImage HardinessMap()
 {
-    QImage map(MapWidth, MapHeight, QImage::Format_RGB32);
+    QImage map(ZoneMapWidth, ZoneMapHeight, QImage::Format_RGB32);
     map.fill(QColor(0xf4, 0xf1, 0xe6));
     {
         QPainter p(&map);
@@ -289,10 +283,10 @@ QImage HardinessMap()
         p.drawRect(QRectF(6.5, 232.5, 98, 74));
         Caption(p, QRectF(70, 234, 34, 12), "Alaska", CaptionFont(10, false), QColor(0x4a, 0x4a, 0x44));
     }
-    const MapProjection mainland{-125.0, 49.6, 6.45, 8.1, 8.0, 26.0};
-    FillZones(map, Projected(MainlandOutline, mainland), mainland, WinterLow);
-    const MapProjection alaska{-168.0, 72.0, 2.3, 3.9, 10.0, 236.0};
-    FillZones(map, Projected(AlaskaOutline, alaska), alaska, AlaskaWinterLow);
+    const ZoneMapProjection mainland{-125.0, 49.6, 6.45, 8.1, 8.0, 26.0};
+    ZoneMapFillZones(map, ZoneMapProjected(ZoneMapMainland, mainland), mainland, ZoneMapWinterLow);
+    const ZoneMapProjection alaska{-168.0, 72.0, 2.3, 3.9, 10.0, 236.0};
+    ZoneMapFillZones(map, ZoneMapProjected(ZoneMapAlaska, alaska), alaska, ZoneMapAlaskaLow);
 
     // The legend: one swatch per zone, each round the pixel the dialog reads its colour from.
     QPainter p(&map);
@@ -301,7 +295,7 @@ QImage HardinessMap()
         const int y = HardinessSwatchY + HardinessSwatchStep * (zone - 2);
         const QRect swatch(HardinessSwatchX - 8, y - 7, 17, 15);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(swatch, QColor(ZoneColours[zone - 2]));
+        p.fillRect(swatch, QColor(ZoneMapColours[zone - 2]));
         p.setPen(QPen(QColor(0x4a, 0x4a, 0x44), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(swatch.adjusted(-1, -1, 0, 0));
@@ -325,11 +319,11 @@ QImage Indexed(const QImage& picture)
             ++histogram[keyOf(rgb.pixel(x, y))];
 
     // Median cut: the heaviest box of the widest spread is split at its median until there are 256.
-    std::vector<ColourBox> boxes(1);
+    std::vector<PhotoColourBox> boxes(1);
     for (std::uint32_t key = 0; key < histogram.size(); ++key)
         if (histogram[key] != 0)
             boxes[0].colours.push_back(key);
-    Measure(boxes[0], histogram);
+    PhotoMeasureBox(boxes[0], histogram);
     while (boxes.size() < 256) {
         std::size_t best = boxes.size();
         std::uint64_t bestScore = 0;
@@ -346,23 +340,23 @@ QImage Indexed(const QImage& picture)
         }
         if (best == boxes.size())
             break;
-        ColourBox& box = boxes[best];
+        PhotoColourBox& box = boxes[best];
         int axis = 0;
         for (int c = 1; c < 3; ++c)
             if (box.hi[c] - box.lo[c] > box.hi[axis] - box.lo[axis])
                 axis = c;
         std::stable_sort(box.colours.begin(), box.colours.end(),
-                         [axis](std::uint32_t a, std::uint32_t b) { return Channel(a, axis) < Channel(b, axis); });
+                         [axis](std::uint32_t a, std::uint32_t b) { return PhotoColourChannel(a, axis) < PhotoColourChannel(b, axis); });
         std::uint64_t half = 0;
         std::size_t cut = 0;
         while (cut + 1 < box.colours.size() && half + histogram[box.colours[cut]] <= box.weight / 2)
             half += histogram[box.colours[cut++]];
         cut = std::max<std::size_t>(cut, 1);
-        ColourBox upper;
+        PhotoColourBox upper;
         upper.colours.assign(box.colours.begin() + std::ptrdiff_t(cut), box.colours.end());
         box.colours.resize(cut);
-        Measure(box, histogram);
-        Measure(upper, histogram);
+        PhotoMeasureBox(box, histogram);
+        PhotoMeasureBox(upper, histogram);
         boxes.push_back(std::move(upper));
     }
 

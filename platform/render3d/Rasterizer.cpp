@@ -910,7 +910,7 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
     const __m128i pv = _mm_add_epi32(_mm_set1_epi32(v), LaneSteps(stepV));
     const __m128i half = _mm_set1_epi32(0x8000), one = _mm_set1_epi32(1), byte = _mm_set1_epi32(0xFF);
     alignas(16) std::int32_t tapsAt[2][4][4];
-    bool clear = true; // every lane where the mask cuts out every tap
+    bool faint = true; // every lane's taps too faint for any of them to be kept
     for (int j = 0; j < levels; ++j) {
         const Texture::Level& lv = tex.GetLevel(level + j);
         const __m128i lu = _mm_sub_epi32(_mm_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
@@ -940,8 +940,8 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
         _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
-        const std::uint8_t* c = lv.clear;
-        clear = clear && c && c[at[0][0]] && c[at[0][1]] && c[at[0][2]] && c[at[0][3]];
+        const std::uint8_t* c = lv.strongest;
+        faint = faint && c && (c[at[0][0]] | c[at[0][1]] | c[at[0][2]] | c[at[0][3]]) < FilteredAlphaKept;
         const __m128i fx = _mm_and_si128(_mm_srai_epi32(lu, 8), byte), fy = _mm_and_si128(_mm_srai_epi32(lw, 8), byte);
         const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
         __m128i w[4] = {_mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11),
@@ -954,7 +954,7 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
         for (int q = 0; q < 4; ++q)
             weights[j][q] = w[q];
     }
-    if (clear) // all taps cut out and black: the sum is nothing
+    if (faint) // the mixed alpha is no more than its strongest tap's: each lane is cut out whatever the weights
         return _mm_setzero_si128();
     for (int j = 0; j < levels; ++j) {
         const std::uint32_t* t = tex.GetLevel(level + j).texels;
@@ -1359,10 +1359,191 @@ R3D_EIGHT_WIDE_INLINE __m256i CombineHalves(__m128i lo, __m128i hi)
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
 }
 
+// One level's four taps for eight pixels: their columns and rows (rows times the level's width), within the
+// level as the picture's sides ask, and their bilinear weights (taps 00, 01, 10 and 11), in 1/256.
+struct LevelTapsEight
+{
+    __m256i x0, x1, y0, y1;
+    __m256i w00, w01, w10, w11;
+};
+
+R3D_EIGHT_WIDE_INLINE LevelTapsEight TapsEight(const Texture::Level& lv, __m256i pu, __m256i pv, TexelEdges e)
+{
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), half = _mm256_set1_epi32(0x8000);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256i lu = _mm256_sub_epi32(_mm256_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
+    const __m256i lw = _mm256_sub_epi32(_mm256_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
+    const __m256i ix = _mm256_srai_epi32(lu, 16), iy = _mm256_srai_epi32(lw, 16);
+    const __m256i right = _mm256_set1_epi32(lv.width - 1), bottom = _mm256_set1_epi32(lv.height - 1);
+    LevelTapsEight t;
+    if (e.clampU) {
+        t.x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), right);
+        t.x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), zero), right);
+    } else {
+        t.x0 = _mm256_and_si256(ix, right);
+        t.x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), right);
+    }
+    if (e.clampV) {
+        t.y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), bottom);
+        t.y1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), zero), bottom);
+    } else {
+        t.y0 = _mm256_and_si256(iy, bottom);
+        t.y1 = _mm256_and_si256(_mm256_add_epi32(iy, one), bottom);
+    }
+    const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
+    t.y0 = _mm256_sll_epi32(t.y0, rowShift);
+    t.y1 = _mm256_sll_epi32(t.y1, rowShift);
+    const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(lu, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(lw, 8), byte);
+    const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8); // products below 2^16
+    t.w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(256), fx), fy), w11);
+    t.w01 = _mm256_sub_epi32(fx, w11);
+    t.w10 = _mm256_sub_epi32(fy, w11);
+    t.w11 = w11;
+    return t;
+}
+
+// The level's weights scaled by its share of the two levels' mix (16-bit factors, at most 256 each).
+R3D_EIGHT_WIDE_INLINE void ShareEight(LevelTapsEight& t, __m256i share)
+{
+    t.w00 = _mm256_srli_epi32(_mm256_madd_epi16(t.w00, share), 8);
+    t.w01 = _mm256_srli_epi32(_mm256_madd_epi16(t.w01, share), 8);
+    t.w10 = _mm256_srli_epi32(_mm256_madd_epi16(t.w10, share), 8);
+    t.w11 = _mm256_srli_epi32(_mm256_madd_epi16(t.w11, share), 8);
+}
+
+// Whether any lane of the group that counts may be kept: each one's mixed alpha is no more than the strongest
+// of its taps, which the level's table bounds at the first tap.
+R3D_EIGHT_WIDE_INLINE bool AnyStrongEnough(const std::uint8_t* strongest0, const std::int32_t (&at0)[8],
+                                           const std::uint8_t* strongest1, const std::int32_t (&at1)[8], int levels,
+                                           unsigned lanes)
+{
+    unsigned strong = 0;
+    if (levels == 2) {
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+            strong |= (unsigned(strongest0[at0[k]] | strongest1[at1[k]]) >> 7) << k;
+    } else {
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+            strong |= (unsigned(strongest0[at0[k]]) >> 7) << k;
+    }
+    static_assert(FilteredAlphaKept == 128, "the test above reads the alpha's top bit");
+    return (strong & lanes) != 0;
+}
+
+// A row of one level's taps taken as pairs of neighbouring texels (x, x + 1) read at once: at is each lane's
+// pair, first and second the weights of the pair's two texels. The products are summed into four 16-bit
+// accumulators, each holding two pixels' first and second texels side by side ([0] pixels 0 and 4, [1] 1 and
+// 5, [2] 2 and 6, [3] 3 and 7); the sums are the plain tap by tap sums' terms in another order.
+R3D_EIGHT_WIDE_INLINE void AddTexelPairsEight(const std::uint32_t* texels, const std::int32_t (&at)[8], __m256i first,
+                                              __m256i second, __m256i (&sum)[4])
+{
+    auto pair = [&](int k) {
+        std::uint64_t p;
+        std::memcpy(&p, texels + at[k], sizeof p);
+        return p;
+    };
+    const __m128i q0 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(0))), std::int64_t(pair(1)), 1);
+    const __m128i q4 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(4))), std::int64_t(pair(5)), 1);
+    const __m128i q2 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(2))), std::int64_t(pair(3)), 1);
+    const __m128i q6 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(6))), std::int64_t(pair(7)), 1);
+    const __m256i near = CombineHalves(q0, q4), far = CombineHalves(q2, q6); // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7
+    // Each lane's two weights, side by side, spread over the four channels of their texels.
+    const __m256i lo = _mm256_unpacklo_epi32(first, second), hi = _mm256_unpackhi_epi32(first, second);
+    const __m256i evenPixel = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4,
+                                               5, 4, 5, 4, 5);
+    const __m256i oddPixel = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9,
+                                              12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i zero = _mm256_setzero_si256();
+    sum[0] = _mm256_add_epi16(sum[0], _mm256_mullo_epi16(_mm256_unpacklo_epi8(near, zero), _mm256_shuffle_epi8(lo, evenPixel)));
+    sum[1] = _mm256_add_epi16(sum[1], _mm256_mullo_epi16(_mm256_unpackhi_epi8(near, zero), _mm256_shuffle_epi8(lo, oddPixel)));
+    sum[2] = _mm256_add_epi16(sum[2], _mm256_mullo_epi16(_mm256_unpacklo_epi8(far, zero), _mm256_shuffle_epi8(hi, evenPixel)));
+    sum[3] = _mm256_add_epi16(sum[3], _mm256_mullo_epi16(_mm256_unpackhi_epi8(far, zero), _mm256_shuffle_epi8(hi, oddPixel)));
+}
+
+// A level's taps as two pairs of neighbouring texels, one in each of its rows: the pairs' indices and the
+// weights of their texels. Where a lane's two columns are one (a clamped side) or lie either side of the
+// pair, the weights move to the texel that is the tap. False where a lane of those that count has its two
+// taps of a row apart (across the seam of a repeating picture, wider than two texels).
+struct LevelPairsEight
+{
+    __m256i at0, at1;
+    __m256i first0, second0, first1, second1;
+};
+
+R3D_EIGHT_WIDE_INLINE bool PairsEight(const Texture::Level& lv, const LevelTapsEight& t, __m256i lanes, LevelPairsEight& p)
+{
+    const __m256i one = _mm256_set1_epi32(1);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t.x1, _mm256_add_epi32(t.x0, one))) == -1) { // the usual case
+        p.at0 = _mm256_add_epi32(t.y0, t.x0);
+        p.at1 = _mm256_add_epi32(t.y1, t.x0);
+        p.first0 = t.w00;
+        p.second0 = t.w01;
+        p.first1 = t.w10;
+        p.second1 = t.w11;
+        return true;
+    }
+    const __m256i px = _mm256_min_epi32(t.x0, _mm256_set1_epi32(lv.width - 2)), next = _mm256_add_epi32(px, one);
+    const __m256i x0First = _mm256_cmpeq_epi32(t.x0, px), x1First = _mm256_cmpeq_epi32(t.x1, px);
+    const __m256i x1Second = _mm256_cmpeq_epi32(t.x1, next);
+    if (!_mm256_testz_si256(_mm256_andnot_si256(_mm256_or_si256(x1First, x1Second), lanes), lanes))
+        return false;
+    // x0 is px or the next column.
+    p.at0 = _mm256_add_epi32(t.y0, px);
+    p.at1 = _mm256_add_epi32(t.y1, px);
+    p.first0 = _mm256_add_epi32(_mm256_and_si256(x0First, t.w00), _mm256_and_si256(x1First, t.w01));
+    p.second0 = _mm256_add_epi32(_mm256_andnot_si256(x0First, t.w00), _mm256_and_si256(x1Second, t.w01));
+    p.first1 = _mm256_add_epi32(_mm256_and_si256(x0First, t.w10), _mm256_and_si256(x1First, t.w11));
+    p.second1 = _mm256_add_epi32(_mm256_andnot_si256(x0First, t.w10), _mm256_and_si256(x1Second, t.w11));
+    return true;
+}
+
+// The mix of the levels' taps read tap by tap, for what the pairs do not serve (a picture one texel wide
+// at a level, or a seam).
+R3D_EIGHT_WIDE_INLINE __m256i MixTapsEight(const Texture& tex, int level, int levels, const LevelTapsEight (&taps)[2],
+                                           unsigned lanes)
+{
+    __m256i at[2][4];
+    bool faint = true; // every lane's taps too faint for any of them to be kept
+    for (int j = 0; j < levels; ++j) {
+        const LevelTapsEight& t = taps[j];
+        at[j][0] = _mm256_add_epi32(t.y0, t.x0);
+        at[j][1] = _mm256_add_epi32(t.y0, t.x1);
+        at[j][2] = _mm256_add_epi32(t.y1, t.x0);
+        at[j][3] = _mm256_add_epi32(t.y1, t.x1);
+        if (faint) {
+            const std::uint8_t* c = tex.GetLevel(level + j).strongest;
+            if (!c) {
+                faint = false;
+            } else {
+                alignas(32) std::int32_t first[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(first), at[j][0]);
+                unsigned strong = 0; // all eight looked at, rather than a branch for each that the processor cannot foresee
+                for (int k = 0; k < 8; ++k)
+                    strong |= (unsigned(c[first[k]]) >> 7) << k;
+                faint = (strong & lanes) == 0;
+            }
+        }
+    }
+    if (faint)
+        return _mm256_setzero_si256();
+    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+    for (int j = 0; j < levels; ++j) {
+        const int* t = reinterpret_cast<const int*>(tex.GetLevel(level + j).texels);
+        AddWeightedTexelsEight(FetchEight(t, at[j][0]), taps[j].w00, lo, hi);
+        AddWeightedTexelsEight(FetchEight(t, at[j][1]), taps[j].w01, lo, hi);
+        AddWeightedTexelsEight(FetchEight(t, at[j][2]), taps[j].w10, lo, hi);
+        AddWeightedTexelsEight(FetchEight(t, at[j][3]), taps[j].w11, lo, hi);
+    }
+    return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+}
+
 // SampleFilteredFour for eight pixels: at once where all eight take the same levels, else four by four.
+// lanes: the pixels that count; the others' samples may be anything.
 template <TextureFiltering Filter>
 R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32_t u, std::int32_t v, std::int32_t lod,
-                                                  std::int32_t stepU, std::int32_t stepV, std::int32_t stepLod, TexelEdges e)
+                                                  std::int32_t stepU, std::int32_t stepV, std::int32_t stepLod, TexelEdges e,
+                                                  __m256i lanes)
 {
     const int last = tex.LevelCount() - 1;
     const __m256i l8 = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(lod), LaneStepsEight(stepLod)), 8);
@@ -1385,97 +1566,75 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
     const int levels = _mm256_movemask_epi8(_mm256_cmpeq_epi32(fraction, zero)) == -1 ? 1 : 2;
     const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(u), LaneStepsEight(stepU));
     const __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(v), LaneStepsEight(stepV));
-    const __m256i half = _mm256_set1_epi32(0x8000), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(0xFF);
-    __m256i at[2][4], weights[2][4];
-    bool clear = true; // every lane where the mask cuts out every tap
-    for (int j = 0; j < levels; ++j) {
-        const Texture::Level& lv = tex.GetLevel(level + j);
-        const __m256i lu = _mm256_sub_epi32(_mm256_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
-        const __m256i lw = _mm256_sub_epi32(_mm256_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
-        const __m256i ix = _mm256_srai_epi32(lu, 16), iy = _mm256_srai_epi32(lw, 16);
-        const __m256i right = _mm256_set1_epi32(lv.width - 1), bottom = _mm256_set1_epi32(lv.height - 1);
-        __m256i x0, x1, y0, y1;
-        if (e.clampU) {
-            x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), right);
-            x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), zero), right);
-        } else {
-            x0 = _mm256_and_si256(ix, right);
-            x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), right);
-        }
-        if (e.clampV) {
-            y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), bottom);
-            y1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), zero), bottom);
-        } else {
-            y0 = _mm256_and_si256(iy, bottom);
-            y1 = _mm256_and_si256(_mm256_add_epi32(iy, one), bottom);
-        }
-        const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
-        y0 = _mm256_sll_epi32(y0, rowShift);
-        y1 = _mm256_sll_epi32(y1, rowShift);
-        at[j][0] = _mm256_or_si256(y0, x0);
-        at[j][1] = _mm256_or_si256(y0, x1);
-        at[j][2] = _mm256_or_si256(y1, x0);
-        at[j][3] = _mm256_or_si256(y1, x1);
-        if (clear) {
-            const std::uint8_t* c = lv.clear;
-            if (!c) {
-                clear = false;
-            } else {
-                alignas(32) std::int32_t first[8];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(first), at[j][0]);
-                unsigned all = 1; // all eight looked at, rather than a branch for each that the processor cannot foresee
-                for (int k = 0; k < 8; ++k)
-                    all &= c[first[k]];
-                clear = all != 0;
-            }
-        }
-        const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(lu, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(lw, 8), byte);
-        const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8);
-        __m256i w[4] = {_mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(256), fx), fy), w11),
-                        _mm256_sub_epi32(fx, w11), _mm256_sub_epi32(fy, w11), w11};
-        if (levels == 2) {
-            const __m256i share = j == 0 ? _mm256_sub_epi32(_mm256_set1_epi32(256), fraction) : fraction;
-            for (__m256i& x : w)
-                x = _mm256_srli_epi32(_mm256_madd_epi16(x, share), 8);
-        }
-        for (int q = 0; q < 4; ++q)
-            weights[j][q] = w[q];
+    const Texture::Level& first = tex.GetLevel(level);
+    const Texture::Level& second = tex.GetLevel(std::min(level + 1, last));
+    LevelTapsEight taps[2];
+    taps[0] = TapsEight(first, pu, pv, e);
+    if (levels == 2) {
+        taps[1] = TapsEight(second, pu, pv, e);
+        ShareEight(taps[0], _mm256_sub_epi32(_mm256_set1_epi32(256), fraction));
+        ShareEight(taps[1], fraction);
+        // What the folding's rounding took off goes to the first texel.
+        const __m256i used = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(taps[0].w00, taps[0].w01), _mm256_add_epi32(taps[0].w10, taps[0].w11)),
+            _mm256_add_epi32(_mm256_add_epi32(taps[1].w00, taps[1].w01), _mm256_add_epi32(taps[1].w10, taps[1].w11)));
+        taps[0].w00 = _mm256_add_epi32(taps[0].w00, _mm256_sub_epi32(_mm256_set1_epi32(256), used));
     }
-    if (clear)
-        return _mm256_setzero_si256();
-    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256(), used = _mm256_setzero_si256();
-    __m256i firstTaps = zero;
+    const unsigned laneBits = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+    LevelPairsEight pairs[2];
+    if (first.width < 2 || !PairsEight(first, taps[0], lanes, pairs[0]) ||
+        (levels == 2 && (second.width < 2 || !PairsEight(second, taps[1], lanes, pairs[1]))))
+        return MixTapsEight(tex, level, levels, taps, laneBits);
+    alignas(32) std::int32_t at[2][2][8];
     for (int j = 0; j < levels; ++j) {
-        const int* t = reinterpret_cast<const int*>(tex.GetLevel(level + j).texels);
-        __m256i taps[4];
-        for (int q = 0; q < 4; ++q)
-            taps[q] = FetchEight(t, at[j][q]);
-        if (j == 0)
-            firstTaps = taps[0];
-        for (int q = 0; q < 4; ++q) {
-            AddWeightedTexelsEight(taps[q], weights[j][q], lo, hi);
-            used = _mm256_add_epi32(used, weights[j][q]);
-        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[j][0]), pairs[j].at0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[j][1]), pairs[j].at1);
     }
-    if (levels == 2) // what the folding's rounding took off goes to the first texel
-        AddWeightedTexelsEight(firstTaps, _mm256_sub_epi32(_mm256_set1_epi32(256), used), lo, hi);
+    if (first.strongest && !AnyStrongEnough(first.strongest, at[0][0], second.strongest, at[1][0], levels, laneBits))
+        return zero;
+    __m256i sum[4] = {zero, zero, zero, zero};
+    AddTexelPairsEight(first.texels, at[0][0], pairs[0].first0, pairs[0].second0, sum);
+    AddTexelPairsEight(first.texels, at[0][1], pairs[0].first1, pairs[0].second1, sum);
+    if (levels == 2) {
+        AddTexelPairsEight(second.texels, at[1][0], pairs[1].first0, pairs[1].second0, sum);
+        AddTexelPairsEight(second.texels, at[1][1], pairs[1].first1, pairs[1].second1, sum);
+    }
+    const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi64(sum[0], sum[1]), _mm256_unpackhi_epi64(sum[0], sum[1]));
+    const __m256i hi = _mm256_add_epi16(_mm256_unpacklo_epi64(sum[2], sum[3]), _mm256_unpackhi_epi64(sum[2], sum[3]));
     return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
 }
 
 // FillRowRuns with wide set, eight pixels at a time. A run whose group of eight would leave the row is
 // left to FillRowRuns.
-template <bool Smooth, TextureFiltering Filter>
-R3D_EIGHT_WIDE void FillRowRunsEight(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels,
-                                     const DepthRow& d, bool wide, int rowLength)
+// What the eight-pixel fill reads for every run of a triangle, worked out once for all its rows (the
+// compiler cannot keep it from row to row itself, as the rows' stores might change the triangle).
+struct EightRunSetup
 {
-    const Texture* tex = t.texture;
-    const int* texels = reinterpret_cast<const int*>(tex->Texels().data());
-    const int tw = tex->Width(), th = tex->Height();
-    const float ftw = float(tw), fth = float(th);
-    const int um = tw - 1, vm = th - 1;
-    const int shift = __builtin_ctz(unsigned(tw));
-    const int flat = int(std::clamp(t.shade[0], 0.0f, 256.0f));
-    const TexelEdges edges{t.clampU, t.clampV};
+    const Texture* tex;
+    const int* texels;
+    int um, vm, shift, flat;
+    float ftw, fth;
+    TexelEdges edges;
+
+    explicit EightRunSetup(const ScreenTriangle& t)
+        : tex(t.texture), texels(reinterpret_cast<const int*>(tex->Texels().data())), um(tex->Width() - 1),
+          vm(tex->Height() - 1), shift(__builtin_ctz(unsigned(tex->Width()))), flat(int(std::clamp(t.shade[0], 0.0f, 256.0f))),
+          ftw(float(tex->Width())), fth(float(tex->Height())), edges{t.clampU, t.clampV}
+    {
+    }
+};
+
+template <bool Smooth, TextureFiltering Filter>
+R3D_EIGHT_WIDE_INLINE void FillRowRunsEight(const ScreenTriangle& t, const EightRunSetup& k, const RowPlanes& r, int x0, int x1,
+                                            std::uint32_t* pixels, const DepthRow& d, int rowLength)
+{
+    const Texture* tex = k.tex;
+    const int* texels = k.texels;
+    const float ftw = k.ftw, fth = k.fth;
+    const int um = k.um, vm = k.vm;
+    const int shift = k.shift;
+    const int flat = k.flat;
+    const TexelEdges edges = k.edges;
     const __m256 lanes = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
     const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
@@ -1484,7 +1643,7 @@ R3D_EIGHT_WIDE void FillRowRunsEight(const ScreenTriangle& t, const RowPlanes& r
         const int re = std::min(x1, rs | 7);
         const int block = rs & ~7;
         if (block + 7 >= rowLength) {
-            FillRowRuns<Smooth, Filter>(t, r, rs, re, pixels, d, wide, rowLength);
+            FillRowRuns<Smooth, Filter>(t, r, rs, re, pixels, d, true, rowLength);
             rs = re + 1;
             continue;
         }
@@ -1513,7 +1672,8 @@ R3D_EIGHT_WIDE void FillRowRunsEight(const ScreenTriangle& t, const RowPlanes& r
             texel = FetchEight(texels, _mm256_or_si256(_mm256_slli_epi32(iv, shift), iu));
             pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(_mm256_srli_epi32(texel, 24), zero));
         } else {
-            texel = SampleFilteredEight<Filter>(*tex, ug, vg, s.lod + (block - rs) * s.stepLod, s.stepU, s.stepV, s.stepLod, edges);
+            texel = SampleFilteredEight<Filter>(*tex, ug, vg, s.lod + (block - rs) * s.stepLod, s.stepU, s.stepV, s.stepLod, edges,
+                                                pass);
             const __m256i alpha = _mm256_srli_epi32(texel, 24);
             pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
             if (_mm256_testz_si256(pass, pass)) {
@@ -1565,6 +1725,50 @@ void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint3
     else
         FillRowRuns<Smooth, TextureFiltering::Nearest>(t, r, x0, x1, pixels, depth, false, 0);
 }
+
+// A triangle's spans within one tile, one row each at most.
+struct TileSpans
+{
+    struct Span
+    {
+        int py, lo, hi;
+    };
+    Span span[Rasterizer::TileSize];
+    int count;
+};
+
+// A row's depth in the tile; drawn holds the tile's places, a row of TileSize for each of its rows.
+inline DepthRow TileDepthRow(const Frame& f, const Rect& tile, std::uint32_t* drawn, std::uint32_t place, int py)
+{
+    return {f.depth + std::size_t(py) * std::size_t(f.stride), drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0,
+            place};
+}
+
+// The spans' rows filled by FillRowRuns.
+template <bool Smooth, TextureFiltering Filter>
+void FillSpans(const ScreenTriangle& t, const TileSpans& spans, const Frame& f, const Rect& tile, std::uint32_t* drawn,
+               std::uint32_t place)
+{
+    for (int i = 0; i < spans.count; ++i) {
+        const TileSpans::Span& s = spans.span[i];
+        const DepthRow d = TileDepthRow(f, tile, drawn, place, s.py);
+        FillRowRuns<Smooth, Filter>(t, RowPlanes(t, s.py), s.lo, s.hi, f.image->Row(s.py), d, true, f.stride);
+    }
+}
+
+#if defined(R3D_RASTER_EIGHT)
+template <bool Smooth, TextureFiltering Filter>
+R3D_EIGHT_WIDE void FillSpansEight(const ScreenTriangle& t, const TileSpans& spans, const Frame& f, const Rect& tile,
+                                   std::uint32_t* drawn, std::uint32_t place)
+{
+    const EightRunSetup setup(t);
+    for (int i = 0; i < spans.count; ++i) {
+        const TileSpans::Span& s = spans.span[i];
+        const DepthRow d = TileDepthRow(f, tile, drawn, place, s.py);
+        FillRowRunsEight<Smooth, Filter>(t, setup, RowPlanes(t, s.py), s.lo, s.hi, f.image->Row(s.py), d, f.stride);
+    }
+}
+#endif
 
 // The rows of a triangle in a tile: each row's span from the edges that bound it on the left (a > 0) and on
 // the right (a < 0); level edges only bound the rows, which is worked out once.
@@ -1706,22 +1910,21 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
 void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f, std::uint32_t* drawn, std::uint32_t place)
 {
     Raster& image = *f.image;
-    const std::size_t stride = std::size_t(f.stride);
-    auto rowOf = [&](int py) {
-        return std::make_pair(image.Row(py), DepthRow{f.depth + std::size_t(py) * stride,
-                                                      drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0, place});
-    };
+    auto rowOf = [&](int py) { return std::make_pair(image.Row(py), TileDepthRow(f, tile, drawn, place, py)); };
     auto runs = [&]<TextureFiltering Filter>() {
-        using RowFill = void (*)(const ScreenTriangle&, const RowPlanes&, int, int, std::uint32_t*, const DepthRow&, bool, int);
-        RowFill fill = t.smooth ? FillRowRuns<true, Filter> : FillRowRuns<false, Filter>;
+        // The spans are gathered first and filled in one call, which sets up its constants once for all rows.
+        TileSpans spans;
+        spans.count = 0;
+        ForEachSpan(t, tile, [&](int py, int lo, int hi) { spans.span[spans.count++] = {py, lo, hi}; });
+        if (spans.count == 0)
+            return;
+        using SpansFill = void (*)(const ScreenTriangle&, const TileSpans&, const Frame&, const Rect&, std::uint32_t*, std::uint32_t);
+        SpansFill fill = t.smooth ? FillSpans<true, Filter> : FillSpans<false, Filter>;
 #if defined(R3D_RASTER_EIGHT)
         if (f.eight)
-            fill = t.smooth ? FillRowRunsEight<true, Filter> : FillRowRunsEight<false, Filter>;
+            fill = t.smooth ? FillSpansEight<true, Filter> : FillSpansEight<false, Filter>;
 #endif
-        ForEachSpan(t, tile, [&](int py, int lo, int hi) {
-            auto [p, d] = rowOf(py);
-            fill(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
-        });
+        fill(t, spans, f, tile, drawn, place);
     };
     if (t.texture && t.runs) {
         if (f.filtering == TextureFiltering::Trilinear)

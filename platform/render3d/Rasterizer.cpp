@@ -1676,12 +1676,9 @@ R3D_EIGHT_WIDE_INLINE void FillRowRunsEight(const ScreenTriangle& t, const Eight
                                                 pass);
             const __m256i alpha = _mm256_srli_epi32(texel, 24);
             pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
-            if (_mm256_testz_si256(pass, pass)) {
-                rs = re + 1;
-                continue;
-            }
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF))) != -1)
-                texel = UnpremultipliedEight(texel, alpha);
+            // No branch on the sample: the next run is worked on while this one's texels arrive, and a lane the
+            // mask cuts out is written back as it was.
+            texel = UnpremultipliedEight(texel, alpha);
         }
         __m256i k32;
         if (Smooth) {

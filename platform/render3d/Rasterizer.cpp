@@ -1624,82 +1624,6 @@ struct EightRunSetup
     }
 };
 
-template <bool Smooth, TextureFiltering Filter>
-R3D_EIGHT_WIDE_INLINE void FillRowRunsEight(const ScreenTriangle& t, const EightRunSetup& k, const RowPlanes& r, int x0, int x1,
-                                            std::uint32_t* pixels, const DepthRow& d, int rowLength)
-{
-    const Texture* tex = k.tex;
-    const int* texels = k.texels;
-    const float ftw = k.ftw, fth = k.fth;
-    const int um = k.um, vm = k.vm;
-    const int shift = k.shift;
-    const int flat = k.flat;
-    const TexelEdges edges = k.edges;
-    const __m256 lanes = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i place = _mm256_set1_epi32(int(d.place)); // below 2^31
-    for (int rs = x0; rs <= x1;) {
-        const int re = std::min(x1, rs | 7);
-        const int block = rs & ~7;
-        if (block + 7 >= rowLength) {
-            FillRowRuns<Smooth, Filter>(t, r, rs, re, pixels, d, true, rowLength);
-            rs = re + 1;
-            continue;
-        }
-        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(block), laneIndex);
-        const __m256i inSpan = _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(rs - 1)),
-                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(re + 1), index));
-        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(float(block)), lanes);
-        const __m256 w = _mm256_add_ps(_mm256_set1_ps(r.w0), _mm256_mul_ps(_mm256_set1_ps(r.wdx), fx));
-        const __m256 old = _mm256_loadu_ps(d.depth + block);
-        const __m256i oldPlace = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.drawn + block));
-        const __m256i earlier =
-            _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_EQ_OQ)), _mm256_cmpgt_epi32(oldPlace, place));
-        __m256i pass = _mm256_and_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_GT_OQ)), earlier), inSpan);
-        if (_mm256_testz_si256(pass, pass)) { // hidden whole: nothing of the run is worked out
-            rs = re + 1;
-            continue;
-        }
-        const RunSteps s = StartRun<Filter>(t, r, rs, re, ftw, fth);
-        const std::int32_t ug = s.u + (block - rs) * s.stepU, vg = s.v + (block - rs) * s.stepV;
-        __m256i texel;
-        if constexpr (Filter == TextureFiltering::Nearest) {
-            const __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(ug), LaneStepsEight(s.stepU));
-            const __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(vg), LaneStepsEight(s.stepV));
-            const __m256i iu = _mm256_and_si256(_mm256_srai_epi32(lu, 16), _mm256_set1_epi32(um));
-            const __m256i iv = _mm256_and_si256(_mm256_srai_epi32(lv, 16), _mm256_set1_epi32(vm));
-            texel = FetchEight(texels, _mm256_or_si256(_mm256_slli_epi32(iv, shift), iu));
-            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(_mm256_srli_epi32(texel, 24), zero));
-        } else {
-            texel = SampleFilteredEight<Filter>(*tex, ug, vg, s.lod + (block - rs) * s.stepLod, s.stepU, s.stepV, s.stepLod, edges,
-                                                pass);
-            const __m256i alpha = _mm256_srli_epi32(texel, 24);
-            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
-            // No branch on the sample: the next run is worked on while this one's texels arrive, and a lane the
-            // mask cuts out is written back as it was.
-            texel = UnpremultipliedEight(texel, alpha);
-        }
-        __m256i k32;
-        if (Smooth) {
-            const __m256 sh = _mm256_add_ps(_mm256_set1_ps(r.s0), _mm256_mul_ps(_mm256_set1_ps(r.sdx), fx));
-            k32 = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(sh, _mm256_setzero_ps()), _mm256_set1_ps(256.0f)));
-        } else {
-            k32 = _mm256_set1_epi32(flat);
-        }
-        const __m256i k16 = _mm256_packs_epi32(k32, k32);
-        const __m256i k2 = _mm256_unpacklo_epi16(k16, k16);
-        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(texel, zero), _mm256_unpacklo_epi32(k2, k2)), 8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(texel, zero), _mm256_unpackhi_epi32(k2, k2)), 8);
-        const __m256i colour = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
-        __m256i* out = reinterpret_cast<__m256i*>(pixels + block);
-        _mm256_storeu_si256(out, _mm256_blendv_epi8(_mm256_loadu_si256(out), colour, pass));
-        _mm256_storeu_ps(d.depth + block, _mm256_blendv_ps(old, w, _mm256_castsi256_ps(pass)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d.drawn + block), _mm256_blendv_epi8(oldPlace, place, pass));
-        rs = re + 1;
-    }
-}
-
 // Whether the processor runs the eight-pixel fill, asked once.
 bool EightWideSupported()
 {
@@ -1754,15 +1678,176 @@ void FillSpans(const ScreenTriangle& t, const TileSpans& spans, const Frame& f, 
 }
 
 #if defined(R3D_RASTER_EIGHT)
+// TextureLodTwo at eight pixels at once, lane by lane the same arithmetic.
+R3D_EIGHT_WIDE_INLINE __m256i TextureLodEight(const ScreenTriangle& t, __m256 U, __m256 V, __m256 z, float tw, float th)
+{
+    const __m256 u = _mm256_mul_ps(U, z), v = _mm256_mul_ps(V, z);
+    const __m256 uxs = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.uw[1]), _mm256_mul_ps(u, _mm256_set1_ps(t.w[1]))), z),
+                                     _mm256_set1_ps(tw));
+    const __m256 vxs = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.vw[1]), _mm256_mul_ps(v, _mm256_set1_ps(t.w[1]))), z),
+                                     _mm256_set1_ps(th));
+    const __m256 uys = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.uw[2]), _mm256_mul_ps(u, _mm256_set1_ps(t.w[2]))), z),
+                                     _mm256_set1_ps(tw));
+    const __m256 vys = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.vw[2]), _mm256_mul_ps(v, _mm256_set1_ps(t.w[2]))), z),
+                                     _mm256_set1_ps(th));
+    const __m256 across = _mm256_add_ps(_mm256_mul_ps(uxs, uxs), _mm256_mul_ps(vxs, vxs));
+    const __m256 down = _mm256_add_ps(_mm256_mul_ps(uys, uys), _mm256_mul_ps(vys, vys));
+    const __m256 longer = _mm256_blendv_ps(across, down, _mm256_cmp_ps(across, down, _CMP_LT_OS));
+    const __m256 top = _mm256_set1_ps(1.0e30f);
+    const __m256 rho2 = _mm256_blendv_ps(longer, top, _mm256_cmp_ps(top, longer, _CMP_LT_OS));
+    const __m256i fine = _mm256_castps_si256(_mm256_cmp_ps(rho2, _mm256_set1_ps(1.0e-30f), _CMP_GT_OS));
+    const __m256i lod = _mm256_srai_epi32(_mm256_sub_epi32(_mm256_castps_si256(rho2), _mm256_set1_epi32(0x3F800000)), 16);
+    return _mm256_blendv_epi8(_mm256_set1_epi32(-0x8000), lod, fine);
+}
+
+// A run of up to eight pixels that the depth test leaves something of: its span (row), its group of eight,
+// its first and last pixel, and the pixels that pass.
+struct EightRun
+{
+    int span, block, rs, re;
+    unsigned lanes;
+};
+
+// StartRun for four runs at once (lanes 2k and 2k + 1 are run k's ends), lane by lane the same arithmetic.
+template <TextureFiltering Filter>
+R3D_EIGHT_WIDE_INLINE void StartRunsEight(const ScreenTriangle& t, const EightRunSetup& k, const TileSpans& spans,
+                                          const EightRun* runs, int count, RunSteps* steps)
+{
+    alignas(32) float ends[8], rows[8];
+    for (int i = 0; i < 4; ++i) {
+        const EightRun& run = runs[std::min(i, count - 1)];
+        ends[2 * i] = float(run.rs);
+        ends[2 * i + 1] = float(run.re);
+        rows[2 * i] = rows[2 * i + 1] = float(spans.span[run.span].py);
+    }
+    const __m256 fx = _mm256_load_ps(ends), fy = _mm256_load_ps(rows);
+    // As RowPlanes and StartRun work them out.
+    const __m256 w0 = _mm256_add_ps(_mm256_set1_ps(t.w[0]), _mm256_mul_ps(_mm256_set1_ps(t.w[2]), fy));
+    const __m256 u0 = _mm256_add_ps(_mm256_set1_ps(t.uw[0]), _mm256_mul_ps(_mm256_set1_ps(t.uw[2]), fy));
+    const __m256 v0 = _mm256_add_ps(_mm256_set1_ps(t.vw[0]), _mm256_mul_ps(_mm256_set1_ps(t.vw[2]), fy));
+    const __m256 endW = _mm256_add_ps(w0, _mm256_mul_ps(_mm256_set1_ps(t.w[1]), fx));
+    const __m256 endZ = _mm256_div_ps(_mm256_set1_ps(65536.0f), endW);
+    const __m256 endU = _mm256_add_ps(u0, _mm256_mul_ps(_mm256_set1_ps(t.uw[1]), fx));
+    const __m256 endV = _mm256_add_ps(v0, _mm256_mul_ps(_mm256_set1_ps(t.vw[1]), fx));
+    alignas(32) float texelU[8], texelV[8];
+    alignas(32) std::int32_t lods[8];
+    _mm256_store_ps(texelU, _mm256_mul_ps(_mm256_mul_ps(endU, endZ), _mm256_set1_ps(k.ftw)));
+    _mm256_store_ps(texelV, _mm256_mul_ps(_mm256_mul_ps(endV, endZ), _mm256_set1_ps(k.fth)));
+    if constexpr (Filter != TextureFiltering::Nearest)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lods),
+                           TextureLodEight(t, endU, endV, _mm256_mul_ps(endZ, _mm256_set1_ps(1.0f / 65536.0f)), k.ftw, k.fth));
+    for (int i = 0; i < std::min(count, 4); ++i) {
+        const int n = runs[i].re - runs[i].rs;
+        const float us = texelU[2 * i], ue = texelU[2 * i + 1], vs = texelV[2 * i], ve = texelV[2 * i + 1];
+        RunSteps& s = steps[i];
+        s.u = std::int32_t(us);
+        s.v = std::int32_t(vs);
+        s.stepU = std::int32_t((ue - us) * RunInverse[n]);
+        s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
+        s.lod = s.stepLod = 0;
+        if constexpr (Filter != TextureFiltering::Nearest) {
+            s.lod = lods[2 * i] * 256;
+            s.stepLod = n ? DivideBySmall((lods[2 * i + 1] - lods[2 * i]) * 256, n) : 0;
+        }
+    }
+}
+
+// A triangle's spans in a tile, eight pixels at a time, in three passes: the runs that the depth test leaves
+// something of are listed (without a branch on the test), their texel coordinates and footprints are worked
+// out four runs at a time, and then they are sampled and written, each run independent of the one before,
+// so that the processor overlaps them. A run whose group of eight would leave the row is left to FillRowRuns.
 template <bool Smooth, TextureFiltering Filter>
 R3D_EIGHT_WIDE void FillSpansEight(const ScreenTriangle& t, const TileSpans& spans, const Frame& f, const Rect& tile,
                                    std::uint32_t* drawn, std::uint32_t place)
 {
-    const EightRunSetup setup(t);
+    constexpr int MostRuns = Rasterizer::TileSize * (Rasterizer::TileSize / 8); // groups are aligned within the tile
+    const EightRunSetup k(t);
+    const int rowLength = f.stride;
+    const __m256 lanes = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneBit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i placeLanes = _mm256_set1_epi32(int(place)); // below 2^31
+    EightRun runs[MostRuns + 1];
+    int count = 0;
     for (int i = 0; i < spans.count; ++i) {
         const TileSpans::Span& s = spans.span[i];
+        const RowPlanes r(t, s.py);
         const DepthRow d = TileDepthRow(f, tile, drawn, place, s.py);
-        FillRowRunsEight<Smooth, Filter>(t, setup, RowPlanes(t, s.py), s.lo, s.hi, f.image->Row(s.py), d, f.stride);
+        const __m256 w0 = _mm256_set1_ps(r.w0), wdx = _mm256_set1_ps(r.wdx);
+        for (int rs = s.lo; rs <= s.hi;) {
+            const int re = std::min(s.hi, rs | 7);
+            const int block = rs & ~7;
+            if (block + 7 >= rowLength) {
+                FillRowRuns<Smooth, Filter>(t, r, rs, re, f.image->Row(s.py), d, true, rowLength);
+                rs = re + 1;
+                continue;
+            }
+            const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(block), laneIndex);
+            const __m256i inSpan = _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(rs - 1)),
+                                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(re + 1), index));
+            const __m256 w = _mm256_add_ps(w0, _mm256_mul_ps(wdx, _mm256_add_ps(_mm256_set1_ps(float(block)), lanes)));
+            const __m256 old = _mm256_loadu_ps(d.depth + block);
+            const __m256i oldPlace = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.drawn + block));
+            const __m256i earlier =
+                _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_EQ_OQ)), _mm256_cmpgt_epi32(oldPlace, placeLanes));
+            const __m256i pass =
+                _mm256_and_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_GT_OQ)), earlier), inSpan);
+            const unsigned passing = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(pass)));
+            runs[count] = {i, block, rs, re, passing};
+            count += passing != 0;
+            rs = re + 1;
+        }
+    }
+    RunSteps steps[MostRuns + 4];
+    for (int i = 0; i < count; i += 4)
+        StartRunsEight<Filter>(t, k, spans, runs + i, count - i, steps + i);
+    for (int i = 0; i < count; ++i) {
+        const EightRun& run = runs[i];
+        const TileSpans::Span& span = spans.span[run.span];
+        const RowPlanes r(t, span.py);
+        const DepthRow d = TileDepthRow(f, tile, drawn, place, span.py);
+        std::uint32_t* pixels = f.image->Row(span.py);
+        const int block = run.block;
+        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(float(block)), lanes);
+        const __m256 w = _mm256_add_ps(_mm256_set1_ps(r.w0), _mm256_mul_ps(_mm256_set1_ps(r.wdx), fx));
+        __m256i pass = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(run.lanes)), laneBit), laneBit);
+        const RunSteps& s = steps[i];
+        const std::int32_t ug = s.u + (block - run.rs) * s.stepU, vg = s.v + (block - run.rs) * s.stepV;
+        __m256i texel;
+        if constexpr (Filter == TextureFiltering::Nearest) {
+            const __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(ug), LaneStepsEight(s.stepU));
+            const __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(vg), LaneStepsEight(s.stepV));
+            const __m256i iu = _mm256_and_si256(_mm256_srai_epi32(lu, 16), _mm256_set1_epi32(k.um));
+            const __m256i iv = _mm256_and_si256(_mm256_srai_epi32(lv, 16), _mm256_set1_epi32(k.vm));
+            texel = FetchEight(k.texels, _mm256_or_si256(_mm256_slli_epi32(iv, k.shift), iu));
+            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(_mm256_srli_epi32(texel, 24), zero));
+        } else {
+            texel = SampleFilteredEight<Filter>(*k.tex, ug, vg, s.lod + (block - run.rs) * s.stepLod, s.stepU, s.stepV, s.stepLod,
+                                                k.edges, pass);
+            const __m256i alpha = _mm256_srli_epi32(texel, 24);
+            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
+            // No branch on the sample: a lane the mask cuts out is written back as it was.
+            texel = UnpremultipliedEight(texel, alpha);
+        }
+        __m256i k32;
+        if (Smooth) {
+            const __m256 sh = _mm256_add_ps(_mm256_set1_ps(r.s0), _mm256_mul_ps(_mm256_set1_ps(r.sdx), fx));
+            k32 = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(sh, _mm256_setzero_ps()), _mm256_set1_ps(256.0f)));
+        } else {
+            k32 = _mm256_set1_epi32(k.flat);
+        }
+        const __m256i k16 = _mm256_packs_epi32(k32, k32);
+        const __m256i k2 = _mm256_unpacklo_epi16(k16, k16);
+        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(texel, zero), _mm256_unpacklo_epi32(k2, k2)), 8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(texel, zero), _mm256_unpackhi_epi32(k2, k2)), 8);
+        const __m256i colour = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+        __m256i* out = reinterpret_cast<__m256i*>(pixels + block);
+        _mm256_storeu_si256(out, _mm256_blendv_epi8(_mm256_loadu_si256(out), colour, pass));
+        float* depth = d.depth + block;
+        _mm256_storeu_ps(depth, _mm256_blendv_ps(_mm256_loadu_ps(depth), w, _mm256_castsi256_ps(pass)));
+        __m256i* places = reinterpret_cast<__m256i*>(d.drawn + block);
+        _mm256_storeu_si256(places, _mm256_blendv_epi8(_mm256_loadu_si256(places), placeLanes, pass));
     }
 }
 #endif

@@ -602,100 +602,67 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
 }
 
 // One edge of a triangle: its function E = a X + b Y + c (X, Y in 28.4 at pixel centres, the top-left rule's
-// bias in c) is >= 0 inside. Along a row the inside begins (a > 0) or ends (a < 0) where the edge crosses
-// it, at px = alpha + beta py; the estimate is checked exactly only where rounding could tip it.
+// bias in c) is >= 0 inside.
 struct Edge
 {
     std::int64_t a, b, c;
-    double alpha, beta;
-
-    // The function alone, without the crossing.
-    struct Function
-    {
-        std::int64_t a, b, c;
-
-        Function(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
-        {
-            a = -(std::int64_t(y1) - y0);
-            b = std::int64_t(x1) - x0;
-            c = -b * y0 - a * x0;
-            bool topLeft = a > 0 || (a == 0 && b > 0);
-            if (!topLeft)
-                c -= 1;
-        }
-    };
 
     Edge(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
     {
-        const Function f(x0, y0, x1, y1);
-        a = f.a;
-        b = f.b;
-        c = f.c;
-        alpha = beta = 0.0;
-        if (a != 0) { // the crossing's estimate is checked exactly where rounding could tip it
-            const double inverse = 1.0 / double(a);
-            beta = -double(b) * inverse;
-            alpha = -(8.0 * double(b) + double(c)) * inverse * (1.0 / 16.0) - 0.5;
+        a = -(std::int64_t(y1) - y0);
+        b = std::int64_t(x1) - x0;
+        c = -b * y0 - a * x0;
+        bool topLeft = a > 0 || (a == 0 && b > 0);
+        if (!topLeft)
+            c -= 1;
+    }
+};
+
+// Where a sloped edge bounds the rows' spans, stepped exactly from row to row: the inside of row py begins
+// (a > 0) at the first pixel, or ends (a < 0) at the last, where E >= 0, which is q or q + 1 of the quotient
+// q and remainder r of a numerator that changes by the same amount each row, over a positive divisor.
+struct EdgeStep
+{
+    std::int64_t q, r, divisor, stepQ, stepR;
+
+    EdgeStep() = default;
+    EdgeStep(const Edge& e, int py)
+    {
+        // a > 0: px >= -(8a + b (16 py + 8) + c) / 16a; a < 0: px <= (8a + b (16 py + 8) + c) / -16a.
+        const std::int64_t sign = e.a > 0 ? -1 : 1;
+        const std::int64_t numerator = sign * (8 * e.a + e.b * (16 * std::int64_t(py) + 8) + e.c);
+        const std::int64_t step = sign * 16 * e.b;
+        divisor = 16 * (e.a > 0 ? e.a : -e.a);
+        Divide(numerator, q, r);
+        Divide(step, stepQ, stepR);
+    }
+
+    // n = q divisor + r with 0 <= r < divisor. The numbers stay far below 2^52, so the double quotient is
+    // within one of q, and no integer division waits.
+    void Divide(std::int64_t n, std::int64_t& quotient, std::int64_t& remainder) const
+    {
+        quotient = std::int64_t(double(n) / double(divisor));
+        remainder = n - quotient * divisor;
+        if (remainder < 0) {
+            --quotient;
+            remainder += divisor;
+        } else if (remainder >= divisor) {
+            ++quotient;
+            remainder -= divisor;
         }
     }
 
-    bool Inside(int px, int py) const
-    {
-        return a * (16 * std::int64_t(px) + 8) + b * (16 * std::int64_t(py) + 8) + c >= 0;
-    }
+    // The first pixel inside (a > 0) and the last (a < 0) of the current row.
+    std::int64_t First() const { return q + (r != 0); }
+    std::int64_t Last() const { return q; }
 
-    // The crossing's tolerance over rows up to |py| = rows: the rounding of alpha + beta py, or of its
-    // running sum over a tile, stays far below it.
-    double Tolerance(int rows) const { return 1e-12 * (std::fabs(alpha) + std::fabs(beta) * double(rows)) + 1e-7; }
-
-    // Narrows [lo, hi] to the pixels of row py on the inside; at is alpha + beta py.
-    inline void Limit(int py, double at, double tol, int& lo, int& hi) const
+    void Next()
     {
-        if (a == 0) {
-            if (b * (16 * std::int64_t(py) + 8) + c < 0)
-                hi = lo - 1;
-            return;
-        }
-        if (a > 0) {
-            if (at <= double(lo) - 1.0)
-                return;
-            if (at > double(hi) + tol) {
-                hi = lo - 1;
-                return;
-            }
-            int l = int(at); // at lies within [lo - 1, hi + 1] here
-            l += at > double(l);
-            const double e = double(l);
-            if (e - at < tol || at - (e - 1.0) < tol) {
-                while (l <= hi && !Inside(l, py))
-                    ++l;
-                while (l > lo && Inside(l - 1, py))
-                    --l;
-            }
-            lo = std::max(lo, l);
-        } else {
-            if (at >= double(hi) + 1.0)
-                return;
-            if (at < double(lo) - tol) {
-                hi = lo - 1;
-                return;
-            }
-            int h = int(at);
-            h -= at < double(h);
-            const double e = double(h);
-            if (at - e < tol || (e + 1.0) - at < tol) {
-                while (h >= lo && !Inside(h, py))
-                    --h;
-                while (h < hi && Inside(h + 1, py))
-                    ++h;
-            }
-            hi = std::min(hi, h);
-        }
-    }
-
-    void Limit(int py, int& lo, int& hi) const
-    {
-        Limit(py, alpha + beta * double(py), Tolerance(std::abs(py)), lo, hi);
+        q += stepQ;
+        r += stepR;
+        const bool carry = r >= divisor;
+        q += carry;
+        r -= carry ? divisor : 0;
     }
 };
 
@@ -1862,9 +1829,9 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
         std::min(t.maxY, tile.y1 - 1) - std::max(t.minY, tile.y0) < 6) {
         // So few pixels are quicker tested one by one, by the same exact test, than found by working out
         // where the sides cross the rows.
-        const Edge::Function f[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
-                                     {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]},
-                                     {t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0], t.x[0], t.y[0]}};
+        const Edge f[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
+                           {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]},
+                           {t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0], t.x[0], t.y[0]}};
         const int xlo = std::max(t.minX, tile.x0), xhi = std::min(t.maxX, tile.x1 - 1);
         const int ylo = std::max(t.minY, tile.y0), yhi = std::min(t.maxY, tile.y1 - 1);
         // The functions at the box's first pixel, stepped exactly across and down from there.
@@ -1905,86 +1872,47 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
             rows.template operator()<3>();
         return;
     }
+    const int last = n == 4 ? 3 : 0; // a triangle's fourth edge is never looked at
     const Edge e[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
-                       {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]}, {t.x[3], t.y[3], t.x[0], t.y[0]}};
+                       {t.x[2], t.y[2], t.x[last], t.y[last]}, {t.x[last], t.y[last], t.x[0], t.y[0]}};
     int ylo = std::max(t.minY, tile.y0), yhi = std::min(t.maxY, tile.y1 - 1);
     const int xlo = std::max(t.minX, tile.x0), xhi = std::min(t.maxX, tile.x1 - 1);
-    // Outside the rows between its two corners an edge cannot narrow a span (the other two do), so it is
-    // only looked at there, with a row to spare at each end.
-    struct Bound
-    {
-        const Edge* edge;
-        double at, tol;
-        int first, last;
-    };
-    Bound lower[4], upper[4];
-    int nl = 0, nu = 0;
-    const int rows = std::max(std::abs(ylo), std::abs(yhi));
+    // Level edges only bound the rows, worked out once. The inside is where every edge's function is >= 0, so
+    // each sloped edge narrows every row, beyond its corners too.
     for (int i = 0; i < n; ++i) {
         const Edge& edge = e[i];
-        if (edge.a == 0) {
-            // b Y + c >= 0 with Y = 16 py + 8: a whole number of rows.
-            if (edge.b > 0)
-                ylo = std::max<std::int64_t>(ylo, -FloorDiv(edge.c + 8 * edge.b, 16 * edge.b));
-            else if (edge.b < 0)
-                yhi = std::min<std::int64_t>(yhi, FloorDiv(edge.c + 8 * edge.b, -16 * edge.b));
-            else if (edge.c < 0)
-                return;
+        if (edge.a != 0)
             continue;
-        }
-        const std::int32_t y0 = t.y[i], y1 = t.y[(i + 1) % n];
-        Bound bound{&edge, 0.0, edge.Tolerance(rows), int(FloorBy16(std::min(y0, y1))) - 1,
-                    int(FloorBy16(std::max(y0, y1))) + 1};
-        (edge.a > 0 ? lower[nl++] : upper[nu++]) = bound;
+        // b Y + c >= 0 with Y = 16 py + 8: a whole number of rows.
+        if (edge.b > 0)
+            ylo = std::max<std::int64_t>(ylo, -FloorDiv(edge.c + 8 * edge.b, 16 * edge.b));
+        else if (edge.b < 0)
+            yhi = std::min<std::int64_t>(yhi, FloorDiv(edge.c + 8 * edge.b, -16 * edge.b));
+        else if (edge.c < 0)
+            return;
     }
-    for (int i = 0; i < nl; ++i)
-        lower[i].at = lower[i].edge->alpha + lower[i].edge->beta * double(ylo);
-    for (int i = 0; i < nu; ++i)
-        upper[i].at = upper[i].edge->alpha + upper[i].edge->beta * double(ylo);
+    if (ylo > yhi)
+        return;
+    EdgeStep lower[4], upper[4];
+    int nl = 0, nu = 0;
+    for (int i = 0; i < n; ++i) {
+        if (e[i].a > 0)
+            lower[nl++] = EdgeStep(e[i], ylo);
+        else if (e[i].a < 0)
+            upper[nu++] = EdgeStep(e[i], ylo);
+    }
     for (int py = ylo; py <= yhi; ++py) {
-        int lo = xlo, hi = xhi;
+        std::int64_t lo = xlo, hi = xhi;
         for (int i = 0; i < nl; ++i) {
-            Bound& b = lower[i];
-            const double at = b.at;
-            b.at += b.edge->beta;
-            if (py < b.first || py > b.last || at <= double(lo) - b.tol)
-                continue;
-            if (at > double(hi) + b.tol) { // the row is empty, but every bound still steps to the next
-                hi = lo - 1;
-                continue;
-            }
-            int l = int(at);
-            l += at > double(l);
-            if (double(l) - at < b.tol || at - double(l - 1) < b.tol) {
-                while (l <= hi && !b.edge->Inside(l, py))
-                    ++l;
-                while (l > lo && b.edge->Inside(l - 1, py))
-                    --l;
-            }
-            lo = std::max(lo, l);
+            lo = std::max(lo, lower[i].First());
+            lower[i].Next();
         }
         for (int i = 0; i < nu; ++i) {
-            Bound& b = upper[i];
-            const double at = b.at;
-            b.at += b.edge->beta;
-            if (py < b.first || py > b.last || at >= double(hi) + b.tol)
-                continue;
-            if (at < double(lo) - b.tol) {
-                hi = lo - 1;
-                continue;
-            }
-            int h = int(at);
-            h -= at < double(h);
-            if (at - double(h) < b.tol || double(h + 1) - at < b.tol) {
-                while (h >= lo && !b.edge->Inside(h, py))
-                    --h;
-                while (h < hi && b.edge->Inside(h + 1, py))
-                    ++h;
-            }
-            hi = std::min(hi, h);
+            hi = std::min(hi, upper[i].Last());
+            upper[i].Next();
         }
         if (lo <= hi)
-            fill(py, lo, hi);
+            fill(py, int(lo), int(hi));
     }
 }
 

@@ -4,7 +4,8 @@
 // Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
 // VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5),
 // VERDALIS_BENCH_FILTER the sampling of both renderers: trilinear (the default), mipmapped or nearest;
-// VERDALIS_BENCH_HEAVY=0 leaves out all but the garden.
+// VERDALIS_BENCH_HEAVY=0 leaves out all but the garden; VERDALIS_BENCH_HEAVY_THREADS lists the thread counts of
+// the heavy scenes' rows (1,2,4 by default).
 #include "BenchmarkGarden.h"
 #include "HeavyScenes.h"
 #include "MesaRenderer.h"
@@ -304,7 +305,10 @@ void HeavySummary()
     std::printf("heavy scenes against Mesa, both %s (bar: ours / Mesa at most 0.8 in every row):\n",
                 FilteringName(Filtering()));
     std::fflush(stdout);
+    const std::string only = std::getenv("VERDALIS_BENCH_HEAVY_THREADS") ? std::getenv("VERDALIS_BENCH_HEAVY_THREADS") : "";
     for (int threads : HeavyThreads) {
+        if (!only.empty() && ("," + only + ",").find("," + std::to_string(threads) + ",") == std::string::npos)
+            continue;
         const pid_t child = fork();
         if (child == 0) {
             HeavyRows(threads);

@@ -1378,26 +1378,6 @@ R3D_EIGHT_WIDE_INLINE void ShareEight(LevelTapsEight& t, __m256i share)
     t.w11 = _mm256_srli_epi32(_mm256_madd_epi16(t.w11, share), 8);
 }
 
-// Whether any lane of the group that counts may be kept: each one's mixed alpha is no more than the strongest
-// of its taps, which the level's table bounds at the first tap.
-R3D_EIGHT_WIDE_INLINE bool AnyStrongEnough(const std::uint8_t* strongest0, const std::int32_t (&at0)[8],
-                                           const std::uint8_t* strongest1, const std::int32_t (&at1)[8], int levels,
-                                           unsigned lanes)
-{
-    unsigned strong = 0;
-    if (levels == 2) {
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k)
-            strong |= (unsigned(strongest0[at0[k]] | strongest1[at1[k]]) >> 7) << k;
-    } else {
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k)
-            strong |= (unsigned(strongest0[at0[k]]) >> 7) << k;
-    }
-    static_assert(FilteredAlphaKept == 128, "the test above reads the alpha's top bit");
-    return (strong & lanes) != 0;
-}
-
 // A row of one level's taps taken as pairs of neighbouring texels (x, x + 1) read at once: at is each lane's
 // pair, first and second the weights of the pair's two texels. The products are summed into four 16-bit
 // accumulators, each holding two pixels' first and second texels side by side ([0] pixels 0 and 4, [1] 1 and
@@ -1557,8 +1537,6 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[j][0]), pairs[j].at0);
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[j][1]), pairs[j].at1);
     }
-    if (first.strongest && !AnyStrongEnough(first.strongest, at[0][0], second.strongest, at[1][0], levels, laneBits))
-        return zero;
     __m256i sum[4] = {zero, zero, zero, zero};
     AddTexelPairsEight(first.texels, at[0][0], pairs[0].first0, pairs[0].second0, sum);
     AddTexelPairsEight(first.texels, at[0][1], pairs[0].first1, pairs[0].second1, sum);
@@ -1571,8 +1549,6 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
     return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
 }
 
-// FillRowRuns with wide set, eight pixels at a time. A run whose group of eight would leave the row is
-// left to FillRowRuns.
 // What the eight-pixel fill reads for every run of a triangle, worked out once for all its rows (the
 // compiler cannot keep it from row to row itself, as the rows' stores might change the triangle).
 struct EightRunSetup

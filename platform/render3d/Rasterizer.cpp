@@ -1080,6 +1080,19 @@ struct RunSteps
     std::int32_t u, v, stepU, stepV, lod, stepLod;
 };
 
+// A run of n + 1 pixels from its ends' texel coordinates and footprints.
+inline RunSteps StepsBetweenEnds(float us, float ue, float vs, float ve, int lodS, int lodE, int n)
+{
+    RunSteps s;
+    s.u = std::int32_t(us);
+    s.v = std::int32_t(vs);
+    s.stepU = std::int32_t((ue - us) * RunInverse[n]);
+    s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
+    s.lod = lodS * 256;
+    s.stepLod = n ? DivideBySmall((lodE - lodS) * 256, n) : 0;
+    return s;
+}
+
 // The run from rs to re, perspective-divided at both ends.
 template <TextureFiltering Filter>
 [[gnu::always_inline]] inline RunSteps StartRun(const ScreenTriangle& t, const RowPlanes& r, int rs, int re, float ftw, float fth)
@@ -1105,25 +1118,17 @@ template <TextureFiltering Filter>
     // The triangle's coordinates were checked to fit when it was set up (runs), and every pixel here lies
     // inside it, so these stay in reach of 16.16.
     const int n = re - rs;
-    RunSteps s;
-    s.u = std::int32_t(us);
-    s.v = std::int32_t(vs);
-    s.stepU = std::int32_t((ue - us) * RunInverse[n]);
-    s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
-    s.lod = s.stepLod = 0;
+    int lodS = 0, lodE = 0;
     if constexpr (Filter != TextureFiltering::Nearest) {
         // The ends' 2^16 / w, so that these are exactly 1 / w.
 #if defined(__SSE2__)
-        int lodS, lodE;
         TextureLodTwo(t, endU, endV, _mm_mul_ps(endZ, _mm_set1_ps(1.0f / 65536.0f)), ftw, fth, lodS, lodE);
 #else
-        const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
-        const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
+        lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
+        lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
 #endif
-        s.lod = lodS * 256;
-        s.stepLod = n ? DivideBySmall((lodE - lodS) * 256, n) : 0;
     }
-    return s;
+    return StepsBetweenEnds(us, ue, vs, ve, lodS, lodE, n);
 }
 
 // Textures of power-of-two sizes: the perspective division is done at both ends of each run of at most
@@ -1334,29 +1339,29 @@ struct LevelTapsEight
     __m256i w00, w01, w10, w11;
 };
 
+// NeighbourTexels lane by lane, n - 1 given as last (a power of two less one where the picture repeats).
+R3D_EIGHT_WIDE_INLINE void NeighbourLanesEight(__m256i i, __m256i last, bool clamp, __m256i& i0, __m256i& i1)
+{
+    const __m256i zero = _mm256_setzero_si256(), next = _mm256_add_epi32(i, _mm256_set1_epi32(1));
+    if (clamp) {
+        i0 = _mm256_min_epi32(_mm256_max_epi32(i, zero), last);
+        i1 = _mm256_min_epi32(_mm256_max_epi32(next, zero), last);
+    } else {
+        i0 = _mm256_and_si256(i, last);
+        i1 = _mm256_and_si256(next, last);
+    }
+}
+
 R3D_EIGHT_WIDE_INLINE LevelTapsEight TapsEight(const Texture::Level& lv, __m256i pu, __m256i pv, TexelEdges e)
 {
-    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), half = _mm256_set1_epi32(0x8000);
-    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256i half = _mm256_set1_epi32(0x8000), byte = _mm256_set1_epi32(0xFF);
     const __m256i lu = _mm256_sub_epi32(_mm256_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
     const __m256i lw = _mm256_sub_epi32(_mm256_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
     const __m256i ix = _mm256_srai_epi32(lu, 16), iy = _mm256_srai_epi32(lw, 16);
     const __m256i right = _mm256_set1_epi32(lv.width - 1), bottom = _mm256_set1_epi32(lv.height - 1);
     LevelTapsEight t;
-    if (e.clampU) {
-        t.x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), right);
-        t.x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), zero), right);
-    } else {
-        t.x0 = _mm256_and_si256(ix, right);
-        t.x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), right);
-    }
-    if (e.clampV) {
-        t.y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), bottom);
-        t.y1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), zero), bottom);
-    } else {
-        t.y0 = _mm256_and_si256(iy, bottom);
-        t.y1 = _mm256_and_si256(_mm256_add_epi32(iy, one), bottom);
-    }
+    NeighbourLanesEight(ix, right, e.clampU, t.x0, t.x1);
+    NeighbourLanesEight(iy, bottom, e.clampV, t.y0, t.y1);
     const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
     t.y0 = _mm256_sll_epi32(t.y0, rowShift);
     t.y1 = _mm256_sll_epi32(t.y1, rowShift);
@@ -1673,26 +1678,16 @@ R3D_EIGHT_WIDE_INLINE void StartRunsEight(const ScreenTriangle& t, const EightRu
     const __m256 endU = _mm256_add_ps(u0, _mm256_mul_ps(_mm256_set1_ps(t.uw[1]), fx));
     const __m256 endV = _mm256_add_ps(v0, _mm256_mul_ps(_mm256_set1_ps(t.vw[1]), fx));
     alignas(32) float texelU[8], texelV[8];
-    alignas(32) std::int32_t lods[8];
+    alignas(32) std::int32_t lods[8] = {};
     _mm256_store_ps(texelU, _mm256_mul_ps(_mm256_mul_ps(endU, endZ), _mm256_set1_ps(k.ftw)));
     _mm256_store_ps(texelV, _mm256_mul_ps(_mm256_mul_ps(endV, endZ), _mm256_set1_ps(k.fth)));
     if constexpr (Filter != TextureFiltering::Nearest)
         _mm256_store_si256(reinterpret_cast<__m256i*>(lods),
                            TextureLodEight(t, endU, endV, _mm256_mul_ps(endZ, _mm256_set1_ps(1.0f / 65536.0f)), k.ftw, k.fth));
-    for (int i = 0; i < std::min(count, 4); ++i) {
-        const int n = runs[i].re - runs[i].rs;
-        const float us = texelU[2 * i], ue = texelU[2 * i + 1], vs = texelV[2 * i], ve = texelV[2 * i + 1];
-        RunSteps& s = steps[i];
-        s.u = std::int32_t(us);
-        s.v = std::int32_t(vs);
-        s.stepU = std::int32_t((ue - us) * RunInverse[n]);
-        s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
-        s.lod = s.stepLod = 0;
-        if constexpr (Filter != TextureFiltering::Nearest) {
-            s.lod = lods[2 * i] * 256;
-            s.stepLod = n ? DivideBySmall((lods[2 * i + 1] - lods[2 * i]) * 256, n) : 0;
-        }
-    }
+    for (int i = 0; i < std::min(count, 4); ++i)
+        steps[i] = StepsBetweenEnds(texelU[2 * i], texelU[2 * i + 1], texelV[2 * i], texelV[2 * i + 1],
+                                    Filter == TextureFiltering::Nearest ? 0 : lods[2 * i],
+                                    Filter == TextureFiltering::Nearest ? 0 : lods[2 * i + 1], runs[i].re - runs[i].rs);
 }
 
 // A triangle's spans in a tile, eight pixels at a time, in three passes: the runs that the depth test leaves

@@ -147,6 +147,15 @@ protected:
         scene->Render(*camera);
         return camera->Image();
     }
+    // A camera of another image size, the same view window and a blue sky.
+    void UseImageOf(int w, int h)
+    {
+        Camera::Destroy(camera);
+        camera = Camera::Create(w, h);
+        camera->SetViewport(0, 0, w, h);
+        camera->SetViewWindow(0.5f, 0.375f);
+        camera->SetBackgroundColour({0, 0, 1});
+    }
 
     Scene* scene = nullptr;
     Camera* camera = nullptr;
@@ -515,11 +524,7 @@ TEST_F(RenderTest, AFanOfTrianglesCoversThePixelsAPickFindsAcrossTiles)
         scene->AddClump(slice.back());
     }
     const int w = 200, h = 150;
-    Camera::Destroy(camera);
-    camera = Camera::Create(w, h);
-    camera->SetViewport(0, 0, w, h);
-    camera->SetViewWindow(0.5f, 0.375f);
-    camera->SetBackgroundColour({0, 0, 1});
+    UseImageOf(w, h);
     const Vector3 eyes[] = {{3.3f, -1.7f, -23}, {-6.1f, 2.9f, -27}};
     for (const Vector3& eye : eyes) {
         LookFrom(eye, {0.7f, 0.3f, 0});
@@ -589,11 +594,7 @@ TEST_F(RenderTest, NeighbouringCellsCoverEachPixelOnce)
             cells.push_back(b.EndClump());
         }
     const int w = 200, h = 150;
-    Camera::Destroy(camera);
-    camera = Camera::Create(w, h);
-    camera->SetViewport(0, 0, w, h);
-    camera->SetViewWindow(0.5f, 0.375f);
-    camera->SetBackgroundColour({0, 0, 1});
+    UseImageOf(w, h);
     const std::uint32_t sky = 0xFF0000FFu;
     const Vector3 eyes[] = {{4.3f, -2.7f, -26}, {-9.1f, 5.9f, -19}, {0.3f, 0.1f, -35}};
     for (const Vector3& eye : eyes) {

@@ -31,6 +31,21 @@ int Luma(std::uint32_t p)
     return (2 * Channel(p, 16) + 5 * Channel(p, 8) + Channel(p, 0)) / 8;
 }
 
+// Pixels that differ between two images of one size.
+int DifferingPixels(const Raster& a, const Raster& b)
+{
+    int differing = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i)
+        differing += a.Pixels()[i] != b.Pixels()[i];
+    return differing;
+}
+
+// Pixels drawn over the black sky.
+long DrawnPixels(const Raster& image)
+{
+    return long(std::count_if(image.Pixels().begin(), image.Pixels().end(), [](std::uint32_t p) { return p != 0xFF000000u; }));
+}
+
 // Colours from a small generator, so that neighbouring texels differ as a photograph's do.
 std::vector<std::uint32_t> SpeckledTexels(int w, int h, unsigned seed)
 {
@@ -299,12 +314,8 @@ TEST_F(TextureFilteringTest, EightPixelsAtATimeDrawTheSameImageAsFour)
         Rasterizer::AllowEightWide(false);
         const Raster four = Draw(filtering);
         Rasterizer::AllowEightWide(true);
-        int differing = 0;
-        for (std::size_t i = 0; i < eight.Pixels().size(); ++i)
-            differing += eight.Pixels()[i] != four.Pixels()[i];
-        EXPECT_EQ(differing, 0) << "filtering " << int(filtering);
-        EXPECT_GT(std::count_if(eight.Pixels().begin(), eight.Pixels().end(), [](std::uint32_t p) { return p != 0xFF000000u; }),
-                  FilterW * FilterH / 3);
+        EXPECT_EQ(DifferingPixels(eight, four), 0) << "filtering " << int(filtering);
+        EXPECT_GT(DrawnPixels(eight), FilterW * FilterH / 3);
     }
 }
 
@@ -356,13 +367,8 @@ TEST_F(TextureFilteringTest, EightPixelsAtATimeAgreeWithFourForEveryShapeOfPictu
             Rasterizer::AllowEightWide(false);
             const Raster four = Draw(filtering);
             Rasterizer::AllowEightWide(true);
-            int differing = 0;
-            for (std::size_t i = 0; i < eight.Pixels().size(); ++i)
-                differing += eight.Pixels()[i] != four.Pixels()[i];
-            EXPECT_EQ(differing, 0) << name << ", filtering " << int(filtering);
-            EXPECT_GT(std::count_if(eight.Pixels().begin(), eight.Pixels().end(), [](std::uint32_t p) { return p != 0xFF000000u; }),
-                      FilterW * FilterH / 5)
-                << name;
+            EXPECT_EQ(DifferingPixels(eight, four), 0) << name << ", filtering " << int(filtering);
+            EXPECT_GT(DrawnPixels(eight), FilterW * FilterH / 5) << name;
         }
     }
 }

@@ -12,58 +12,57 @@
 #include "ListBox.h"
 #include "RadioButton.h"
 
-// Finding plants: by name in the top frame, by attributes in the frame below it, and the plants
-// found in the frame on the right. Built from modal dialog 1003, one member per control in the
-// layout's order.
+// Finding plants: by name in the top frame, by attributes in the frame below it, the count and sort
+// order under it and the plants found in the list at the bottom. Built from modal dialog 1003, one
+// member per control in the layout's order.
 class FindPlantsDialogBase : public DialogBase
 {
 public:
     explicit FindPlantsDialogBase(Window* parent, const ResId& id = ResId(1003));
 
     RadioButton byNameButton{this, ResId(212)};
-    RadioButton byAttributesButton{this, ResId(208)};
-    HintPushButton clearButton{this, ResId(207)};
     Edit nameEdit{this, ResId(204)};
+    HintGroupBox nameGroup{this, ResId(2)};
+    RadioButton byAttributesButton{this, ResId(208)};
+    HintGroupBox attributesGroup{this, ResId(3)};
+    HintPushButton clearButton{this, ResId(207)};
     HintFixedText typeLabel{this, ResId(195)};
     ListBox typeList{this, ResId(195)};
     HintFixedText shapeLabel{this, ResId(176)};
     ListBox shapeList{this, ResId(176)};
-    HintFixedText usageLabel{this, ResId(177)};
-    ListBox usageList{this, ResId(177)};
     HintFixedText heightLabel{this, ResId(136)};
     ListBox heightList{this, ResId(136)};
-    HintFixedText sunlightLabel{this, ResId(158)};
-    ListBox sunlightList{this, ResId(158)};
-    HintFixedText bloomSeasonLabel{this, ResId(184)};
-    ListBox flowerColourList{this, ResId(184)};
-    HintFixedText flowerColourLabel{this, ResId(199)};
-    ListBox bloomSeasonList{this, ResId(199)};
-    HintPushButton zoneButton{this, ResId(14)};
-    HintOKButton okButton{this, ResId(1)};
-    HintCancelButton cancelButton{this, ResId(1)};
-    HintMenuButton howToButton{this, ResId(107)};
-    ListBox zoneList{this, ResId(13)};
-    HintGroupBox attributesGroup{this, ResId(2)};
+    HintFixedText usageLabel{this, ResId(177)};
+    ListBox usageList{this, ResId(177)};
     HintFixedText foliageLabel{this, ResId(2)};
     CheckBox deciduousBox{this, ResId(155)};
     CheckBox evergreenBox{this, ResId(156)};
-    ListBox soilList{this, ResId(191)};
-    HintFixedText soilLabel{this, ResId(1)};
-    HintFixedText sortByLabel{this, ResId(3)};
-    HintFixedText featuresLabel{this, ResId(4)};
-    ListBox featuresList{this, ResId(209)};
-    HintFixedText matchCountLabel{this, ResId(190)};
-    ListBox foundList{this, ResId(206)};
-    RadioButton sortCommonButton{this, ResId(210)};
-    RadioButton sortBotanicalButton{this, ResId(211)};
+    CheckBox customOnlyBox{this, ResId(226)};
+    HintFixedText sunlightLabel{this, ResId(158)};
+    ListBox sunlightList{this, ResId(158)};
+    HintFixedText flowerColourLabel{this, ResId(199)};
+    ListBox flowerColourList{this, ResId(184)};
+    HintFixedText bloomSeasonLabel{this, ResId(184)};
+    ListBox bloomSeasonList{this, ResId(199)};
     HintFixedText landscapeColourLabel{this, ResId(5)};
     ListBox landscapeColourList{this, ResId(213)};
-    HintGroupBox nameGroup{this, ResId(1)};
-    HintGroupBox resultsGroup{this, ResId(3)};
+    HintFixedText featuresLabel{this, ResId(4)};
+    ListBox featuresList{this, ResId(209)};
+    HintGroupBox zoneGroup{this, ResId(1)};
+    HintPushButton zoneButton{this, ResId(14)};
+    ListBox zoneList{this, ResId(13)};
+    HintFixedText soilLabel{this, ResId(1)};
+    ListBox soilList{this, ResId(191)};
+    HintFixedText matchCountLabel{this, ResId(190)};
+    HintFixedText sortByLabel{this, ResId(3)};
+    RadioButton sortCommonButton{this, ResId(210)};
+    RadioButton sortBotanicalButton{this, ResId(211)};
+    ListBox foundList{this, ResId(206)};
+    HintMenuButton howToButton{this, ResId(107)};
+    HintOKButton okButton{this, ResId(1)};
     HintPushButton selectButton{this, ResId(221)};
+    HintCancelButton cancelButton{this, ResId(1)};
     HintPushButton addCustomButton{this, ResId(223)};
-    CheckBox customOnlyBox{this, ResId(226)};
-    HintFixedText matchCountText{this, ResId(6)};
     HintPushButton deleteCustomButton{this, ResId(227)};
     HintFixedText searchScopeText{this, ResId(228)};
 };

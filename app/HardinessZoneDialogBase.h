@@ -9,8 +9,8 @@
 #include "ListBox.h"
 #include "PatternField.h"
 
-// The hardiness zone, picked on the map (placed by the dialog), from the list or from a zip code.
-// Built from modal dialog 1018, one member per control in the layout's order.
+// The hardiness zone, picked on the map (sized by the dialog to its picture), from the list or from a
+// zip code. Built from modal dialog 1018, one member per control in the layout's order.
 class HardinessZoneDialogBase : public DialogBase
 {
 public:
@@ -22,7 +22,7 @@ public:
     HintFixedText instructionText{this, ResId(1)};
     HintFixedText zoneLabel{this, ResId(2)};
     ListBox zoneList{this, ResId(11)};
-    HintFixedText zoneText{this, ResId(12)};
+    HintFixedText temperatureText{this, ResId(12)};
     HintPushButton zipCodeButton{this, ResId(1860)};
     PatternField zipCodeField{this, ResId(1860)};
 };

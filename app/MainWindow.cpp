@@ -651,14 +651,17 @@ void MainWindow::FindPlant()
 {
     if (!TheProgramParts.runFindPlantsDialog)
         return;
-    Application* app = Application::Get();
-    if (app)
-        app->EnterWait();
     int record = -1;
-    if (TheProgramParts.runFindPlantsDialog(*this, 0x3f, record) == 1 && TheProgramParts.setDefaultPlant)
+    // The busy pointer covers the change of tool, not the dialog: it would stand over the whole of
+    // Find Plants while the user chooses.
+    if (TheProgramParts.runFindPlantsDialog(*this, 0x3f, record) == 1 && TheProgramParts.setDefaultPlant) {
+        Application* app = Application::Get();
+        if (app)
+            app->EnterWait();
         TheProgramParts.setDefaultPlant(record, true);
-    if (app)
-        app->LeaveWait();
+        if (app)
+            app->LeaveWait();
+    }
 }
 
 void MainWindow::CustomisePlantDatabase()

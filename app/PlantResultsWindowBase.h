@@ -11,26 +11,25 @@
 #include "ListBox.h"
 #include "MultiLineEdit.h"
 
-// The plants found by the last search: the list on the left, the marked plant's names, photograph
-// (placed by the window itself, 200 pixels square) and description on the right. Built from modal
+// The plants found by the last search, one at a time: the names at the top, the photograph (placed by
+// the window itself, 200 pixels square) on the left with the caution text under it, the description
+// and attributes pages on the right, and the list of every plant found below. Built from modal
 // dialog 1015, one member per control in the layout's order.
 class PlantResultsWindowBase : public DialogBase
 {
 public:
     explicit PlantResultsWindowBase(Window* parent, const ResId& id = ResId(1015));
 
-    ListBox plantList{this, ResId(190)};
-    HintGroupBox plantsGroup{this, ResId(222)};
-    MultiLineEdit descriptionEdit{this, ResId(137)};
     HintFixedText commonNameText{this, ResId(131)};
-    HintCancelButton cancelButton{this, ResId(1)};
-    HintPushButton searchAgainButton{this, ResId(138)};
-    HintMenuButton howToButton{this, ResId(107)};
+    HintFixedText botanicalNameText{this, ResId(132)};
+    MultiLineEdit pagesEdit{this, ResId(137)};
+    HintFixedText cautionText{this, ResId(130)};
     HintBitmapButton previousButton{this, ResId(214)};
     HintBitmapButton nextButton{this, ResId(215)};
+    HintGroupBox plantsGroup{this, ResId(222)};
+    ListBox plantList{this, ResId(190)};
+    HintMenuButton howToButton{this, ResId(107)};
+    HintPushButton searchAgainButton{this, ResId(138)};
     HintOKButton okButton{this, ResId(1)};
-    HintFixedText botanicalNameText{this, ResId(132)};
-    HintPushButton changeCustomButton{this, ResId(1)};
-    HintFixedText disclaimerText{this, ResId(130)};
-    HintPushButton deleteCustomButton{this, ResId(227)};
+    HintCancelButton cancelButton{this, ResId(1)};
 };

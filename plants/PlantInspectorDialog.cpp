@@ -4,6 +4,7 @@
 #include "FlowerColours.h"
 #include "Folders.h"
 #include "InfoBox.h"
+#include "MagnifiedPictureDialog.h"
 #include "MoneyText.h"
 #include "MyPlantDialog.h"
 #include "ObjectSelection.h"
@@ -123,7 +124,9 @@ void PlantInspectorDialog::PlacePictures()
                                    disclaimerSize);
 
     mPhoto.SetPosSizePixel(Point(box.X(), box.Y() - 228 - disclaimerSize.Height()), Size(PlantPhotoSide, PlantPhotoSide));
-    mPhoto.SetPressHdl([this](BitmapControl&) { PhotoPressed(); });
+    // On the release: the magnified picture opened while the press holds the mouse would get none of
+    // its clicks.
+    mPhoto.SetReleaseHdl([this](BitmapControl&) { PhotoPressed(); });
     mPhoto.Show();
 }
 
@@ -314,6 +317,9 @@ void PlantInspectorDialog::PhotoPressed()
     // Only a photo that can be magnified answers a press; the pointer over it says so.
     if (!FilePaths::IsPlainName(mLargePhotoName) || !PhotoFileExists(mLargePhotoName))
         return;
+    const ZELPlantRecord shown = PlantRecordOrEmpty(mRecord);
+    MagnifiedPictureDialog magnified(this, &shown);
+    magnified.Execute();
 }
 
 void PlantInspectorDialog::SoundPressed()

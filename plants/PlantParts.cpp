@@ -26,11 +26,8 @@ void RegisterPlantParts()
             ThePlantDatabase.SetDefaultPlant(unsigned(record), selectTool);
     };
     parts.recordOfPlantIndex = [](int plantIndex) { return ThePlantDatabase.RecordOfPlantIndex(plantIndex); };
-    parts.runFindPlantsDialog = [](Window& parent, int kindMask, int& record) -> short {
-        FindPlantsDialog dialog(&parent, &record, unsigned(kindMask), false);
-        const short result = dialog.Execute();
-        // Only a plant that was really chosen becomes the default.
-        return result == 1 && record >= 0 ? 1 : 0;
+    parts.runFindPlantsDialog = [](Window& parent, int kindMask, int& record) {
+        return RunFindPlants(parent, record, unsigned(kindMask), 0);
     };
     parts.runGrowthOverTimeDialog = [](Window& parent) { GrowthOverTimeDialog(&parent).Execute(); };
     parts.checkPlantTextures = [] { CheckPlantTextures(stdout); };

@@ -10,6 +10,7 @@
 #include "ZELRecordReader.h"
 #include "ZELRecordWriter.h"
 #include "ZELRubberBandStyle.h"
+#include "ZELSceneLink.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,6 +32,14 @@ const ZELVector2 Outline[16] = {
     {1.89889f, 2.17576f},    {1.89889f, 1.89939f},    {1.27973f, 1.10276f},   {1.2811f, -0.38211f},
     {2.81388f, -0.38072f},   {3.06987f, -0.649f},     {3.06987f, -1.843942f}, {2.86258f, -2.1f},
 };
+
+// The 3D view hears of every change of the design's camera object, so that a walk under way never
+// writes one design's viewpoint into the next design's camera.
+void TellSceneOfCamera()
+{
+    if (TheSceneLink != nullptr)
+        TheSceneLink->CameraObjectChanged();
+}
 
 // The point ahead of the eye along d, or toward the north-east when d has no direction.
 ZELVector2 PointAhead(const ZELVector2& start, const ZELVector2& d)
@@ -58,6 +67,7 @@ ZELCamera::ZELCamera(const ZELVector2& a, const ZELVector2& b, Window* view) : Z
 {
     mMask = CameraMask;
     TheCamera = this;
+    TellSceneOfCamera();
     SetHeightOffGround(EyeHeight);
     mStop = PointAhead(mStart, b - a);
     RecalcOutline();
@@ -66,13 +76,16 @@ ZELCamera::ZELCamera(const ZELVector2& a, const ZELVector2& b, Window* view) : Z
 ZELCamera::ZELCamera()
 {
     TheCamera = this;
+    TellSceneOfCamera();
 }
 
 ZELCamera::~ZELCamera()
 {
     // Deleting the second camera of a file leaves the design's.
-    if (TheCamera == this)
+    if (TheCamera == this) {
         TheCamera = nullptr;
+        TellSceneOfCamera();
+    }
 }
 
 const char* ZELCamera::TypeName() const

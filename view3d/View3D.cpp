@@ -420,8 +420,10 @@ bool View3D::Aim()
         if (flat.x < 0.0f)
             heading = 2.0 * std::numbers::pi - heading;
         const int offset = -int(std::trunc(double(bw) * heading / (2.0 * std::numbers::pi)));
-        const int half = vp.height / 2;
-        const int top = int(std::trunc(double(half) + 1.5 * double(look.y) * double(half))) - bh / 2;
+        // The picture's middle row is its horizon, and it stands on the camera's: the picture moves
+        // with the ground and the sky as the view tilts or zooms, and the meadow of its lower half
+        // lies under the horizon wherever the plot's ground does not reach.
+        const int top = int(std::floor(HorizonRow())) - bh / 2;
         mCamera->SetBackdropOffset(offset, 0);
         mCamera->SetBackdropViewport(0, top, vp.width, bh);
     }
@@ -431,6 +433,20 @@ bool View3D::Aim()
         mLight->Rotate(mCamera->LookRight(), -LightTurn);
     }
     return true;
+}
+
+double View3D::HorizonRow() const
+{
+    const r3d::Vector3& look = mCamera->LookAt();
+    const double height = double(mCamera->GetViewport().height);
+    const double flat = std::hypot(double(look.x), double(look.z));
+    const double halfWindow = double(mCamera->ViewWindowHeight());
+    // Straight up the horizon lies below the picture, straight down above it.
+    double row = look.y > 0.0f ? height : 0.0;
+    if (flat > 1e-6 && halfWindow > 0.0)
+        row = height / 2.0 * (1.0 + double(look.y) / flat / halfWindow);
+    // Held to the image: looking further down or up then shows only ground or only sky.
+    return std::clamp(row, 0.0, height);
 }
 
 void View3D::SetZoom(float zoom)
@@ -444,6 +460,8 @@ void View3D::SetZoom(float zoom)
         mCamera->SetViewWindow(zoom, zoom * h / w);
     else
         mCamera->SetViewWindow(zoom * w / h, zoom);
+    // The horizon moves with the field of view.
+    Aim();
 }
 
 bool SetClumpUserData(r3d::Clump* clump, void* data)

@@ -80,6 +80,9 @@ public:
 
     void DropScene() override;
     void LandscapeResized() override;
+    // A walk with the mouse under way ends without writing its viewpoint back: the camera it came from
+    // is gone.
+    void CameraObjectChanged() override;
     // Each tag's model file is read once a run (ModelLoading.cpp); every caller gets its own copy.
     r3d::Clump* LoadModelByTag(const std::string& tag, const ZELVector3& size, bool stretch) override;
 
@@ -98,6 +101,9 @@ public:
     bool SetBackdrop(const std::string& name);
     // Places the backdrop and the light for the camera as it now looks.
     bool Aim();
+    // The viewport row, fractions kept, where level ground meets the sky as the camera looks now; held
+    // to 0 .. the viewport's height when the horizon lies above or below the image.
+    double HorizonRow() const;
     void SetZoom(float zoom);
     float GetZoom() const { return mZoom; }
     // The viewpoint of the design's camera object; without one, a fresh view's: high over the plot's
@@ -221,8 +227,9 @@ private:
     void NewScene();
     void DestroyScene();
     void ClearSteps();
-    // Stops a walk with the mouse: the timer, the capture and the sound; the viewpoint is written back.
-    void EndWalk();
+    // Stops a walk with the mouse: the timer, the capture and the sound; the viewpoint is written back
+    // unless told not to.
+    void EndWalk(bool writeBack = true);
     // Ends a drag as its button-up at that viewport point does: the objects move when the pointer did.
     void FinishDrag(const Point& p);
     // A fresh view's viewpoint: 35 ft over the middle of the plot's south edge, looking north and down.

@@ -179,6 +179,11 @@ void View3D::ClearSteps()
 
 void View3D::WalkStep(Timer* timer)
 {
+    if (timer != nullptr && !mWalking) {
+        // A tick that outlived its walk.
+        timer->Stop();
+        return;
+    }
     if (timer != nullptr && (!IsVisible() || ModalDialog::IsAnyExecuting())) {
         // The button-up will not come to a hidden view, nor past a dialog.
         EndWalk();
@@ -244,7 +249,7 @@ void View3D::StepHeight(float feet)
     mHeightStep = 0.0f;
 }
 
-void View3D::EndWalk()
+void View3D::EndWalk(bool writeBack)
 {
     if (!mWalking && !mWalkTimer.IsActive())
         return;
@@ -253,7 +258,13 @@ void View3D::EndWalk()
     ClearSteps();
     ReleaseMouse();
     PlaySoundFile(nullptr, false);
-    CameraToPlan();
+    if (writeBack)
+        CameraToPlan();
+}
+
+void View3D::CameraObjectChanged()
+{
+    EndWalk(false);
 }
 
 void View3D::WalkButtonDown(const MouseEvent& event)

@@ -4,7 +4,11 @@
 // Then the cost of a click in the 3D view (a pick) on a scene of 200,000 triangles against a frame of it.
 // VERDALIS_BENCH_THREADS sets the thread count (4 by default), VERDALIS_BENCH_ROUNDS the rounds (5),
 // VERDALIS_BENCH_FILTER the sampling of both renderers: trilinear (the default), mipmapped or nearest;
-// VERDALIS_BENCH_HEAVY=0 leaves out all but the garden.
+// VERDALIS_BENCH_HEAVY=0 leaves out all but the garden; VERDALIS_BENCH_HEAVY_THREADS lists the thread counts of
+// the heavy scenes' rows (1,2,4 by default). VERDALIS_BENCH_PROFILE=N draws our frames of heavy scene N (0, 1, 2
+// as listed below) alone, VERDALIS_BENCH_ROUNDS times at VERDALIS_BENCH_WIDTH (640) with the thread count
+// above, and nothing else: for counting instructions, as with
+//   valgrind --tool=callgrind --toggle-collect='r3d::Rasterizer::Render*' bench_render3d
 #include "BenchmarkGarden.h"
 #include "HeavyScenes.h"
 #include "MesaRenderer.h"
@@ -26,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -298,13 +303,40 @@ void HeavyImagesAgree()
     }
 }
 
+// Our frames of one heavy scene and nothing else, from the garden's viewpoint.
+void ProfileHeavyScene(int which, int threads)
+{
+    const int width = std::getenv("VERDALIS_BENCH_WIDTH") ? std::atoi(std::getenv("VERDALIS_BENCH_WIDTH")) : 640;
+    const Size size{width > 0 ? width : 640, (width > 0 ? width : 640) * 3 / 4};
+    r3d::RenderLibrary::Open();
+    r3d::RenderLibrary::SetThreadCount(threads);
+    r3d::RenderLibrary::SetTextureFiltering(Filtering());
+    {
+        BenchmarkGarden garden;
+        r3d::Scene* scene = HeavyCases[which].make();
+        r3d::Camera* camera = r3d::Camera::Create(size.width, size.height);
+        garden.Aim(*camera, size.width, size.height);
+        for (int round = 0; round < Rounds(); ++round) {
+            camera->Clear();
+            scene->Render(*camera);
+        }
+        std::printf("%s %dx%d: %d frames drawn\n", HeavyCases[which].name, size.width, size.height, Rounds());
+        r3d::Camera::Destroy(camera);
+        r3d::Scene::Destroy(scene);
+    }
+    r3d::RenderLibrary::Close();
+}
+
 // Before anything of either renderer starts in this process, so that each child starts its own threads.
 void HeavySummary()
 {
     std::printf("heavy scenes against Mesa, both %s (bar: ours / Mesa at most 0.8 in every row):\n",
                 FilteringName(Filtering()));
     std::fflush(stdout);
+    const std::string only = std::getenv("VERDALIS_BENCH_HEAVY_THREADS") ? std::getenv("VERDALIS_BENCH_HEAVY_THREADS") : "";
     for (int threads : HeavyThreads) {
+        if (!only.empty() && ("," + only + ",").find("," + std::to_string(threads) + ",") == std::string::npos)
+            continue;
         const pid_t child = fork();
         if (child == 0) {
             HeavyRows(threads);
@@ -321,6 +353,15 @@ void HeavySummary()
 int main(int argc, char** argv)
 {
     const int threads = Threads();
+    if (const char* profile = std::getenv("VERDALIS_BENCH_PROFILE")) {
+        const int which = std::atoi(profile);
+        if (which < 0 || which >= int(std::size(HeavyCases))) {
+            std::fprintf(stderr, "VERDALIS_BENCH_PROFILE: no heavy scene %s\n", profile);
+            return 1;
+        }
+        ProfileHeavyScene(which, threads);
+        return 0;
+    }
     const bool heavy = !std::getenv("VERDALIS_BENCH_HEAVY") || std::atoi(std::getenv("VERDALIS_BENCH_HEAVY")) != 0;
     if (heavy)
         HeavySummary();

@@ -602,100 +602,67 @@ bool Geometry::SetupQuad(const ClipVertex (&corner)[4], const Material& m, std::
 }
 
 // One edge of a triangle: its function E = a X + b Y + c (X, Y in 28.4 at pixel centres, the top-left rule's
-// bias in c) is >= 0 inside. Along a row the inside begins (a > 0) or ends (a < 0) where the edge crosses
-// it, at px = alpha + beta py; the estimate is checked exactly only where rounding could tip it.
+// bias in c) is >= 0 inside.
 struct Edge
 {
     std::int64_t a, b, c;
-    double alpha, beta;
-
-    // The function alone, without the crossing.
-    struct Function
-    {
-        std::int64_t a, b, c;
-
-        Function(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
-        {
-            a = -(std::int64_t(y1) - y0);
-            b = std::int64_t(x1) - x0;
-            c = -b * y0 - a * x0;
-            bool topLeft = a > 0 || (a == 0 && b > 0);
-            if (!topLeft)
-                c -= 1;
-        }
-    };
 
     Edge(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
     {
-        const Function f(x0, y0, x1, y1);
-        a = f.a;
-        b = f.b;
-        c = f.c;
-        alpha = beta = 0.0;
-        if (a != 0) { // the crossing's estimate is checked exactly where rounding could tip it
-            const double inverse = 1.0 / double(a);
-            beta = -double(b) * inverse;
-            alpha = -(8.0 * double(b) + double(c)) * inverse * (1.0 / 16.0) - 0.5;
+        a = -(std::int64_t(y1) - y0);
+        b = std::int64_t(x1) - x0;
+        c = -b * y0 - a * x0;
+        bool topLeft = a > 0 || (a == 0 && b > 0);
+        if (!topLeft)
+            c -= 1;
+    }
+};
+
+// Where a sloped edge bounds the rows' spans, stepped exactly from row to row: the inside of row py begins
+// (a > 0) at the first pixel, or ends (a < 0) at the last, where E >= 0, which is q or q + 1 of the quotient
+// q and remainder r of a numerator that changes by the same amount each row, over a positive divisor.
+struct EdgeStep
+{
+    std::int64_t q, r, divisor, stepQ, stepR;
+
+    EdgeStep() = default;
+    EdgeStep(const Edge& e, int py)
+    {
+        // a > 0: px >= -(8a + b (16 py + 8) + c) / 16a; a < 0: px <= (8a + b (16 py + 8) + c) / -16a.
+        const std::int64_t sign = e.a > 0 ? -1 : 1;
+        const std::int64_t numerator = sign * (8 * e.a + e.b * (16 * std::int64_t(py) + 8) + e.c);
+        const std::int64_t step = sign * 16 * e.b;
+        divisor = 16 * (e.a > 0 ? e.a : -e.a);
+        Divide(numerator, q, r);
+        Divide(step, stepQ, stepR);
+    }
+
+    // n = q divisor + r with 0 <= r < divisor. The numbers stay far below 2^52, so the double quotient is
+    // within one of q, and no integer division waits.
+    void Divide(std::int64_t n, std::int64_t& quotient, std::int64_t& remainder) const
+    {
+        quotient = std::int64_t(double(n) / double(divisor));
+        remainder = n - quotient * divisor;
+        if (remainder < 0) {
+            --quotient;
+            remainder += divisor;
+        } else if (remainder >= divisor) {
+            ++quotient;
+            remainder -= divisor;
         }
     }
 
-    bool Inside(int px, int py) const
-    {
-        return a * (16 * std::int64_t(px) + 8) + b * (16 * std::int64_t(py) + 8) + c >= 0;
-    }
+    // The first pixel inside (a > 0) and the last (a < 0) of the current row.
+    std::int64_t First() const { return q + (r != 0); }
+    std::int64_t Last() const { return q; }
 
-    // The crossing's tolerance over rows up to |py| = rows: the rounding of alpha + beta py, or of its
-    // running sum over a tile, stays far below it.
-    double Tolerance(int rows) const { return 1e-12 * (std::fabs(alpha) + std::fabs(beta) * double(rows)) + 1e-7; }
-
-    // Narrows [lo, hi] to the pixels of row py on the inside; at is alpha + beta py.
-    inline void Limit(int py, double at, double tol, int& lo, int& hi) const
+    void Next()
     {
-        if (a == 0) {
-            if (b * (16 * std::int64_t(py) + 8) + c < 0)
-                hi = lo - 1;
-            return;
-        }
-        if (a > 0) {
-            if (at <= double(lo) - 1.0)
-                return;
-            if (at > double(hi) + tol) {
-                hi = lo - 1;
-                return;
-            }
-            int l = int(at); // at lies within [lo - 1, hi + 1] here
-            l += at > double(l);
-            const double e = double(l);
-            if (e - at < tol || at - (e - 1.0) < tol) {
-                while (l <= hi && !Inside(l, py))
-                    ++l;
-                while (l > lo && Inside(l - 1, py))
-                    --l;
-            }
-            lo = std::max(lo, l);
-        } else {
-            if (at >= double(hi) + 1.0)
-                return;
-            if (at < double(lo) - tol) {
-                hi = lo - 1;
-                return;
-            }
-            int h = int(at);
-            h -= at < double(h);
-            const double e = double(h);
-            if (at - e < tol || (e + 1.0) - at < tol) {
-                while (h >= lo && !Inside(h, py))
-                    --h;
-                while (h < hi && Inside(h + 1, py))
-                    ++h;
-            }
-            hi = std::min(hi, h);
-        }
-    }
-
-    void Limit(int py, int& lo, int& hi) const
-    {
-        Limit(py, alpha + beta * double(py), Tolerance(std::abs(py)), lo, hi);
+        q += stepQ;
+        r += stepR;
+        const bool carry = r >= divisor;
+        q += carry;
+        r -= carry ? divisor : 0;
     }
 };
 
@@ -910,7 +877,7 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
     const __m128i pv = _mm_add_epi32(_mm_set1_epi32(v), LaneSteps(stepV));
     const __m128i half = _mm_set1_epi32(0x8000), one = _mm_set1_epi32(1), byte = _mm_set1_epi32(0xFF);
     alignas(16) std::int32_t tapsAt[2][4][4];
-    bool clear = true; // every lane where the mask cuts out every tap
+    bool faint = true; // every lane's taps too faint for any of them to be kept
     for (int j = 0; j < levels; ++j) {
         const Texture::Level& lv = tex.GetLevel(level + j);
         const __m128i lu = _mm_sub_epi32(_mm_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
@@ -940,8 +907,8 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
         _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
         _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
-        const std::uint8_t* c = lv.clear;
-        clear = clear && c && c[at[0][0]] && c[at[0][1]] && c[at[0][2]] && c[at[0][3]];
+        const std::uint8_t* c = lv.strongest;
+        faint = faint && c && (c[at[0][0]] | c[at[0][1]] | c[at[0][2]] | c[at[0][3]]) < FilteredAlphaKept;
         const __m128i fx = _mm_and_si128(_mm_srai_epi32(lu, 8), byte), fy = _mm_and_si128(_mm_srai_epi32(lw, 8), byte);
         const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
         __m128i w[4] = {_mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11),
@@ -954,7 +921,7 @@ __m128i SampleFilteredFour(const Texture& tex, std::int32_t u, std::int32_t v, s
         for (int q = 0; q < 4; ++q)
             weights[j][q] = w[q];
     }
-    if (clear) // all taps cut out and black: the sum is nothing
+    if (faint) // the mixed alpha is no more than its strongest tap's: each lane is cut out whatever the weights
         return _mm_setzero_si128();
     for (int j = 0; j < levels; ++j) {
         const std::uint32_t* t = tex.GetLevel(level + j).texels;
@@ -1113,6 +1080,19 @@ struct RunSteps
     std::int32_t u, v, stepU, stepV, lod, stepLod;
 };
 
+// A run of n + 1 pixels from its ends' texel coordinates and footprints.
+inline RunSteps StepsBetweenEnds(float us, float ue, float vs, float ve, int lodS, int lodE, int n)
+{
+    RunSteps s;
+    s.u = std::int32_t(us);
+    s.v = std::int32_t(vs);
+    s.stepU = std::int32_t((ue - us) * RunInverse[n]);
+    s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
+    s.lod = lodS * 256;
+    s.stepLod = n ? DivideBySmall((lodE - lodS) * 256, n) : 0;
+    return s;
+}
+
 // The run from rs to re, perspective-divided at both ends.
 template <TextureFiltering Filter>
 [[gnu::always_inline]] inline RunSteps StartRun(const ScreenTriangle& t, const RowPlanes& r, int rs, int re, float ftw, float fth)
@@ -1138,25 +1118,17 @@ template <TextureFiltering Filter>
     // The triangle's coordinates were checked to fit when it was set up (runs), and every pixel here lies
     // inside it, so these stay in reach of 16.16.
     const int n = re - rs;
-    RunSteps s;
-    s.u = std::int32_t(us);
-    s.v = std::int32_t(vs);
-    s.stepU = std::int32_t((ue - us) * RunInverse[n]);
-    s.stepV = std::int32_t((ve - vs) * RunInverse[n]);
-    s.lod = s.stepLod = 0;
+    int lodS = 0, lodE = 0;
     if constexpr (Filter != TextureFiltering::Nearest) {
         // The ends' 2^16 / w, so that these are exactly 1 / w.
 #if defined(__SSE2__)
-        int lodS, lodE;
         TextureLodTwo(t, endU, endV, _mm_mul_ps(endZ, _mm_set1_ps(1.0f / 65536.0f)), ftw, fth, lodS, lodE);
 #else
-        const int lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
-        const int lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
+        lodS = TextureLod(t, r.u0 + r.udx * fs, r.v0 + r.vdx * fs, zs * (1.0f / 65536.0f), ftw, fth);
+        lodE = n ? TextureLod(t, r.u0 + r.udx * fe, r.v0 + r.vdx * fe, ze * (1.0f / 65536.0f), ftw, fth) : lodS;
 #endif
-        s.lod = lodS * 256;
-        s.stepLod = n ? DivideBySmall((lodE - lodS) * 256, n) : 0;
     }
-    return s;
+    return StepsBetweenEnds(us, ue, vs, ve, lodS, lodE, n);
 }
 
 // Textures of power-of-two sizes: the perspective division is done at both ends of each run of at most
@@ -1359,10 +1331,171 @@ R3D_EIGHT_WIDE_INLINE __m256i CombineHalves(__m128i lo, __m128i hi)
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
 }
 
+// One level's four taps for eight pixels: their columns and rows (rows times the level's width), within the
+// level as the picture's sides ask, and their bilinear weights (taps 00, 01, 10 and 11), in 1/256.
+struct LevelTapsEight
+{
+    __m256i x0, x1, y0, y1;
+    __m256i w00, w01, w10, w11;
+};
+
+// NeighbourTexels lane by lane, n - 1 given as last (a power of two less one where the picture repeats).
+R3D_EIGHT_WIDE_INLINE void NeighbourLanesEight(__m256i i, __m256i last, bool clamp, __m256i& i0, __m256i& i1)
+{
+    const __m256i zero = _mm256_setzero_si256(), next = _mm256_add_epi32(i, _mm256_set1_epi32(1));
+    if (clamp) {
+        i0 = _mm256_min_epi32(_mm256_max_epi32(i, zero), last);
+        i1 = _mm256_min_epi32(_mm256_max_epi32(next, zero), last);
+    } else {
+        i0 = _mm256_and_si256(i, last);
+        i1 = _mm256_and_si256(next, last);
+    }
+}
+
+R3D_EIGHT_WIDE_INLINE LevelTapsEight TapsEight(const Texture::Level& lv, __m256i pu, __m256i pv, TexelEdges e)
+{
+    const __m256i half = _mm256_set1_epi32(0x8000), byte = _mm256_set1_epi32(0xFF);
+    const __m256i lu = _mm256_sub_epi32(_mm256_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
+    const __m256i lw = _mm256_sub_epi32(_mm256_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
+    const __m256i ix = _mm256_srai_epi32(lu, 16), iy = _mm256_srai_epi32(lw, 16);
+    const __m256i right = _mm256_set1_epi32(lv.width - 1), bottom = _mm256_set1_epi32(lv.height - 1);
+    LevelTapsEight t;
+    NeighbourLanesEight(ix, right, e.clampU, t.x0, t.x1);
+    NeighbourLanesEight(iy, bottom, e.clampV, t.y0, t.y1);
+    const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
+    t.y0 = _mm256_sll_epi32(t.y0, rowShift);
+    t.y1 = _mm256_sll_epi32(t.y1, rowShift);
+    const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(lu, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(lw, 8), byte);
+    const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8); // products below 2^16
+    t.w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(256), fx), fy), w11);
+    t.w01 = _mm256_sub_epi32(fx, w11);
+    t.w10 = _mm256_sub_epi32(fy, w11);
+    t.w11 = w11;
+    return t;
+}
+
+// The level's weights scaled by its share of the two levels' mix (16-bit factors, at most 256 each).
+R3D_EIGHT_WIDE_INLINE void ShareEight(LevelTapsEight& t, __m256i share)
+{
+    t.w00 = _mm256_srli_epi32(_mm256_madd_epi16(t.w00, share), 8);
+    t.w01 = _mm256_srli_epi32(_mm256_madd_epi16(t.w01, share), 8);
+    t.w10 = _mm256_srli_epi32(_mm256_madd_epi16(t.w10, share), 8);
+    t.w11 = _mm256_srli_epi32(_mm256_madd_epi16(t.w11, share), 8);
+}
+
+// A row of one level's taps taken as pairs of neighbouring texels (x, x + 1) read at once: at is each lane's
+// pair, first and second the weights of the pair's two texels. The products are summed into four 16-bit
+// accumulators, each holding two pixels' first and second texels side by side ([0] pixels 0 and 4, [1] 1 and
+// 5, [2] 2 and 6, [3] 3 and 7); the sums are the plain tap by tap sums' terms in another order.
+R3D_EIGHT_WIDE_INLINE void AddTexelPairsEight(const std::uint32_t* texels, const std::int32_t (&at)[8], __m256i first,
+                                              __m256i second, __m256i (&sum)[4])
+{
+    auto pair = [&](int k) {
+        std::uint64_t p;
+        std::memcpy(&p, texels + at[k], sizeof p);
+        return p;
+    };
+    const __m128i q0 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(0))), std::int64_t(pair(1)), 1);
+    const __m128i q4 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(4))), std::int64_t(pair(5)), 1);
+    const __m128i q2 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(2))), std::int64_t(pair(3)), 1);
+    const __m128i q6 = _mm_insert_epi64(_mm_cvtsi64_si128(std::int64_t(pair(6))), std::int64_t(pair(7)), 1);
+    const __m256i near = CombineHalves(q0, q4), far = CombineHalves(q2, q6); // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7
+    // Each lane's two weights, side by side, spread over the four channels of their texels.
+    const __m256i lo = _mm256_unpacklo_epi32(first, second), hi = _mm256_unpackhi_epi32(first, second);
+    const __m256i evenPixel = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4,
+                                               5, 4, 5, 4, 5);
+    const __m256i oddPixel = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9,
+                                              12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i zero = _mm256_setzero_si256();
+    sum[0] = _mm256_add_epi16(sum[0], _mm256_mullo_epi16(_mm256_unpacklo_epi8(near, zero), _mm256_shuffle_epi8(lo, evenPixel)));
+    sum[1] = _mm256_add_epi16(sum[1], _mm256_mullo_epi16(_mm256_unpackhi_epi8(near, zero), _mm256_shuffle_epi8(lo, oddPixel)));
+    sum[2] = _mm256_add_epi16(sum[2], _mm256_mullo_epi16(_mm256_unpacklo_epi8(far, zero), _mm256_shuffle_epi8(hi, evenPixel)));
+    sum[3] = _mm256_add_epi16(sum[3], _mm256_mullo_epi16(_mm256_unpackhi_epi8(far, zero), _mm256_shuffle_epi8(hi, oddPixel)));
+}
+
+// A level's taps as two pairs of neighbouring texels, one in each of its rows: the pairs' indices and the
+// weights of their texels. Where a lane's two columns are one (a clamped side) or lie either side of the
+// pair, the weights move to the texel that is the tap. False where a lane of those that count has its two
+// taps of a row apart (across the seam of a repeating picture, wider than two texels).
+struct LevelPairsEight
+{
+    __m256i at0, at1;
+    __m256i first0, second0, first1, second1;
+};
+
+R3D_EIGHT_WIDE_INLINE bool PairsEight(const Texture::Level& lv, const LevelTapsEight& t, __m256i lanes, LevelPairsEight& p)
+{
+    const __m256i one = _mm256_set1_epi32(1);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t.x1, _mm256_add_epi32(t.x0, one))) == -1) { // the usual case
+        p.at0 = _mm256_add_epi32(t.y0, t.x0);
+        p.at1 = _mm256_add_epi32(t.y1, t.x0);
+        p.first0 = t.w00;
+        p.second0 = t.w01;
+        p.first1 = t.w10;
+        p.second1 = t.w11;
+        return true;
+    }
+    const __m256i px = _mm256_min_epi32(t.x0, _mm256_set1_epi32(lv.width - 2)), next = _mm256_add_epi32(px, one);
+    const __m256i x0First = _mm256_cmpeq_epi32(t.x0, px), x1First = _mm256_cmpeq_epi32(t.x1, px);
+    const __m256i x1Second = _mm256_cmpeq_epi32(t.x1, next);
+    if (!_mm256_testz_si256(_mm256_andnot_si256(_mm256_or_si256(x1First, x1Second), lanes), lanes))
+        return false;
+    // x0 is px or the next column.
+    p.at0 = _mm256_add_epi32(t.y0, px);
+    p.at1 = _mm256_add_epi32(t.y1, px);
+    p.first0 = _mm256_add_epi32(_mm256_and_si256(x0First, t.w00), _mm256_and_si256(x1First, t.w01));
+    p.second0 = _mm256_add_epi32(_mm256_andnot_si256(x0First, t.w00), _mm256_and_si256(x1Second, t.w01));
+    p.first1 = _mm256_add_epi32(_mm256_and_si256(x0First, t.w10), _mm256_and_si256(x1First, t.w11));
+    p.second1 = _mm256_add_epi32(_mm256_andnot_si256(x0First, t.w10), _mm256_and_si256(x1Second, t.w11));
+    return true;
+}
+
+// The mix of the levels' taps read tap by tap, for what the pairs do not serve (a picture one texel wide
+// at a level, or a seam).
+R3D_EIGHT_WIDE_INLINE __m256i MixTapsEight(const Texture& tex, int level, int levels, const LevelTapsEight (&taps)[2],
+                                           unsigned lanes)
+{
+    __m256i at[2][4];
+    bool faint = true; // every lane's taps too faint for any of them to be kept
+    for (int j = 0; j < levels; ++j) {
+        const LevelTapsEight& t = taps[j];
+        at[j][0] = _mm256_add_epi32(t.y0, t.x0);
+        at[j][1] = _mm256_add_epi32(t.y0, t.x1);
+        at[j][2] = _mm256_add_epi32(t.y1, t.x0);
+        at[j][3] = _mm256_add_epi32(t.y1, t.x1);
+        if (faint) {
+            const std::uint8_t* c = tex.GetLevel(level + j).strongest;
+            if (!c) {
+                faint = false;
+            } else {
+                alignas(32) std::int32_t first[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(first), at[j][0]);
+                unsigned strong = 0; // all eight looked at, rather than a branch for each that the processor cannot foresee
+                for (int k = 0; k < 8; ++k)
+                    strong |= (unsigned(c[first[k]]) >> 7) << k;
+                faint = (strong & lanes) == 0;
+            }
+        }
+    }
+    if (faint)
+        return _mm256_setzero_si256();
+    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+    for (int j = 0; j < levels; ++j) {
+        const int* t = reinterpret_cast<const int*>(tex.GetLevel(level + j).texels);
+        AddWeightedTexelsEight(FetchEight(t, at[j][0]), taps[j].w00, lo, hi);
+        AddWeightedTexelsEight(FetchEight(t, at[j][1]), taps[j].w01, lo, hi);
+        AddWeightedTexelsEight(FetchEight(t, at[j][2]), taps[j].w10, lo, hi);
+        AddWeightedTexelsEight(FetchEight(t, at[j][3]), taps[j].w11, lo, hi);
+    }
+    return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+}
+
 // SampleFilteredFour for eight pixels: at once where all eight take the same levels, else four by four.
+// lanes: the pixels that count; the others' samples may be anything.
 template <TextureFiltering Filter>
 R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32_t u, std::int32_t v, std::int32_t lod,
-                                                  std::int32_t stepU, std::int32_t stepV, std::int32_t stepLod, TexelEdges e)
+                                                  std::int32_t stepU, std::int32_t stepV, std::int32_t stepLod, TexelEdges e,
+                                                  __m256i lanes)
 {
     const int last = tex.LevelCount() - 1;
     const __m256i l8 = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(lod), LaneStepsEight(stepLod)), 8);
@@ -1385,163 +1518,59 @@ R3D_EIGHT_WIDE_INLINE __m256i SampleFilteredEight(const Texture& tex, std::int32
     const int levels = _mm256_movemask_epi8(_mm256_cmpeq_epi32(fraction, zero)) == -1 ? 1 : 2;
     const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(u), LaneStepsEight(stepU));
     const __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(v), LaneStepsEight(stepV));
-    const __m256i half = _mm256_set1_epi32(0x8000), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(0xFF);
-    __m256i at[2][4], weights[2][4];
-    bool clear = true; // every lane where the mask cuts out every tap
-    for (int j = 0; j < levels; ++j) {
-        const Texture::Level& lv = tex.GetLevel(level + j);
-        const __m256i lu = _mm256_sub_epi32(_mm256_sra_epi32(pu, _mm_cvtsi32_si128(lv.shiftU)), half);
-        const __m256i lw = _mm256_sub_epi32(_mm256_sra_epi32(pv, _mm_cvtsi32_si128(lv.shiftV)), half);
-        const __m256i ix = _mm256_srai_epi32(lu, 16), iy = _mm256_srai_epi32(lw, 16);
-        const __m256i right = _mm256_set1_epi32(lv.width - 1), bottom = _mm256_set1_epi32(lv.height - 1);
-        __m256i x0, x1, y0, y1;
-        if (e.clampU) {
-            x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), right);
-            x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), zero), right);
-        } else {
-            x0 = _mm256_and_si256(ix, right);
-            x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), right);
-        }
-        if (e.clampV) {
-            y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), bottom);
-            y1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), zero), bottom);
-        } else {
-            y0 = _mm256_and_si256(iy, bottom);
-            y1 = _mm256_and_si256(_mm256_add_epi32(iy, one), bottom);
-        }
-        const __m128i rowShift = _mm_cvtsi32_si128(__builtin_ctz(unsigned(lv.width)));
-        y0 = _mm256_sll_epi32(y0, rowShift);
-        y1 = _mm256_sll_epi32(y1, rowShift);
-        at[j][0] = _mm256_or_si256(y0, x0);
-        at[j][1] = _mm256_or_si256(y0, x1);
-        at[j][2] = _mm256_or_si256(y1, x0);
-        at[j][3] = _mm256_or_si256(y1, x1);
-        if (clear) {
-            const std::uint8_t* c = lv.clear;
-            if (!c) {
-                clear = false;
-            } else {
-                alignas(32) std::int32_t first[8];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(first), at[j][0]);
-                unsigned all = 1; // all eight looked at, rather than a branch for each that the processor cannot foresee
-                for (int k = 0; k < 8; ++k)
-                    all &= c[first[k]];
-                clear = all != 0;
-            }
-        }
-        const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(lu, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(lw, 8), byte);
-        const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8);
-        __m256i w[4] = {_mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(256), fx), fy), w11),
-                        _mm256_sub_epi32(fx, w11), _mm256_sub_epi32(fy, w11), w11};
-        if (levels == 2) {
-            const __m256i share = j == 0 ? _mm256_sub_epi32(_mm256_set1_epi32(256), fraction) : fraction;
-            for (__m256i& x : w)
-                x = _mm256_srli_epi32(_mm256_madd_epi16(x, share), 8);
-        }
-        for (int q = 0; q < 4; ++q)
-            weights[j][q] = w[q];
+    const Texture::Level& first = tex.GetLevel(level);
+    const Texture::Level& second = tex.GetLevel(std::min(level + 1, last));
+    LevelTapsEight taps[2];
+    taps[0] = TapsEight(first, pu, pv, e);
+    if (levels == 2) {
+        taps[1] = TapsEight(second, pu, pv, e);
+        ShareEight(taps[0], _mm256_sub_epi32(_mm256_set1_epi32(256), fraction));
+        ShareEight(taps[1], fraction);
+        // What the folding's rounding took off goes to the first texel.
+        const __m256i used = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(taps[0].w00, taps[0].w01), _mm256_add_epi32(taps[0].w10, taps[0].w11)),
+            _mm256_add_epi32(_mm256_add_epi32(taps[1].w00, taps[1].w01), _mm256_add_epi32(taps[1].w10, taps[1].w11)));
+        taps[0].w00 = _mm256_add_epi32(taps[0].w00, _mm256_sub_epi32(_mm256_set1_epi32(256), used));
     }
-    if (clear)
-        return _mm256_setzero_si256();
-    __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256(), used = _mm256_setzero_si256();
-    __m256i firstTaps = zero;
+    const unsigned laneBits = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+    LevelPairsEight pairs[2];
+    if (first.width < 2 || !PairsEight(first, taps[0], lanes, pairs[0]) ||
+        (levels == 2 && (second.width < 2 || !PairsEight(second, taps[1], lanes, pairs[1]))))
+        return MixTapsEight(tex, level, levels, taps, laneBits);
+    alignas(32) std::int32_t at[2][2][8];
     for (int j = 0; j < levels; ++j) {
-        const int* t = reinterpret_cast<const int*>(tex.GetLevel(level + j).texels);
-        __m256i taps[4];
-        for (int q = 0; q < 4; ++q)
-            taps[q] = FetchEight(t, at[j][q]);
-        if (j == 0)
-            firstTaps = taps[0];
-        for (int q = 0; q < 4; ++q) {
-            AddWeightedTexelsEight(taps[q], weights[j][q], lo, hi);
-            used = _mm256_add_epi32(used, weights[j][q]);
-        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[j][0]), pairs[j].at0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[j][1]), pairs[j].at1);
     }
-    if (levels == 2) // what the folding's rounding took off goes to the first texel
-        AddWeightedTexelsEight(firstTaps, _mm256_sub_epi32(_mm256_set1_epi32(256), used), lo, hi);
+    __m256i sum[4] = {zero, zero, zero, zero};
+    AddTexelPairsEight(first.texels, at[0][0], pairs[0].first0, pairs[0].second0, sum);
+    AddTexelPairsEight(first.texels, at[0][1], pairs[0].first1, pairs[0].second1, sum);
+    if (levels == 2) {
+        AddTexelPairsEight(second.texels, at[1][0], pairs[1].first0, pairs[1].second0, sum);
+        AddTexelPairsEight(second.texels, at[1][1], pairs[1].first1, pairs[1].second1, sum);
+    }
+    const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi64(sum[0], sum[1]), _mm256_unpackhi_epi64(sum[0], sum[1]));
+    const __m256i hi = _mm256_add_epi16(_mm256_unpacklo_epi64(sum[2], sum[3]), _mm256_unpackhi_epi64(sum[2], sum[3]));
     return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
 }
 
-// FillRowRuns with wide set, eight pixels at a time. A run whose group of eight would leave the row is
-// left to FillRowRuns.
-template <bool Smooth, TextureFiltering Filter>
-R3D_EIGHT_WIDE void FillRowRunsEight(const ScreenTriangle& t, const RowPlanes& r, int x0, int x1, std::uint32_t* pixels,
-                                     const DepthRow& d, bool wide, int rowLength)
+// What the eight-pixel fill reads for every run of a triangle, worked out once for all its rows (the
+// compiler cannot keep it from row to row itself, as the rows' stores might change the triangle).
+struct EightRunSetup
 {
-    const Texture* tex = t.texture;
-    const int* texels = reinterpret_cast<const int*>(tex->Texels().data());
-    const int tw = tex->Width(), th = tex->Height();
-    const float ftw = float(tw), fth = float(th);
-    const int um = tw - 1, vm = th - 1;
-    const int shift = __builtin_ctz(unsigned(tw));
-    const int flat = int(std::clamp(t.shade[0], 0.0f, 256.0f));
-    const TexelEdges edges{t.clampU, t.clampV};
-    const __m256 lanes = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i place = _mm256_set1_epi32(int(d.place)); // below 2^31
-    for (int rs = x0; rs <= x1;) {
-        const int re = std::min(x1, rs | 7);
-        const int block = rs & ~7;
-        if (block + 7 >= rowLength) {
-            FillRowRuns<Smooth, Filter>(t, r, rs, re, pixels, d, wide, rowLength);
-            rs = re + 1;
-            continue;
-        }
-        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(block), laneIndex);
-        const __m256i inSpan = _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(rs - 1)),
-                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(re + 1), index));
-        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(float(block)), lanes);
-        const __m256 w = _mm256_add_ps(_mm256_set1_ps(r.w0), _mm256_mul_ps(_mm256_set1_ps(r.wdx), fx));
-        const __m256 old = _mm256_loadu_ps(d.depth + block);
-        const __m256i oldPlace = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.drawn + block));
-        const __m256i earlier =
-            _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_EQ_OQ)), _mm256_cmpgt_epi32(oldPlace, place));
-        __m256i pass = _mm256_and_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_GT_OQ)), earlier), inSpan);
-        if (_mm256_testz_si256(pass, pass)) { // hidden whole: nothing of the run is worked out
-            rs = re + 1;
-            continue;
-        }
-        const RunSteps s = StartRun<Filter>(t, r, rs, re, ftw, fth);
-        const std::int32_t ug = s.u + (block - rs) * s.stepU, vg = s.v + (block - rs) * s.stepV;
-        __m256i texel;
-        if constexpr (Filter == TextureFiltering::Nearest) {
-            const __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(ug), LaneStepsEight(s.stepU));
-            const __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(vg), LaneStepsEight(s.stepV));
-            const __m256i iu = _mm256_and_si256(_mm256_srai_epi32(lu, 16), _mm256_set1_epi32(um));
-            const __m256i iv = _mm256_and_si256(_mm256_srai_epi32(lv, 16), _mm256_set1_epi32(vm));
-            texel = FetchEight(texels, _mm256_or_si256(_mm256_slli_epi32(iv, shift), iu));
-            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(_mm256_srli_epi32(texel, 24), zero));
-        } else {
-            texel = SampleFilteredEight<Filter>(*tex, ug, vg, s.lod + (block - rs) * s.stepLod, s.stepU, s.stepV, s.stepLod, edges);
-            const __m256i alpha = _mm256_srli_epi32(texel, 24);
-            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
-            if (_mm256_testz_si256(pass, pass)) {
-                rs = re + 1;
-                continue;
-            }
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF))) != -1)
-                texel = UnpremultipliedEight(texel, alpha);
-        }
-        __m256i k32;
-        if (Smooth) {
-            const __m256 sh = _mm256_add_ps(_mm256_set1_ps(r.s0), _mm256_mul_ps(_mm256_set1_ps(r.sdx), fx));
-            k32 = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(sh, _mm256_setzero_ps()), _mm256_set1_ps(256.0f)));
-        } else {
-            k32 = _mm256_set1_epi32(flat);
-        }
-        const __m256i k16 = _mm256_packs_epi32(k32, k32);
-        const __m256i k2 = _mm256_unpacklo_epi16(k16, k16);
-        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(texel, zero), _mm256_unpacklo_epi32(k2, k2)), 8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(texel, zero), _mm256_unpackhi_epi32(k2, k2)), 8);
-        const __m256i colour = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
-        __m256i* out = reinterpret_cast<__m256i*>(pixels + block);
-        _mm256_storeu_si256(out, _mm256_blendv_epi8(_mm256_loadu_si256(out), colour, pass));
-        _mm256_storeu_ps(d.depth + block, _mm256_blendv_ps(old, w, _mm256_castsi256_ps(pass)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d.drawn + block), _mm256_blendv_epi8(oldPlace, place, pass));
-        rs = re + 1;
+    const Texture* tex;
+    const int* texels;
+    int um, vm, shift, flat;
+    float ftw, fth;
+    TexelEdges edges;
+
+    explicit EightRunSetup(const ScreenTriangle& t)
+        : tex(t.texture), texels(reinterpret_cast<const int*>(tex->Texels().data())), um(tex->Width() - 1),
+          vm(tex->Height() - 1), shift(__builtin_ctz(unsigned(tex->Width()))), flat(int(std::clamp(t.shade[0], 0.0f, 256.0f))),
+          ftw(float(tex->Width())), fth(float(tex->Height())), edges{t.clampU, t.clampV}
+    {
     }
-}
+};
 
 // Whether the processor runs the eight-pixel fill, asked once.
 bool EightWideSupported()
@@ -1566,6 +1595,201 @@ void FillTexturedRow(const ScreenTriangle& t, int py, int x0, int x1, std::uint3
         FillRowRuns<Smooth, TextureFiltering::Nearest>(t, r, x0, x1, pixels, depth, false, 0);
 }
 
+// A triangle's spans within one tile, one row each at most.
+struct TileSpans
+{
+    struct Span
+    {
+        int py, lo, hi;
+    };
+    Span span[Rasterizer::TileSize];
+    int count;
+};
+
+// A row's depth in the tile; drawn holds the tile's places, a row of TileSize for each of its rows.
+inline DepthRow TileDepthRow(const Frame& f, const Rect& tile, std::uint32_t* drawn, std::uint32_t place, int py)
+{
+    return {f.depth + std::size_t(py) * std::size_t(f.stride), drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0,
+            place};
+}
+
+// The spans' rows filled by FillRowRuns.
+template <bool Smooth, TextureFiltering Filter>
+void FillSpans(const ScreenTriangle& t, const TileSpans& spans, const Frame& f, const Rect& tile, std::uint32_t* drawn,
+               std::uint32_t place)
+{
+    for (int i = 0; i < spans.count; ++i) {
+        const TileSpans::Span& s = spans.span[i];
+        const DepthRow d = TileDepthRow(f, tile, drawn, place, s.py);
+        FillRowRuns<Smooth, Filter>(t, RowPlanes(t, s.py), s.lo, s.hi, f.image->Row(s.py), d, true, f.stride);
+    }
+}
+
+#if defined(R3D_RASTER_EIGHT)
+// TextureLodTwo at eight pixels at once, lane by lane the same arithmetic.
+R3D_EIGHT_WIDE_INLINE __m256i TextureLodEight(const ScreenTriangle& t, __m256 U, __m256 V, __m256 z, float tw, float th)
+{
+    const __m256 u = _mm256_mul_ps(U, z), v = _mm256_mul_ps(V, z);
+    const __m256 uxs = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.uw[1]), _mm256_mul_ps(u, _mm256_set1_ps(t.w[1]))), z),
+                                     _mm256_set1_ps(tw));
+    const __m256 vxs = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.vw[1]), _mm256_mul_ps(v, _mm256_set1_ps(t.w[1]))), z),
+                                     _mm256_set1_ps(th));
+    const __m256 uys = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.uw[2]), _mm256_mul_ps(u, _mm256_set1_ps(t.w[2]))), z),
+                                     _mm256_set1_ps(tw));
+    const __m256 vys = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(t.vw[2]), _mm256_mul_ps(v, _mm256_set1_ps(t.w[2]))), z),
+                                     _mm256_set1_ps(th));
+    const __m256 across = _mm256_add_ps(_mm256_mul_ps(uxs, uxs), _mm256_mul_ps(vxs, vxs));
+    const __m256 down = _mm256_add_ps(_mm256_mul_ps(uys, uys), _mm256_mul_ps(vys, vys));
+    const __m256 longer = _mm256_blendv_ps(across, down, _mm256_cmp_ps(across, down, _CMP_LT_OS));
+    const __m256 top = _mm256_set1_ps(1.0e30f);
+    const __m256 rho2 = _mm256_blendv_ps(longer, top, _mm256_cmp_ps(top, longer, _CMP_LT_OS));
+    const __m256i fine = _mm256_castps_si256(_mm256_cmp_ps(rho2, _mm256_set1_ps(1.0e-30f), _CMP_GT_OS));
+    const __m256i lod = _mm256_srai_epi32(_mm256_sub_epi32(_mm256_castps_si256(rho2), _mm256_set1_epi32(0x3F800000)), 16);
+    return _mm256_blendv_epi8(_mm256_set1_epi32(-0x8000), lod, fine);
+}
+
+// A run of up to eight pixels that the depth test leaves something of: its span (row), its group of eight,
+// its first and last pixel, and the pixels that pass.
+struct EightRun
+{
+    int span, block, rs, re;
+    unsigned lanes;
+};
+
+// StartRun for four runs at once (lanes 2k and 2k + 1 are run k's ends), lane by lane the same arithmetic.
+template <TextureFiltering Filter>
+R3D_EIGHT_WIDE_INLINE void StartRunsEight(const ScreenTriangle& t, const EightRunSetup& k, const TileSpans& spans,
+                                          const EightRun* runs, int count, RunSteps* steps)
+{
+    alignas(32) float ends[8], rows[8];
+    for (int i = 0; i < 4; ++i) {
+        const EightRun& run = runs[std::min(i, count - 1)];
+        ends[2 * i] = float(run.rs);
+        ends[2 * i + 1] = float(run.re);
+        rows[2 * i] = rows[2 * i + 1] = float(spans.span[run.span].py);
+    }
+    const __m256 fx = _mm256_load_ps(ends), fy = _mm256_load_ps(rows);
+    // As RowPlanes and StartRun work them out.
+    const __m256 w0 = _mm256_add_ps(_mm256_set1_ps(t.w[0]), _mm256_mul_ps(_mm256_set1_ps(t.w[2]), fy));
+    const __m256 u0 = _mm256_add_ps(_mm256_set1_ps(t.uw[0]), _mm256_mul_ps(_mm256_set1_ps(t.uw[2]), fy));
+    const __m256 v0 = _mm256_add_ps(_mm256_set1_ps(t.vw[0]), _mm256_mul_ps(_mm256_set1_ps(t.vw[2]), fy));
+    const __m256 endW = _mm256_add_ps(w0, _mm256_mul_ps(_mm256_set1_ps(t.w[1]), fx));
+    const __m256 endZ = _mm256_div_ps(_mm256_set1_ps(65536.0f), endW);
+    const __m256 endU = _mm256_add_ps(u0, _mm256_mul_ps(_mm256_set1_ps(t.uw[1]), fx));
+    const __m256 endV = _mm256_add_ps(v0, _mm256_mul_ps(_mm256_set1_ps(t.vw[1]), fx));
+    alignas(32) float texelU[8], texelV[8];
+    alignas(32) std::int32_t lods[8] = {};
+    _mm256_store_ps(texelU, _mm256_mul_ps(_mm256_mul_ps(endU, endZ), _mm256_set1_ps(k.ftw)));
+    _mm256_store_ps(texelV, _mm256_mul_ps(_mm256_mul_ps(endV, endZ), _mm256_set1_ps(k.fth)));
+    if constexpr (Filter != TextureFiltering::Nearest)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lods),
+                           TextureLodEight(t, endU, endV, _mm256_mul_ps(endZ, _mm256_set1_ps(1.0f / 65536.0f)), k.ftw, k.fth));
+    for (int i = 0; i < std::min(count, 4); ++i)
+        steps[i] = StepsBetweenEnds(texelU[2 * i], texelU[2 * i + 1], texelV[2 * i], texelV[2 * i + 1],
+                                    Filter == TextureFiltering::Nearest ? 0 : lods[2 * i],
+                                    Filter == TextureFiltering::Nearest ? 0 : lods[2 * i + 1], runs[i].re - runs[i].rs);
+}
+
+// A triangle's spans in a tile, eight pixels at a time, in three passes: the runs that the depth test leaves
+// something of are listed (without a branch on the test), their texel coordinates and footprints are worked
+// out four runs at a time, and then they are sampled and written, each run independent of the one before,
+// so that the processor overlaps them. A run whose group of eight would leave the row is left to FillRowRuns.
+template <bool Smooth, TextureFiltering Filter>
+R3D_EIGHT_WIDE void FillSpansEight(const ScreenTriangle& t, const TileSpans& spans, const Frame& f, const Rect& tile,
+                                   std::uint32_t* drawn, std::uint32_t place)
+{
+    constexpr int MostRuns = Rasterizer::TileSize * (Rasterizer::TileSize / 8); // groups are aligned within the tile
+    const EightRunSetup k(t);
+    const int rowLength = f.stride;
+    const __m256 lanes = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneBit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i placeLanes = _mm256_set1_epi32(int(place)); // below 2^31
+    EightRun runs[MostRuns + 1];
+    int count = 0;
+    for (int i = 0; i < spans.count; ++i) {
+        const TileSpans::Span& s = spans.span[i];
+        const RowPlanes r(t, s.py);
+        const DepthRow d = TileDepthRow(f, tile, drawn, place, s.py);
+        const __m256 w0 = _mm256_set1_ps(r.w0), wdx = _mm256_set1_ps(r.wdx);
+        for (int rs = s.lo; rs <= s.hi;) {
+            const int re = std::min(s.hi, rs | 7);
+            const int block = rs & ~7;
+            if (block + 7 >= rowLength) {
+                FillRowRuns<Smooth, Filter>(t, r, rs, re, f.image->Row(s.py), d, true, rowLength);
+                rs = re + 1;
+                continue;
+            }
+            const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(block), laneIndex);
+            const __m256i inSpan = _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(rs - 1)),
+                                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(re + 1), index));
+            const __m256 w = _mm256_add_ps(w0, _mm256_mul_ps(wdx, _mm256_add_ps(_mm256_set1_ps(float(block)), lanes)));
+            const __m256 old = _mm256_loadu_ps(d.depth + block);
+            const __m256i oldPlace = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.drawn + block));
+            const __m256i earlier =
+                _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_EQ_OQ)), _mm256_cmpgt_epi32(oldPlace, placeLanes));
+            const __m256i pass =
+                _mm256_and_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_cmp_ps(w, old, _CMP_GT_OQ)), earlier), inSpan);
+            const unsigned passing = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(pass)));
+            runs[count] = {i, block, rs, re, passing};
+            count += passing != 0;
+            rs = re + 1;
+        }
+    }
+    RunSteps steps[MostRuns + 4];
+    for (int i = 0; i < count; i += 4)
+        StartRunsEight<Filter>(t, k, spans, runs + i, count - i, steps + i);
+    for (int i = 0; i < count; ++i) {
+        const EightRun& run = runs[i];
+        const TileSpans::Span& span = spans.span[run.span];
+        const RowPlanes r(t, span.py);
+        const DepthRow d = TileDepthRow(f, tile, drawn, place, span.py);
+        std::uint32_t* pixels = f.image->Row(span.py);
+        const int block = run.block;
+        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(float(block)), lanes);
+        const __m256 w = _mm256_add_ps(_mm256_set1_ps(r.w0), _mm256_mul_ps(_mm256_set1_ps(r.wdx), fx));
+        __m256i pass = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(run.lanes)), laneBit), laneBit);
+        const RunSteps& s = steps[i];
+        const std::int32_t ug = s.u + (block - run.rs) * s.stepU, vg = s.v + (block - run.rs) * s.stepV;
+        __m256i texel;
+        if constexpr (Filter == TextureFiltering::Nearest) {
+            const __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(ug), LaneStepsEight(s.stepU));
+            const __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(vg), LaneStepsEight(s.stepV));
+            const __m256i iu = _mm256_and_si256(_mm256_srai_epi32(lu, 16), _mm256_set1_epi32(k.um));
+            const __m256i iv = _mm256_and_si256(_mm256_srai_epi32(lv, 16), _mm256_set1_epi32(k.vm));
+            texel = FetchEight(k.texels, _mm256_or_si256(_mm256_slli_epi32(iv, k.shift), iu));
+            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(_mm256_srli_epi32(texel, 24), zero));
+        } else {
+            texel = SampleFilteredEight<Filter>(*k.tex, ug, vg, s.lod + (block - run.rs) * s.stepLod, s.stepU, s.stepV, s.stepLod,
+                                                k.edges, pass);
+            const __m256i alpha = _mm256_srli_epi32(texel, 24);
+            pass = _mm256_and_si256(pass, _mm256_cmpgt_epi32(alpha, _mm256_set1_epi32(int(FilteredAlphaKept) - 1)));
+            // No branch on the sample: a lane the mask cuts out is written back as it was.
+            texel = UnpremultipliedEight(texel, alpha);
+        }
+        __m256i k32;
+        if (Smooth) {
+            const __m256 sh = _mm256_add_ps(_mm256_set1_ps(r.s0), _mm256_mul_ps(_mm256_set1_ps(r.sdx), fx));
+            k32 = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(sh, _mm256_setzero_ps()), _mm256_set1_ps(256.0f)));
+        } else {
+            k32 = _mm256_set1_epi32(k.flat);
+        }
+        const __m256i k16 = _mm256_packs_epi32(k32, k32);
+        const __m256i k2 = _mm256_unpacklo_epi16(k16, k16);
+        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(texel, zero), _mm256_unpacklo_epi32(k2, k2)), 8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(texel, zero), _mm256_unpackhi_epi32(k2, k2)), 8);
+        const __m256i colour = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+        __m256i* out = reinterpret_cast<__m256i*>(pixels + block);
+        _mm256_storeu_si256(out, _mm256_blendv_epi8(_mm256_loadu_si256(out), colour, pass));
+        float* depth = d.depth + block;
+        _mm256_storeu_ps(depth, _mm256_blendv_ps(_mm256_loadu_ps(depth), w, _mm256_castsi256_ps(pass)));
+        __m256i* places = reinterpret_cast<__m256i*>(d.drawn + block);
+        _mm256_storeu_si256(places, _mm256_blendv_epi8(_mm256_loadu_si256(places), placeLanes, pass));
+    }
+}
+#endif
+
 // The rows of a triangle in a tile: each row's span from the edges that bound it on the left (a > 0) and on
 // the right (a < 0); level edges only bound the rows, which is worked out once.
 template <class FillRow>
@@ -1576,9 +1800,9 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
         std::min(t.maxY, tile.y1 - 1) - std::max(t.minY, tile.y0) < 6) {
         // So few pixels are quicker tested one by one, by the same exact test, than found by working out
         // where the sides cross the rows.
-        const Edge::Function f[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
-                                     {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]},
-                                     {t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0], t.x[0], t.y[0]}};
+        const Edge f[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
+                           {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]},
+                           {t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0], t.x[0], t.y[0]}};
         const int xlo = std::max(t.minX, tile.x0), xhi = std::min(t.maxX, tile.x1 - 1);
         const int ylo = std::max(t.minY, tile.y0), yhi = std::min(t.maxY, tile.y1 - 1);
         // The functions at the box's first pixel, stepped exactly across and down from there.
@@ -1619,86 +1843,47 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
             rows.template operator()<3>();
         return;
     }
+    const int last = n == 4 ? 3 : 0; // a triangle's fourth edge is never looked at
     const Edge e[4] = {{t.x[0], t.y[0], t.x[1], t.y[1]}, {t.x[1], t.y[1], t.x[2], t.y[2]},
-                       {t.x[2], t.y[2], t.x[n == 4 ? 3 : 0], t.y[n == 4 ? 3 : 0]}, {t.x[3], t.y[3], t.x[0], t.y[0]}};
+                       {t.x[2], t.y[2], t.x[last], t.y[last]}, {t.x[last], t.y[last], t.x[0], t.y[0]}};
     int ylo = std::max(t.minY, tile.y0), yhi = std::min(t.maxY, tile.y1 - 1);
     const int xlo = std::max(t.minX, tile.x0), xhi = std::min(t.maxX, tile.x1 - 1);
-    // Outside the rows between its two corners an edge cannot narrow a span (the other two do), so it is
-    // only looked at there, with a row to spare at each end.
-    struct Bound
-    {
-        const Edge* edge;
-        double at, tol;
-        int first, last;
-    };
-    Bound lower[4], upper[4];
-    int nl = 0, nu = 0;
-    const int rows = std::max(std::abs(ylo), std::abs(yhi));
+    // Level edges only bound the rows, worked out once. The inside is where every edge's function is >= 0, so
+    // each sloped edge narrows every row, beyond its corners too.
     for (int i = 0; i < n; ++i) {
         const Edge& edge = e[i];
-        if (edge.a == 0) {
-            // b Y + c >= 0 with Y = 16 py + 8: a whole number of rows.
-            if (edge.b > 0)
-                ylo = std::max<std::int64_t>(ylo, -FloorDiv(edge.c + 8 * edge.b, 16 * edge.b));
-            else if (edge.b < 0)
-                yhi = std::min<std::int64_t>(yhi, FloorDiv(edge.c + 8 * edge.b, -16 * edge.b));
-            else if (edge.c < 0)
-                return;
+        if (edge.a != 0)
             continue;
-        }
-        const std::int32_t y0 = t.y[i], y1 = t.y[(i + 1) % n];
-        Bound bound{&edge, 0.0, edge.Tolerance(rows), int(FloorBy16(std::min(y0, y1))) - 1,
-                    int(FloorBy16(std::max(y0, y1))) + 1};
-        (edge.a > 0 ? lower[nl++] : upper[nu++]) = bound;
+        // b Y + c >= 0 with Y = 16 py + 8: a whole number of rows.
+        if (edge.b > 0)
+            ylo = std::max<std::int64_t>(ylo, -FloorDiv(edge.c + 8 * edge.b, 16 * edge.b));
+        else if (edge.b < 0)
+            yhi = std::min<std::int64_t>(yhi, FloorDiv(edge.c + 8 * edge.b, -16 * edge.b));
+        else if (edge.c < 0)
+            return;
     }
-    for (int i = 0; i < nl; ++i)
-        lower[i].at = lower[i].edge->alpha + lower[i].edge->beta * double(ylo);
-    for (int i = 0; i < nu; ++i)
-        upper[i].at = upper[i].edge->alpha + upper[i].edge->beta * double(ylo);
+    if (ylo > yhi)
+        return;
+    EdgeStep lower[4], upper[4];
+    int nl = 0, nu = 0;
+    for (int i = 0; i < n; ++i) {
+        if (e[i].a > 0)
+            lower[nl++] = EdgeStep(e[i], ylo);
+        else if (e[i].a < 0)
+            upper[nu++] = EdgeStep(e[i], ylo);
+    }
     for (int py = ylo; py <= yhi; ++py) {
-        int lo = xlo, hi = xhi;
+        std::int64_t lo = xlo, hi = xhi;
         for (int i = 0; i < nl; ++i) {
-            Bound& b = lower[i];
-            const double at = b.at;
-            b.at += b.edge->beta;
-            if (py < b.first || py > b.last || at <= double(lo) - b.tol)
-                continue;
-            if (at > double(hi) + b.tol) { // the row is empty, but every bound still steps to the next
-                hi = lo - 1;
-                continue;
-            }
-            int l = int(at);
-            l += at > double(l);
-            if (double(l) - at < b.tol || at - double(l - 1) < b.tol) {
-                while (l <= hi && !b.edge->Inside(l, py))
-                    ++l;
-                while (l > lo && b.edge->Inside(l - 1, py))
-                    --l;
-            }
-            lo = std::max(lo, l);
+            lo = std::max(lo, lower[i].First());
+            lower[i].Next();
         }
         for (int i = 0; i < nu; ++i) {
-            Bound& b = upper[i];
-            const double at = b.at;
-            b.at += b.edge->beta;
-            if (py < b.first || py > b.last || at >= double(hi) + b.tol)
-                continue;
-            if (at < double(lo) - b.tol) {
-                hi = lo - 1;
-                continue;
-            }
-            int h = int(at);
-            h -= at < double(h);
-            if (at - double(h) < b.tol || double(h + 1) - at < b.tol) {
-                while (h >= lo && !b.edge->Inside(h, py))
-                    --h;
-                while (h < hi && b.edge->Inside(h + 1, py))
-                    ++h;
-            }
-            hi = std::min(hi, h);
+            hi = std::min(hi, upper[i].Last());
+            upper[i].Next();
         }
         if (lo <= hi)
-            fill(py, lo, hi);
+            fill(py, int(lo), int(hi));
     }
 }
 
@@ -1706,22 +1891,21 @@ void ForEachSpan(const ScreenTriangle& t, const Rect& tile, FillRow fill)
 void FillTriangle(const ScreenTriangle& t, const Rect& tile, const Frame& f, std::uint32_t* drawn, std::uint32_t place)
 {
     Raster& image = *f.image;
-    const std::size_t stride = std::size_t(f.stride);
-    auto rowOf = [&](int py) {
-        return std::make_pair(image.Row(py), DepthRow{f.depth + std::size_t(py) * stride,
-                                                      drawn + std::ptrdiff_t(py - tile.y0) * Rasterizer::TileSize - tile.x0, place});
-    };
+    auto rowOf = [&](int py) { return std::make_pair(image.Row(py), TileDepthRow(f, tile, drawn, place, py)); };
     auto runs = [&]<TextureFiltering Filter>() {
-        using RowFill = void (*)(const ScreenTriangle&, const RowPlanes&, int, int, std::uint32_t*, const DepthRow&, bool, int);
-        RowFill fill = t.smooth ? FillRowRuns<true, Filter> : FillRowRuns<false, Filter>;
+        // The spans are gathered first and filled in one call, which sets up its constants once for all rows.
+        TileSpans spans;
+        spans.count = 0;
+        ForEachSpan(t, tile, [&](int py, int lo, int hi) { spans.span[spans.count++] = {py, lo, hi}; });
+        if (spans.count == 0)
+            return;
+        using SpansFill = void (*)(const ScreenTriangle&, const TileSpans&, const Frame&, const Rect&, std::uint32_t*, std::uint32_t);
+        SpansFill fill = t.smooth ? FillSpans<true, Filter> : FillSpans<false, Filter>;
 #if defined(R3D_RASTER_EIGHT)
         if (f.eight)
-            fill = t.smooth ? FillRowRunsEight<true, Filter> : FillRowRunsEight<false, Filter>;
+            fill = t.smooth ? FillSpansEight<true, Filter> : FillSpansEight<false, Filter>;
 #endif
-        ForEachSpan(t, tile, [&](int py, int lo, int hi) {
-            auto [p, d] = rowOf(py);
-            fill(t, RowPlanes(t, py), lo, hi, p, d, true, f.stride);
-        });
+        fill(t, spans, f, tile, drawn, place);
     };
     if (t.texture && t.runs) {
         if (f.filtering == TextureFiltering::Trilinear)

@@ -282,19 +282,19 @@ void Texture::MakeLevels()
         levels_.push_back({w, h, TextureLevelShift(width_, w), TextureLevelShift(height_, h), out});
         at += std::size_t(w) * std::size_t(h);
     }
-    clear_.clear();
+    strongest_.clear();
     if (multiplied_.empty())
         return;
-    clear_.resize(total + texels_.size());
+    strongest_.resize(total + texels_.size());
     std::size_t from = 0;
     for (Level& l : levels_) {
-        std::uint8_t* clear = clear_.data() + from;
-        auto cut = [&](int x, int y) { return (l.texels[std::size_t(y % l.height) * std::size_t(l.width) + std::size_t(x % l.width)] >> 24) == 0; };
+        std::uint8_t* strongest = strongest_.data() + from;
+        auto alpha = [&](int x, int y) { return l.texels[std::size_t(y % l.height) * std::size_t(l.width) + std::size_t(x % l.width)] >> 24; };
         for (int y = 0; y < l.height; ++y)
             for (int x = 0; x < l.width; ++x)
-                clear[std::size_t(y) * std::size_t(l.width) + std::size_t(x)] =
-                    cut(x, y) && cut(x + 1, y) && cut(x, y + 1) && cut(x + 1, y + 1);
-        l.clear = clear;
+                strongest[std::size_t(y) * std::size_t(l.width) + std::size_t(x)] =
+                    std::uint8_t(std::max({alpha(x, y), alpha(x + 1, y), alpha(x, y + 1), alpha(x + 1, y + 1)}));
+        l.strongest = strongest;
         from += std::size_t(l.width) * std::size_t(l.height);
     }
 }

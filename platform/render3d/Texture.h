@@ -70,9 +70,10 @@ public:
         int width, height;
         int shiftU, shiftV; // level 0's size over this one's, as powers of two (power-of-two textures)
         const std::uint32_t* texels;
-        // For a picture with a mask, per texel: 1 where it and its neighbours to the right, below and
-        // diagonally (wrapping round) are all cut out, so that any filtered sample there is cut out; else null.
-        const std::uint8_t* clear = nullptr;
+        // For a picture with a mask, per texel: the largest alpha of it and its neighbours to the right, below
+        // and diagonally (wrapping round), which no filtered sample there exceeds; else null. Where it is below
+        // the filtered fill's threshold, any sample there is cut out.
+        const std::uint8_t* strongest = nullptr;
     };
     int LevelCount() const { return int(levels_.size()); }
     const Level& GetLevel(int i) const { return levels_[std::size_t(i)]; }
@@ -100,7 +101,7 @@ private:
     std::vector<std::uint32_t> texels_;
     std::vector<std::uint32_t> smaller_; // the levels after the first, one after another
     std::vector<std::uint32_t> multiplied_; // level 0 with its colours multiplied by alpha, when not all opaque
-    std::vector<std::uint8_t> clear_;        // the levels' Level::clear, one after another
+    std::vector<std::uint8_t> strongest_;    // the levels' Level::strongest, one after another
     std::vector<Level> levels_;
     bool masked_ = false;
     bool cut_ = false; // by SetMask

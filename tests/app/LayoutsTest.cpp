@@ -161,7 +161,7 @@ TEST_F(LayoutsTest, EveryBaseBuildsEachControlOfItsLayoutFoundByKindAndId)
         const bool howTo = base.kind == ResourceKind::ModalDialog && HowToLayouts.count(base.id);
         EXPECT_EQ(dynamic_cast<HowToDialog*>(w.get()) != nullptr, howTo) << "the inspectors carry How-To topics";
     }
-    EXPECT_EQ(controls, 436u) << "every control of every layout";
+    EXPECT_EQ(controls, 433u) << "every control of every layout";
     EXPECT_TRUE(app.exceptions.empty()) << "no resource was missing";
 }
 

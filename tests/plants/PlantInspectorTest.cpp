@@ -134,13 +134,15 @@ TEST_F(PlantInspector, ItShowsThePlantAndItsRecord)
         EXPECT_FALSE(d.SoundButton().IsVisible()) << "no spoken name is found";
         EXPECT_TRUE(d.IsDescriptionPage());
         EXPECT_EQ(d.descriptionEdit.GetText().rfind("Plant Notes\n", 0), 0u);
-        const Bitmap nofoto = [] {
+        const Bitmap photo = [&] {
             Bitmap b;
-            b.Load(GetSmallPhotosDir() + "nofoto.bmp");
+            const ZELPlantRecord& r = *ThePlantDatabase.GetRecord(unsigned(redbud));
+            b.Load(GetSmallPhotosDir() + std::string(r.photoCode.value_or("")) + "4.bmp");
             return b;
         }();
-        // The stand-in when the tree has one, else an empty picture.
-        EXPECT_TRUE(d.PhotoPicture().GetBitmap() == nofoto) << "a plant without a photo shows the stand-in";
+        // The tree holds a photo of every plant of its database.
+        EXPECT_FALSE(photo.IsEmpty());
+        EXPECT_TRUE(d.PhotoPicture().GetBitmap() == photo) << "the plant's own small photo";
         EXPECT_EQ(d.PhotoPicture().GetSizePixel(), Size(200, 200));
         const Point box = d.descriptionEdit.GetPosPixel();
         EXPECT_EQ(d.PhotoPicture().GetPosPixel().X(), box.X());
@@ -502,4 +504,23 @@ TEST_F(PlantInspector, APlantDeletedThroughFindPlantsEndsItsInspector)
         ThePlantDatabase.Close();
         ASSERT_TRUE(OpenDatabase());
     }
+}
+
+// fails if a click on the photo of a plant with a large photo does not magnify it, or magnifies
+// another plant's
+TEST_F(PlantInspector, AClickOnThePhotoMagnifiesIt)
+{
+    ASSERT_TRUE(opened);
+    const int redbud = RecordNamed("Eastern Redbud");
+    ZELPlantGrobj* plant = PlantOf(redbud);
+    Inspect(*plant, [&](PlantInspectorDialog& d) {
+        EXPECT_EQ(d.PhotoPicture().GetPointerId(), 264) << "the tree holds the plant's large photo";
+        GuiScript::AnswerDialog(0);
+        GuiScript::SendMouse(d.PhotoPicture(), GuiScript::MouseAction::Press, Point(40, 40));
+        GuiScript::SendMouse(d.PhotoPicture(), GuiScript::MouseAction::Release, Point(40, 40));
+        d.cancelButton.Click();
+    });
+    ASSERT_EQ(GuiScript::Dialogs().size(), 2u);
+    EXPECT_EQ(GuiScript::Dialogs()[0].resourceId, 1004u) << "the magnified picture, over the inspector";
+    EXPECT_EQ(GuiScript::Dialogs()[0].title, RecordFullName(*ThePlantDatabase.GetRecord(unsigned(redbud)), true));
 }

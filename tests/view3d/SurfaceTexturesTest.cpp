@@ -4,6 +4,7 @@
 #include "SurfaceLookRows.h"
 #include "SpritePanel.h"
 #include "SurfaceTextures.h"
+#include "View3D.h"
 #include "ZELSurfaceMaterial.h"
 
 #include "Material.h"
@@ -132,6 +133,25 @@ TEST(SurfaceBackdrop, ThePanoramaWrapsRoundWithoutASeam)
     // Its top meets the 3D view's sky colour, so the sky above it runs on without an edge.
     const std::uint32_t top = raster->Pixel(raster->Width() / 3, 0);
     EXPECT_LE(Distance(top, 0xFF4F8FC2u), 12);
+}
+
+// fails if the panorama's meadow cannot reach the image's bottom while its horizon stands at the
+// image's top, or if its sky reaches under its middle row, which the 3D view puts on the horizon
+TEST(SurfaceBackdrop, ThePanoramasLowerHalfIsGroundAsTallAsTheImage)
+{
+    const auto raster = r3d::Raster::ReadBmp(std::string(VERDALIS_TREE_DIR) + "/binCD/backdrop/backdrop.bmp");
+    ASSERT_TRUE(raster.has_value());
+    ASSERT_GE(raster->Height(), 2 * View3D::DefaultImageHeight);
+    const auto bluish = [](std::uint32_t p) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return b > g && b > r;
+    };
+    int skyBelow = 0;
+    for (int y = raster->Height() / 2; y < raster->Height(); y += 3)
+        for (int x = 0; x < raster->Width(); x += 7)
+            skyBelow += bluish(raster->Pixel(x, y));
+    EXPECT_EQ(skyBelow, 0);
+    EXPECT_TRUE(bluish(raster->Pixel(0, raster->Height() / 4)));
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 #include "View3DPanel.h"
 #include "ZELCamera.h"
 
+#include "BmpFile.h"
+#include "RasterImage.h"
+#include "ScratchFolder.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -443,6 +447,169 @@ TEST_F(View3DCamera, ACameraWithoutADirectionOrAPlaceGivesADefaultView)
         EXPECT_TRUE(std::isfinite(ToFloat(camera->GetHeightOffGround()))) << c.name;
         EXPECT_TRUE(std::isfinite(camera->GetTilt())) << c.name;
         delete camera;
+    }
+}
+
+// fails if a walk with the mouse that was under way when the design was replaced (New or Open while
+// the button is held) writes the old design's viewpoint into the new design's camera
+TEST_F(View3DCamera, AWalkLeavesTheCameraOfTheNextDesignAlone)
+{
+    struct Case
+    {
+        const char* name;
+        bool hide;                    // the new design shows the plan, and the timer ticks on a hidden view
+        std::function<void()> finish; // what comes to the view afterwards
+    };
+    const Case cases[] = {
+        {"the next tick", true, [&] { view->WalkStep(&view->GetWalkTimer()); }},
+        {"the late button-up", false, [&] { view->MouseButtonUp(Mouse(InWindow(320, 100), MOUSE_LEFT)); }},
+        {"a tick while still shown", false, [&] { view->WalkStep(&view->GetWalkTimer()); }},
+    };
+    MakeView();
+    for (const Case& c : cases) {
+        DeleteAllObjects();
+        Camera({50, 40}, {50, 60}, 6.0f, 0.1f);
+        view->Show();
+        view->Rebuild(true);
+        view->MouseButtonDown(Mouse(InWindow(320, 240), MOUSE_LEFT));
+        view->MouseMove(Mouse(InWindow(200, 100), MOUSE_LEFT));
+        for (int i = 0; i < 5; ++i)
+            view->WalkStep(&view->GetWalkTimer());
+        ASSERT_TRUE(view->IsWalking()) << c.name;
+        // The next design: its own camera elsewhere, looking another way.
+        sounds.events.clear();
+        DeleteAllObjects();
+        ZELCamera* next = Camera({20, 10}, {30, 10}, 6.0f, 0.0f);
+        const ZELVector2 start = next->GetStart();
+        const double rotation = next->GetRotation();
+        if (c.hide)
+            view->Hide();
+        c.finish();
+        EXPECT_EQ(next->GetStart(), start) << c.name;
+        EXPECT_NEAR(next->GetRotation(), rotation, 1e-6) << c.name;
+        EXPECT_EQ(next->GetTilt(), 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(ToFloat(next->GetHeightOffGround()), 6.0f) << c.name;
+        EXPECT_FALSE(view->IsWalking()) << c.name;
+        EXPECT_FALSE(view->GetWalkTimer().IsActive()) << c.name;
+        EXPECT_FALSE(sounds.events.empty()) << c.name << ": the walking sound stops";
+        // Shown again, the view takes the new design's viewpoint.
+        view->Show();
+        view->Rebuild(true);
+        EXPECT_FLOAT_EQ(Eye().Position().x, 20.0f) << c.name;
+        EXPECT_FLOAT_EQ(Eye().Position().z, -10.0f) << c.name;
+        view->MouseButtonUp(Mouse(InWindow(320, 100), MOUSE_LEFT));
+    }
+}
+
+// fails if the backdrop's horizon is not the camera's own: the picture's sky would show under the
+// ground, or the plain sky colour where the meadow should be, once the view tilts or zooms
+TEST_F(View3DCamera, TheBackdropsHorizonIsTheCamerasHorizon)
+{
+    // Sky above the picture's middle row, ground from it down; twice as tall as the image.
+    const RasterColor sky{200, 60, 200}, ground{30, 160, 40};
+    RasterImage picture = RasterImage::Make(16, 2 * View3D::DefaultImageHeight, 24);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.SetColor(x, y, y < picture.height / 2 ? sky : ground);
+    ScratchFolder folder;
+    std::string error;
+    ASSERT_TRUE(BmpFile::Write(folder / "halves.bmp", picture, error)) << error;
+    Camera({50, 40}, {60, 40});
+    MakeView();
+    ASSERT_TRUE(view->SetBackdrop("*" + folder / "halves.bmp"));
+    struct Case
+    {
+        const char* name;
+        double tiltDegrees;
+        float zoom;
+    };
+    const Case cases[] = {
+        {"level", 0.0, 0.5f},
+        {"a little up", 12.0, 0.5f},
+        {"a little down", -12.0, 0.5f},
+        {"the aerial view's tilt", std::atan2(-0.5, 1.0) * 180.0 / CameraPi, 0.5f},
+        {"steeply down", -60.0, 0.5f},
+        {"straight up", 90.0, 0.5f},
+        {"straight down", -90.0, 0.5f},
+        {"zoomed in, a little down", -8.0, 0.2f},
+        {"zoomed out, up", 20.0, 2.0f},
+    };
+    const r3d::Viewport& vp = Eye().GetViewport();
+    auto near = [](const Color& c, const RasterColor& r) {
+        return std::abs(c.GetRed() - r.red) <= 2 && std::abs(c.GetGreen() - r.green) <= 2 &&
+               std::abs(c.GetBlue() - r.blue) <= 2;
+    };
+    for (const Case& c : cases) {
+        TheCamera->SetTilt(float(c.tiltDegrees * CameraPi / 180.0));
+        view->ResetView(true);
+        view->SetZoom(c.zoom);
+        view->Paint(Rectangle(Point(0, 0), Size(800, 700)));
+        const Bitmap shown = view->GetBackingBitmap();
+        // Where level ground meets the sky, worked out from the tilt and the view window alone.
+        const double slope = std::tan(c.tiltDegrees * CameraPi / 180.0);
+        const double horizon = std::abs(c.tiltDegrees) == 90.0
+                                   ? (c.tiltDegrees > 0.0 ? 1e9 : -1e9)
+                                   : vp.height / 2.0 * (1.0 + slope / Eye().ViewWindowHeight());
+        int wrong = 0, firstWrong = -1;
+        for (int y = 0; y < vp.height; ++y) {
+            const double centre = y + 0.5;
+            if (std::abs(centre - horizon) < 1.5)
+                continue;
+            for (const int x : {3, vp.width / 2, vp.width - 4}) {
+                const Color pixel = shown.GetPixel(vp.x + x, vp.y + y);
+                const bool ok = centre > horizon ? near(pixel, ground) : !near(pixel, ground);
+                if (!ok && wrong++ == 0)
+                    firstWrong = y;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name << ": first at row " << firstWrong << ", horizon at " << horizon;
+    }
+    TheBackdropName = "backdrop";
+}
+
+// fails if the sky (the view's sky colour or the backdrop's) shows below the horizon over a new
+// design: the plot then seems to float in the sky, seen from outside it
+TEST_F(View3DCamera, OverANewDesignTheGroundReachesTheHorizon)
+{
+    struct Case
+    {
+        const char* name;
+        ZELVector2 eye, toward;
+        bool aerial;
+        float tiltUp; // degrees, in navigation steps of 4
+    };
+    const Case cases[] = {
+        {"the aerial view from the middle", {50, 40}, {50, 40}, true, 0.0f},
+        {"the aerial view, tilted up", {50, 40}, {50, 40}, true, 24.0f},
+        {"eye level at the edge, looking out and up", {98, 40}, {120, 40}, false, 12.0f},
+        {"eye level in a corner, looking out", {2, 2}, {-10, -10}, false, 0.0f},
+    };
+    MakeView();
+    const r3d::Viewport& vp = Eye().GetViewport();
+    for (const Case& c : cases) {
+        DeleteAllObjects();
+        Camera(c.eye, c.toward);
+        view->Rebuild(true);
+        if (c.aerial)
+            view->SetFlyMode();
+        else
+            view->SetWalkMode();
+        for (float t = 0.0f; t < c.tiltUp; t += 4.0f)
+            view->TiltUp();
+        view->Paint(Rectangle(Point(0, 0), Size(800, 700)));
+        const Bitmap shown = view->GetBackingBitmap();
+        const int below = int(std::ceil(view->HorizonRow())) + 2;
+        int blue = 0;
+        for (int y = std::max(below, 0); y < vp.height; y += 2)
+            for (int x = 0; x < vp.width; x += 4) {
+                const Color p = shown.GetPixel(vp.x + x, vp.y + y);
+                if (p.GetBlue() > p.GetGreen() && p.GetBlue() > p.GetRed())
+                    ++blue;
+            }
+        EXPECT_EQ(blue, 0) << c.name << ": sky below row " << below;
+        if (c.aerial && c.tiltUp == 0.0f) {
+            EXPECT_EQ(below, 2) << c.name << ": the horizon lies above the picture";
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // Draws every picture of the install tree: the colour palette, the top strip, the welcome screen and
 // its buttons, the progress animation, the panel and dialog buttons, the plan's ground brush and
-// slope colours, the pointers and the icon.
+// slope colours, the pointers, the icon and the hardiness-zone map.
 // Usage: picturegen <tree folder> [<preview folder>]
-// With a preview folder, a PNG copy of each picture is written there too, to look at.
+//        picturegen --plant-photos <tree folder> <plant source file>...
+// With a preview folder, a PNG copy of each picture is written there too, to look at. The second form
+// draws the photos of the plants of the encyclopedia source.
 #include "AccentArt.h"
 #include "FenceArt.h"
 #include "HouseArt.h"
@@ -10,19 +12,25 @@
 #include "PictureArt.h"
 #include "PictureWriter.h"
 #include "PlantArt.h"
+#include "PlantDbBuilder.h"
+#include "PlantDialogArt.h"
 #include "PlantTextureStems.h"
 #include "PointerArt.h"
 #include "SurfaceArt.h"
 #include "SurfaceLookRows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <iterator>
 #include <functional>
@@ -107,11 +115,12 @@ const std::vector<Picture>& Pictures()
         {"artwork/buttons/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
         {"artwork/buttons/sounddwn.bmp", 27, 23, GlyphOf(Glyph::SoundPressed)},
         {"bin/Bitmap/sound.bmp", 27, 23, GlyphOf(Glyph::Sound)},
-        // The inspectors' page tabs: 1 in front, 2 behind.
+        // The inspectors' and the results window's page tabs: 1 in front, 2 behind.
         {"bin/Bitmap/descrpt1.bmp", 105, 18, TabOf("Description", true)},
         {"bin/Bitmap/descrpt2.bmp", 105, 18, TabOf("Description", false)},
         {"bin/Bitmap/attrib1.bmp", 105, 18, TabOf("Attributes", true)},
         {"bin/Bitmap/attrib2.bmp", 105, 18, TabOf("Attributes", false)},
+        {"binCD/photos/200pixel/nofoto.bmp", 200, 200, PlantDialogArt::NoPhoto},
     };
     return pictures;
 }
@@ -214,15 +223,80 @@ QImage DrawSurfaceTag(const char* tag, bool mask)
     return image;
 }
 
+// The photos of the plants, small ("4.bmp") and large ("1.bmp"): one picture for each picture code
+// a plant's photo shows, under the code's name, and each plant's photo a link to its code's. The
+// generic records and the user's own plants are named by their family's code.
+int DrawPlantPhotos(const QString& tree, const std::vector<std::string>& sources)
+{
+    std::vector<PlantEntry> plants;
+    std::vector<GenusNote> notes;
+    std::vector<PlantSourceIssue> issues;
+    if (!PlantDbBuilder::Read(sources, plants, notes, issues)) {
+        for (const PlantSourceIssue& issue : issues)
+            std::fprintf(stderr, "%s\n", issue.Text().c_str());
+        return 1;
+    }
+    std::set<std::string> codes;
+    std::map<std::string, std::string> photoOf;
+    for (const std::string& code : PlantTextureStems::AllCodes())
+        codes.insert(PlantTextureStems::GenericPhotoCode(code.substr(0, 3)));
+    for (const PlantEntry& p : plants) {
+        // A flowering plant is shown in bloom.
+        std::string code = !p.textureCodes[4].empty() ? p.textureCodes[4] : p.textureCodes[2];
+        std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (code.empty() || p.photoCode.empty())
+            continue;
+        codes.insert(code);
+        if (p.photoCode != code)
+            photoOf[p.photoCode] = code;
+    }
+    struct Size
+    {
+        const char* folder;
+        const char* suffix;
+        int side;
+    };
+    const Size sizes[] = {{"binCD/photos/200pixel/", "4.bmp", 200}, {"binCD/photos/440pixel/", "1.bmp", 440}};
+    bool failed = false;
+    for (const Size& size : sizes) {
+        const QString folder = tree + "/" + size.folder;
+        QDir().mkpath(folder);
+        for (const std::string& code : codes) {
+            const QImage photo = PlantDialogArt::PlantPhoto(QString::fromStdString(code), size.side);
+            const QString path = folder + QString::fromStdString(code) + size.suffix;
+            if (photo.isNull() || !PictureWriter::WriteBmp8(PlantDialogArt::Indexed(photo), path)) {
+                std::fprintf(stderr, "picturegen: cannot draw the photo %s\n", qPrintable(path));
+                failed = true;
+            }
+        }
+        for (const auto& [photo, code] : photoOf) {
+            const QString link = folder + QString::fromStdString(photo) + size.suffix;
+            QFile::remove(link);
+            if (!QFile::link(QString::fromStdString(code) + size.suffix, link)) {
+                std::fprintf(stderr, "picturegen: cannot link the photo %s\n", qPrintable(link));
+                failed = true;
+            }
+        }
+    }
+    std::printf("picturegen: %zu plant photos of %zu pictures\n", photoOf.size(), codes.size());
+    return failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <tree folder> [<preview folder>]\n"
-                             "       %s --surface-tags <tag>... (fails naming each tag it does not draw)\n",
-                     argv[0], argv[0]);
+                             "       %s --surface-tags <tag>... (fails naming each tag it does not draw)\n"
+                             "       %s --plant-photos <tree folder> <plant source file>...\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
+    }
+    if (std::string(argv[1]) == "--plant-photos" && argc > 2) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return DrawPlantPhotos(QString::fromLocal8Bit(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
     }
     if (std::string(argv[1]) == "--surface-tags") {
         // The same check the build makes over the surface table, for the tags given: a mask tag is one
@@ -252,6 +326,10 @@ int main(int argc, char** argv)
     const QImage palette = PalettePicture();
     out.Check(PictureWriter::WriteBmp8(palette, out.Path("bin/Bitmap/palette.bmp")), "bin/Bitmap/palette.bmp");
     out.Preview(palette, "bin/Bitmap/palette.bmp");
+
+    const QImage zones = PlantDialogArt::HardinessMap();
+    out.Check(PictureWriter::WriteBmp24(zones, out.Path("bin/Bitmap/hardzone.bmp")), "bin/Bitmap/hardzone.bmp");
+    out.Preview(zones, "bin/Bitmap/hardzone.bmp");
 
     const QImage heights = PictureArt::HeightBands();
     out.Check(PictureWriter::WriteBmp8(heights, out.Path("bin/Bitmap/height.bmp")), "bin/Bitmap/height.bmp");
@@ -307,7 +385,7 @@ int main(int argc, char** argv)
             out.Preview(picture, path);
         }
     }
-    const QImage backdrop = SurfaceArt::Panorama(2400, 256);
+    const QImage backdrop = SurfaceArt::Panorama(2400, 960);
     out.Check(PictureWriter::WriteBmp24(backdrop, out.Path("binCD/backdrop/backdrop.bmp")), "binCD/backdrop/backdrop.bmp");
     out.Preview(backdrop, "binCD/backdrop/backdrop.bmp");
 

@@ -348,9 +348,9 @@ QRect FamilyRect(const QString& code)
     return QRect(0, 0, PictureSize, PictureSize);
 }
 
-PlantPicture Draw(const QString& code)
+QImage Art(const QString& code, int scale)
 {
-    if (code.size() != 7)
+    if (code.size() != 7 || scale < 1)
         return {};
     PlantLook look;
     const QRect rect = FamilyRect(code);
@@ -360,10 +360,12 @@ PlantPicture Draw(const QString& code)
     look.colour = code.at(6).toLower();
     PlantDice dice(code.toLower());
 
-    QImage art(PictureSize, PictureSize, QImage::Format_ARGB32_Premultiplied);
+    QImage art(PictureSize * scale, PictureSize * scale, QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing);
+    // The same strokes at every scale: a larger picture is the same plant drawn finer.
+    p.scale(scale, scale);
     p.setClipRect(look.box);
     const QRectF& box = look.box;
     const QString& f = look.family;
@@ -456,7 +458,15 @@ PlantPicture Draw(const QString& code)
         return {};
     }
     p.end();
+    return art;
+}
 
+PlantPicture Draw(const QString& code)
+{
+    const QImage art = Art(code, 1);
+    if (art.isNull())
+        return {};
+    const QRect rect = FamilyRect(code);
     PlantPicture out;
     out.texture = QImage(PictureSize, PictureSize, QImage::Format_RGB32);
     out.mask = QImage(PictureSize, PictureSize, QImage::Format_RGB32);

@@ -20,5 +20,8 @@ struct PlantPicture {
 QRect FamilyRect(const QString& code);
 // A null texture for a code of no known family.
 PlantPicture Draw(const QString& code);
+// The plant alone on a transparent ground, `scale` times the texture's size: what the texture is made
+// from, and what the plant photos show. Null for a code of no known family.
+QImage Art(const QString& code, int scale);
 
 } // namespace PlantArt

@@ -402,7 +402,9 @@ QImage Mask(const QString& tag)
 
 QImage Panorama(int width, int height)
 {
-    // The sky meets the 3D view's own sky colour at the top; the horizon is the picture's middle.
+    // The sky meets the 3D view's own sky colour at the top; the horizon is the picture's middle, and
+    // the meadow under it is as tall as the 3D image, so it reaches the image's bottom edge however far
+    // the horizon rises.
     const QColor skyTop(79, 143, 194), skyLow(198, 224, 240);
     const QColor farHill(120, 150, 150), nearHill(86, 124, 84), trees(44, 84, 44), meadow(96, 134, 66);
     const int horizon = height / 2;
@@ -437,7 +439,7 @@ QImage Panorama(int width, int height)
             else if (y >= farLine)
                 c = Mix(farHill, skyLow, 0.25);
             else
-                c = Mix(skyTop, skyLow, double(y) / farLine);
+                c = Mix(skyTop, skyLow, std::pow(double(y) / farLine, 2.0)); // paler only near the hills
             image.setPixel(x, y, c.rgb());
         }
     }

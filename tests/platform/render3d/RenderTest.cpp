@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace r3d;
@@ -145,6 +146,15 @@ protected:
         camera->Clear();
         scene->Render(*camera);
         return camera->Image();
+    }
+    // A camera of another image size, the same view window and a blue sky.
+    void UseImageOf(int w, int h)
+    {
+        Camera::Destroy(camera);
+        camera = Camera::Create(w, h);
+        camera->SetViewport(0, 0, w, h);
+        camera->SetViewWindow(0.5f, 0.375f);
+        camera->SetBackgroundColour({0, 0, 1});
     }
 
     Scene* scene = nullptr;
@@ -514,11 +524,7 @@ TEST_F(RenderTest, AFanOfTrianglesCoversThePixelsAPickFindsAcrossTiles)
         scene->AddClump(slice.back());
     }
     const int w = 200, h = 150;
-    Camera::Destroy(camera);
-    camera = Camera::Create(w, h);
-    camera->SetViewport(0, 0, w, h);
-    camera->SetViewWindow(0.5f, 0.375f);
-    camera->SetBackgroundColour({0, 0, 1});
+    UseImageOf(w, h);
     const Vector3 eyes[] = {{3.3f, -1.7f, -23}, {-6.1f, 2.9f, -27}};
     for (const Vector3& eye : eyes) {
         LookFrom(eye, {0.7f, 0.3f, 0});
@@ -543,6 +549,104 @@ TEST_F(RenderTest, AFanOfTrianglesCoversThePixelsAPickFindsAcrossTiles)
             distinct.insert(p);
         EXPECT_EQ(distinct.size(), colourOf.size());
     }
+}
+
+TEST_F(RenderTest, NeighbouringCellsCoverEachPixelOnce)
+{
+    // A jittered grid of flat cells in one plane, each a quad drawn whole or two triangles, seen at a slant:
+    // the cells' sides meet at every slope and cross the tiles' sides. Drawn one at a time, no two cells
+    // share a pixel, and together they cover exactly the pixels the whole grid covers.
+    // Fails if a side's span is a pixel off in some row: a seam of sky inside the grid, or a pixel in two cells.
+    const int columns = 7, rows = 5;
+    std::uint32_t seed = 17;
+    auto jitter = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (float(seed >> 8) / float(1u << 24) - 0.5f) * 0.6f;
+    };
+    std::vector<Vector3> point;
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= columns; ++c) {
+            const bool inner = r > 0 && r < rows && c > 0 && c < columns;
+            const float x = float(c) + (inner ? jitter() : 0.0f), y = float(r) + (inner ? jitter() : 0.0f);
+            point.push_back({x * 3.0f - 10.5f, y * 3.0f - 5.0f, 0});
+        }
+    std::vector<Clump*> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            ModelBuilder b;
+            b.BeginClump();
+            b.SetColour({0.9f, 0.1f, 0.1f});
+            b.SetLighting(1.0f, 0.0f, 0.0f);
+            b.SetSides(Sides::Two);
+            const int k[4] = {r * (columns + 1) + c, r * (columns + 1) + c + 1, (r + 1) * (columns + 1) + c + 1,
+                              (r + 1) * (columns + 1) + c};
+            for (int i : k)
+                b.Vertex(point[std::size_t(i)]);
+            if ((r + c) % 3 == 0) {
+                b.Quad(1, 2, 3, 4);
+            } else if ((r + c) % 3 == 1) {
+                b.Triangle(1, 2, 3);
+                b.Triangle(1, 3, 4);
+            } else {
+                b.Triangle(1, 2, 4);
+                b.Triangle(2, 3, 4);
+            }
+            cells.push_back(b.EndClump());
+        }
+    const int w = 200, h = 150;
+    UseImageOf(w, h);
+    const std::uint32_t sky = 0xFF0000FFu;
+    const Vector3 eyes[] = {{4.3f, -2.7f, -26}, {-9.1f, 5.9f, -19}, {0.3f, 0.1f, -35}};
+    for (const Vector3& eye : eyes) {
+        LookFrom(eye, {0.7f, 0.3f, 0});
+        std::vector<int> cover(std::size_t(w * h), 0);
+        for (Clump* cell : cells) {
+            scene->AddClump(cell);
+            const Raster& image = Draw();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    cover[std::size_t(y * w + x)] += image.Pixel(x, y) != sky;
+            scene->RemoveClump(cell);
+        }
+        for (Clump* cell : cells)
+            scene->AddClump(cell);
+        const Raster& whole = Draw();
+        // The grid's outline on the screen: pixels well inside it are the grid's, whoever draws them.
+        float sx[4], sy[4];
+        const Vector3 outline[4] = {point.front(), point[std::size_t(columns)], point.back(),
+                                    point[std::size_t(rows * (columns + 1))]};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(camera->Project(outline[i], sx[i], sy[i]));
+        const float turn = (sx[1] - sx[0]) * (sy[2] - sy[0]) - (sy[1] - sy[0]) * (sx[2] - sx[0]) > 0 ? 1.0f : -1.0f;
+        auto wellInside = [&](int x, int y) {
+            for (int i = 0; i < 4; ++i) {
+                const int j = (i + 1) % 4;
+                const float ex = sx[j] - sx[i], ey = sy[j] - sy[i];
+                const float side = turn * (ex * (float(y) + 0.5f - sy[i]) - ey * (float(x) + 0.5f - sx[i]));
+                if (side < 1.5f * std::sqrt(ex * ex + ey * ey))
+                    return false;
+            }
+            return true;
+        };
+        int twice = 0, lost = 0, seams = 0, covered = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int n = cover[std::size_t(y * w + x)];
+                twice += n > 1;
+                lost += (whole.Pixel(x, y) != sky) != (n == 1);
+                seams += wellInside(x, y) && n == 0;
+                covered += n == 1;
+            }
+        const std::string from = "seen from " + std::to_string(eye.x) + ", " + std::to_string(eye.y) + ", " + std::to_string(eye.z);
+        EXPECT_EQ(twice, 0) << from;
+        EXPECT_EQ(lost, 0) << from;
+        EXPECT_EQ(seams, 0) << from;
+        EXPECT_GT(covered, w * h / 5);
+        for (Clump* cell : cells)
+            scene->RemoveClump(cell);
+    }
+    for (Clump* cell : cells)
+        scene->AddClump(cell);
 }
 
 TEST_F(RenderTest, APictureJustBehindANearerOneIsHiddenAndOneJustInFrontShowsWhole)

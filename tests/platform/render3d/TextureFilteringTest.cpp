@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace r3d;
@@ -28,6 +29,21 @@ int Channel(std::uint32_t p, int shift)
 int Luma(std::uint32_t p)
 {
     return (2 * Channel(p, 16) + 5 * Channel(p, 8) + Channel(p, 0)) / 8;
+}
+
+// Pixels that differ between two images of one size.
+int DifferingPixels(const Raster& a, const Raster& b)
+{
+    int differing = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i)
+        differing += a.Pixels()[i] != b.Pixels()[i];
+    return differing;
+}
+
+// Pixels drawn over the black sky.
+long DrawnPixels(const Raster& image)
+{
+    return long(std::count_if(image.Pixels().begin(), image.Pixels().end(), [](std::uint32_t p) { return p != 0xFF000000u; }));
 }
 
 // Colours from a small generator, so that neighbouring texels differ as a photograph's do.
@@ -298,11 +314,61 @@ TEST_F(TextureFilteringTest, EightPixelsAtATimeDrawTheSameImageAsFour)
         Rasterizer::AllowEightWide(false);
         const Raster four = Draw(filtering);
         Rasterizer::AllowEightWide(true);
-        int differing = 0;
-        for (std::size_t i = 0; i < eight.Pixels().size(); ++i)
-            differing += eight.Pixels()[i] != four.Pixels()[i];
-        EXPECT_EQ(differing, 0) << "filtering " << int(filtering);
-        EXPECT_GT(std::count_if(eight.Pixels().begin(), eight.Pixels().end(), [](std::uint32_t p) { return p != 0xFF000000u; }),
-                  FilterW * FilterH / 3);
+        EXPECT_EQ(DifferingPixels(eight, four), 0) << "filtering " << int(filtering);
+        EXPECT_GT(DrawnPixels(eight), FilterW * FilterH / 3);
+    }
+}
+
+TEST_F(TextureFilteringTest, EightPixelsAtATimeAgreeWithFourForEveryShapeOfPicture)
+{
+    if (!Rasterizer::EightWideInUse())
+        GTEST_SKIP() << "this processor fills four pixels at a time only";
+    // The eight-pixel fill reads each row of a level's taps as pairs of neighbouring texels; where a clamped
+    // side makes both taps one texel, where a repeating picture's seam parts them, and where a level is one
+    // texel wide, it must come out as the four-pixel fill's tap by tap reading does. Each picture is shown
+    // once across upright panels near (magnified), middling and far, and repeated over a slanted floor.
+    struct Case
+    {
+        int width, height;
+        bool masked;
+    };
+    const Case cases[] = {{32, 32, true}, {64, 8, true}, {8, 64, false}, {4, 4, true}, {2, 16, false}, {16, 1, true}};
+    for (const Case& c : cases) {
+        Scene::Destroy(scene);
+        scene = Scene::Create();
+        scene->AddLight(Light::Create({0.0f, -1.0f, 0.0f}, 1.0f));
+        std::vector<std::uint32_t> texels = SpeckledTexels(c.width, c.height, unsigned(c.width * 7 + c.height));
+        if (c.masked)
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if ((x * 3 + y * 5) % 7 < 2 || x == 0)
+                        texels[std::size_t(y * c.width + x)] &= 0x00FFFFFFu;
+        const std::string name = "shape-" + std::to_string(c.width) + "x" + std::to_string(c.height);
+        Texture* picture = Texture::Create(name, c.width, c.height, texels);
+        ASSERT_NE(picture, nullptr) << name;
+        Panel(3, 3, picture, {-1.5f, 0.5f, -7.5f});
+        Panel(6, 5, picture, {2.0f, 0.0f, 4.0f});
+        for (int i = 0; i < 5; ++i)
+            Panel(2, 3, picture, {float(i * 5 - 10), float(i % 2), float(40 + 30 * i)});
+        ModelBuilder b;
+        b.BeginClump();
+        b.SetLighting(0.3f, 0.7f, 0.0f);
+        b.SetTexture(picture);
+        b.SetSides(Sides::Two);
+        b.VertexUVNormal({-30, -3, -6}, 0, 0, {0, 1, 0});
+        b.VertexUVNormal({30, -3, -6}, 13.3f, 0, {0.6f, 0.8f, 0});
+        b.VertexUVNormal({30, -3, 220}, 13.3f, 41.7f, {0, 0.8f, 0.6f});
+        b.VertexUVNormal({-30, -3, 220}, 0, 41.7f, {-0.6f, 0.8f, 0});
+        b.Quad(1, 2, 3, 4);
+        scene->AddClump(b.EndClump());
+        LookFrom({0.7f, 1.5f, -11}, {0, -1, 10});
+        for (TextureFiltering filtering : {TextureFiltering::Trilinear, TextureFiltering::Mipmapped}) {
+            const Raster eight = Draw(filtering);
+            Rasterizer::AllowEightWide(false);
+            const Raster four = Draw(filtering);
+            Rasterizer::AllowEightWide(true);
+            EXPECT_EQ(DifferingPixels(eight, four), 0) << name << ", filtering " << int(filtering);
+            EXPECT_GT(DrawnPixels(eight), FilterW * FilterH / 5) << name;
+        }
     }
 }

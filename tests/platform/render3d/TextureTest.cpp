@@ -192,26 +192,27 @@ TEST_F(TextureTest, LevelsHalveDownToOneTexelAndKeepTheMaskFromTheMask)
     // purple.
     EXPECT_EQ(t->GetLevel(3).texels[0], 0x80780000u);
     EXPECT_EQ(t->GetLevel(1).texels[3], 0u); // wholly cut out
-    // Where a texel and its neighbours right, below and diagonally (round the edges) are all cut out, any
-    // filtered sample is: those texels are marked.
-    ASSERT_NE(t->GetLevel(0).clear, nullptr);
+    // Each texel holds the largest alpha of it and its neighbours right, below and diagonally (round the
+    // edges), which no filtered sample there exceeds: where they are all cut out, any filtered sample is.
+    ASSERT_NE(t->GetLevel(0).strongest, nullptr);
     for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(t->GetLevel(0).clear[8 + x], x >= 4 && x < 7 ? 1 : 0) << x;
-    EXPECT_EQ(t->GetLevel(1).clear[2], 1);
-    EXPECT_EQ(t->GetLevel(1).clear[3], 0); // beside the kept first texel
+        EXPECT_EQ(t->GetLevel(0).strongest[8 + x], x >= 4 && x < 7 ? 0 : 0xFF) << x;
+    EXPECT_EQ(t->GetLevel(1).strongest[2], 0);
+    EXPECT_EQ(t->GetLevel(1).strongest[3], 0xFF); // beside the kept first texel
+    EXPECT_EQ(t->GetLevel(3).strongest[0], 0x80); // the half kept of the whole, not merely "not cut out"
     // A picture without a mask is its own level 0.
     Texture* whole = Texture::Create("whole", 2, 2, {0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u});
     EXPECT_EQ(whole->GetLevel(0).texels, whole->Texels().data());
     EXPECT_EQ(whole->GetLevel(1).texels[0], 0xFF102030u);
-    EXPECT_EQ(whole->GetLevel(0).clear, nullptr);
+    EXPECT_EQ(whole->GetLevel(0).strongest, nullptr);
     Texture::Destroy(whole);
     // A mask laid over the picture later makes the levels again.
     Texture* mask = Texture::Create("right-half", 2, 1, {0xFF000000u, 0xFFFFFFFFu});
     t->SetMask(*mask);
     EXPECT_EQ(t->GetLevel(1).texels[0], 0u);
     EXPECT_EQ(t->GetLevel(1).texels[3], 0xFF0000FFu); // the blue under the old mask shows now
-    EXPECT_EQ(t->GetLevel(1).clear[0], 1);
-    EXPECT_EQ(t->GetLevel(1).clear[1], 0);
+    EXPECT_EQ(t->GetLevel(1).strongest[0], 0);
+    EXPECT_EQ(t->GetLevel(1).strongest[1], 0xFF);
     Texture::Destroy(mask);
     Texture::Destroy(t);
 }

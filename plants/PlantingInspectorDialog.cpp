@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "FlowerColours.h"
 #include "InfoBox.h"
+#include "MagnifiedPictureDialog.h"
 #include "MoneyText.h"
 #include "MyPlantDialog.h"
 #include "NoteDialog.h"
@@ -14,6 +15,7 @@
 #include "PlantGrowth.h"
 #include "PlantKindRules.h"
 #include "PlantNames.h"
+#include "PlantPhotos.h"
 #include "PlantWalks.h"
 #include "PlantingFields.h"
 #include "ProgramParts.h"
@@ -158,7 +160,9 @@ void PlantingInspectorDialog::PlacePictures()
     mPhoto.SetPosSizePixel(Point(box.X(), box.Y() - 228 - disclaimerSize.Height()),
                            Size(PlantingPhotoSide, PlantingPhotoSide));
     mPhoto.Show();
-    mPhoto.SetPressHdl([this](BitmapControl&) { PhotoPressed(); });
+    // On the release: the magnified picture opened while the press holds the mouse would get none of
+    // its clicks.
+    mPhoto.SetReleaseHdl([this](BitmapControl&) { PhotoPressed(); });
 }
 
 void PlantingInspectorDialog::ShowPlantRecord(int record)
@@ -219,27 +223,14 @@ void PlantingInspectorDialog::FillColours(int record)
 void PlantingInspectorDialog::ShowPhoto(int record)
 {
     const ZELPlantRecord& r = PlantRecordOrEmpty(record);
-    const std::string code = PlantingText(r.photoCode);
-    mLargePhotoName = code + "1.bmp";
-    const std::string small = code + "4.bmp";
-    const std::string folder = GetSmallPhotosDir();
-    bool shown = false;
-    if (!code.empty() && FilePaths::IsPlainName(small)) {
-        std::string path = FilePaths::Resolve(folder + small);
-        if (TheCustomDatabaseFlag) {
-            const std::string found = PronunciationPath(small);
-            if (found != small)
-                path = found;
-        }
-        shown = mPhoto.LoadBitmapFile(path);
-    }
-    if (!shown && !mPhoto.LoadBitmapFile(FilePaths::Resolve(folder + "nofoto.bmp")))
+    mLargePhotoName = LargePhotoName(r);
+    if (!LoadPlantPhoto(mPhoto, SmallPhotoPath(r)))
         mPhoto.SetBitmap(Bitmap());
 }
 
 bool PlantingInspectorDialog::LargePhotoShown() const
 {
-    return FilePaths::IsPlainName(mLargePhotoName) && PhotoFileExists(mLargePhotoName);
+    return HasLargePhoto(PlantRecordOrEmpty(mRecord));
 }
 
 void PlantingInspectorDialog::DescriptionTabPressed()
@@ -350,6 +341,9 @@ void PlantingInspectorDialog::PhotoPressed()
     // Only a photo that can be magnified answers a press; the pointer over it says so.
     if (!LargePhotoShown())
         return;
+    const ZELPlantRecord shown = PlantRecordOrEmpty(mRecord);
+    MagnifiedPictureDialog magnified(this, &shown);
+    magnified.Execute();
 }
 
 void PlantingInspectorDialog::SoundPressed()

@@ -2,6 +2,7 @@
 // their titles and layout, the total price as the fields are typed, the total length, the size
 // buttons, another plant chosen, the notes, and OK writing only what changed.
 #include "Application.h"
+#include "CustomPlantSupport.h"
 #include "Font.h"
 #include "GroundCoverInspectorDialog.h"
 #include "HedgeInspectorDialog.h"
@@ -11,6 +12,7 @@
 #include "NoteDialog.h"
 #include "PlantGrowth.h"
 #include "PlantKinds.h"
+#include "PlantNames.h"
 #include "PlantTestRecords.h"
 #include "ProgramParts.h"
 #include "ProgramResources.h"
@@ -460,6 +462,59 @@ TEST_F(PlantingInspector, RecordsAreFoundAgainAfterFindPlants)
     });
     EXPECT_EQ(area->GetPlantIndex(), 8);
     EXPECT_TRUE(view.modified.empty()) << "nothing changed";
+}
+
+} // namespace
+
+namespace {
+
+class PlantingPhoto : public customplant_test::CustomPlantTest
+{
+protected:
+    PlantingPhoto() { opened = OpenDatabase(); }
+    // The record of the built encyclopedia whose first common name is given; -1 for none.
+    static int Named(const std::string& common)
+    {
+        for (int r = 0; r < ThePlantDatabase.RecordCount(); ++r) {
+            const std::string names = ThePlantDatabase.DisplayName(unsigned(r));
+            if (names.compare(0, common.size(), common) == 0 && (names.size() == common.size() || names[common.size()] == ';'))
+                return r;
+        }
+        return -1;
+    }
+    bool opened = false;
+};
+
+// fails if a row's or an area's photo is not its plant's, offers no magnifier over a plant with a
+// large photo, or a click on it does not magnify the plant shown
+TEST_F(PlantingPhoto, TheGroupsPhotoIsItsPlantsAndAClickMagnifiesIt)
+{
+    ASSERT_TRUE(opened);
+    const int periwinkle = Named("Periwinkle");
+    const int clematis = Named("Jackman Clematis");
+    ASSERT_GE(periwinkle, 0);
+    ASSERT_GE(clematis, 0);
+    auto* area = new ZELGroundCover(ZELVector2(0, 0), ZELVector2(10, 10), nullptr);
+    area->SetPlantRecord(periwinkle);
+    auto* vine = new ZELVineGrobj(clematis, ZELVector2(0, 20), ZELVector2(60, 20), nullptr);
+    for (ZELGrobj* object : {static_cast<ZELGrobj*>(area), static_cast<ZELGrobj*>(vine)}) {
+        const int record = object == area ? periwinkle : clematis;
+        GuiScript::AnswerDialog(0, [&](ModalDialog& d) {
+            auto& inspector = static_cast<PlantingInspectorDialog&>(d);
+            EXPECT_EQ(inspector.PhotoPicture().GetPointerId(), 264) << object->TypeName();
+            EXPECT_GT(inspector.PhotoPicture().GetBitmap().GetSizePixel().Width(), 0) << object->TypeName();
+            GuiScript::AnswerDialog(0);
+            GuiScript::SendMouse(inspector.PhotoPicture(), GuiScript::MouseAction::Press, Point(40, 40));
+            GuiScript::SendMouse(inspector.PhotoPicture(), GuiScript::MouseAction::Release, Point(40, 40));
+            inspector.cancelButton.Click();
+        });
+        object->Inspect();
+        ASSERT_EQ(GuiScript::Dialogs().size(), 2u) << object->TypeName();
+        EXPECT_EQ(GuiScript::Dialogs()[0].resourceId, 1004u) << object->TypeName();
+        EXPECT_EQ(GuiScript::Dialogs()[0].title, RecordFullName(*ThePlantDatabase.GetRecord(unsigned(record)), true))
+            << object->TypeName();
+        GuiScript::Reset();
+    }
 }
 
 } // namespace

@@ -32,11 +32,6 @@ HedgeInspectorDialog::HedgeInspectorDialog(ZELHedgeGrobj* hedge) : PlantingInspe
     UpdateTotalPrice();
 }
 
-unsigned HedgeInspectorDialog::ChangePlantKinds() const
-{
-    return PlantRecordOrEmpty(GetRecordNumber()).kind;
-}
-
 void HedgeInspectorDialog::DefaultSize(float* width, float* height) const
 {
     SizeAtAge(GetRecordNumber(), HedgeTrimmedAge, width, height);

@@ -12,7 +12,6 @@ public:
     explicit HedgeInspectorDialog(ZELHedgeGrobj* hedge);
 
 protected:
-    unsigned ChangePlantKinds() const override;
     // Three quarters of the plant's size at 20 years: a hedge is kept trimmed.
     void DefaultSize(float* width, float* height) const override;
     // A vine's plant becomes the vine tool's, any other the hedge tool's.

@@ -3,22 +3,20 @@
 #include "CustomPlantSupport.h"
 #include "Bitmap.h"
 #include "DeleteCustomPlant.h"
+#include "FindPlantsAnswer.h"
 #include "Folders.h"
 #include "InfoBox.h"
 #include "MessBox.h"
 #include "MoneyText.h"
 #include "MyPlantDialog.h"
 #include "NoteDialog.h"
-#include "NoteDialogEditor.h"
 #include "PlantGrowth.h"
 #include "PlantInspectorDialog.h"
 #include "PlantKindRules.h"
 #include "PlantNames.h"
-#include "ProgramParts.h"
 #include "RecordingSoundSink.h"
 #include "SoundService.h"
 #include "UnitText.h"
-#include "ZELNoteEditor.h"
 #include "ZELPlantGrobj.h"
 #include "ZELRecordWriter.h"
 
@@ -30,6 +28,9 @@
 namespace {
 
 using namespace customplant_test;
+using findplantsanswer::AnswerFindPlants;
+using findplantsanswer::ChooseInFindPlants;
+using findplantsanswer::FindPlantsOpening;
 
 // The record of the built encyclopedia whose first common name is given; -1 for none.
 int RecordNamed(const std::string& common)
@@ -69,16 +70,13 @@ protected:
     PlantInspector()
     {
         opened = OpenDatabase();
-        TheNoteEditor = &TheNoteDialogEditor;
         SoundService::SetSoundSink(&sounds);
         TheMetricFlag = 0;
     }
     ~PlantInspector() override
     {
         SoundService::SetSoundSink(nullptr);
-        TheNoteEditor = nullptr;
         TheMetricFlag = 0;
-        TheProgramParts.runFindPlantsDialog = nullptr;
     }
     // A plant of the record in the design, at its planting size, age and price.
     static ZELPlantGrobj* PlantOf(int record)
@@ -298,20 +296,13 @@ TEST_F(PlantInspector, ChangePlantShowsTheChosenPlantAndOkMakesItThePlants)
     const int redbud = RecordNamed("Eastern Redbud");
     const int other = RecordNamed("Flowering Dogwood");
     ASSERT_GE(other, 0);
-    int asked = 0;
-    int offeredKinds = -1;
-    int choice = other;
-    TheProgramParts.runFindPlantsDialog = [&](Window&, int kinds, int& record) -> short {
-        ++asked;
-        offeredKinds = kinds;
-        record = choice;
-        return 1;
-    };
+    FindPlantsOpening find;
     ZELPlantGrobj* plant = PlantOf(redbud);
     const ZELPlantRecord& chosen = *ThePlantDatabase.GetRecord(unsigned(other));
     const ZELVector3 planting = PlantingSize(chosen);
 
     Inspect(*plant, [&](PlantInspectorDialog& d) {
+        AnswerFindPlants(find, [&](FindPlantsDialog& f) { ChooseInFindPlants(f, other); });
         d.changePlantButton.Click();
         EXPECT_EQ(d.GetRecordNumber(), other);
         EXPECT_EQ(plant->GetPlantRecord(), redbud) << "not before OK";
@@ -320,8 +311,8 @@ TEST_F(PlantInspector, ChangePlantShowsTheChosenPlantAndOkMakesItThePlants)
         EXPECT_EQ(d.priceField.GetValue(), PriceToHundredths(DefaultPlantPrice(other)));
         d.okButton.Click();
     });
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(offeredKinds, 1) << "trees only";
+    EXPECT_EQ(find.opened, 1);
+    EXPECT_EQ(find.kinds, 1u) << "trees only";
     EXPECT_EQ(plant->GetPlantRecord(), other);
     EXPECT_EQ(plant->GetSize(), planting);
     EXPECT_FLOAT_EQ(plant->GetMaxWidth().ToFloat(), 2 * MatureWidthOf(chosen));
@@ -334,26 +325,106 @@ TEST_F(PlantInspector, ChangePlantShowsTheChosenPlantAndOkMakesItThePlants)
     EXPECT_TRUE(isDefault) << "the tool plants it next";
 
     // The plant it already is.
-    choice = other;
     const std::string before = RecordOf(*plant);
-    Inspect(*plant, [](PlantInspectorDialog& d) {
+    Inspect(*plant, [&](PlantInspectorDialog& d) {
+        AnswerFindPlants(find, [&](FindPlantsDialog& f) { ChooseInFindPlants(f, other); });
         d.changePlantButton.Click();
         d.okButton.Click();
     });
     EXPECT_EQ(RecordOf(*plant), before);
 }
 
-// fails if notes confirmed in their dialog are lost when the inspector is cancelled, or the design
-// is not marked modified by them
+// fails if "Change Plant..." opens Find Plants on other kinds than the plant's, or not on its shape
+// (a columnar tree's on "Columnar", its first search already restricted to it), or preselects a
+// shape the Shape list does not show
+TEST_F(PlantInspector, ChangePlantOpensFindPlantsOnThePlantsKindAndShape)
+{
+    ASSERT_TRUE(opened);
+    struct Case
+    {
+        std::uint32_t kind, shape;
+        const char* entry;
+        std::uint32_t searched;
+    };
+    const Case cases[] = {
+        {1, 0x2, "Columnar", 0x2},
+        {1, 0x80, "Weeping", 0x80},
+        {2, 0x800, "Mounded", 0x800},
+        // Palm is never preselected.
+        {1, 0x4000, "Any", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry + std::string(" ") + std::to_string(c.kind));
+        int record = -1;
+        for (int r = 0; r < ThePlantDatabase.RecordCount() && record < 0; ++r) {
+            const ZELPlantRecord& candidate = *ThePlantDatabase.GetRecord(unsigned(r));
+            if (candidate.kind == c.kind && candidate.shape == c.shape)
+                record = r;
+        }
+        ASSERT_GE(record, 0) << "the encyclopedia holds such a plant";
+        ZELPlantGrobj* plant = PlantOf(record);
+        FindPlantsOpening find;
+        Inspect(*plant, [&](PlantInspectorDialog& d) {
+            AnswerFindPlants(find);
+            d.changePlantButton.Click();
+            EXPECT_EQ(d.GetRecordNumber(), record) << "cancelled";
+            d.cancelButton.Click();
+        });
+        EXPECT_EQ(find.opened, 1);
+        EXPECT_EQ(find.kinds, c.kind);
+        EXPECT_EQ(find.shapeEntry, c.entry);
+        EXPECT_EQ(find.shape, c.searched);
+        delete plant;
+        GuiScript::Reset();
+    }
+}
+
+// fails if the page shown after "Change Plant..." is still the notes or the attributes of the plant
+// shown before
+TEST_F(PlantInspector, ThePageFollowsThePlantChosen)
+{
+    ASSERT_TRUE(opened);
+    const int redbud = RecordNamed("Eastern Redbud");
+    const int dogwood = RecordNamed("Flowering Dogwood");
+    ASSERT_GE(dogwood, 0);
+    ZELPlantGrobj* plant = PlantOf(redbud);
+    for (bool attributes : {false, true}) {
+        SCOPED_TRACE(attributes ? "attributes" : "description");
+        FindPlantsOpening find;
+        Inspect(*plant, [&](PlantInspectorDialog& d) {
+            if (attributes)
+                d.AttributesTabPressed();
+            const std::string before = d.descriptionEdit.GetText();
+            AnswerFindPlants(find, [&](FindPlantsDialog& f) { ChooseInFindPlants(f, dogwood); });
+            d.changePlantButton.Click();
+            ASSERT_EQ(d.GetRecordNumber(), dogwood);
+            const std::string shown = d.descriptionEdit.GetText();
+            EXPECT_NE(shown, before);
+            EXPECT_EQ(d.IsDescriptionPage(), !attributes);
+            // The page shown again, as its tab shows it, is the chosen plant's.
+            if (attributes)
+                d.AttributesTabPressed();
+            else
+                d.DescriptionTabPressed();
+            EXPECT_EQ(d.descriptionEdit.GetText(), shown);
+            d.cancelButton.Click();
+        });
+        EXPECT_EQ(find.opened, 1);
+    }
+}
+
+// fails if notes confirmed in their dialog are lost when the inspector is cancelled, the design is
+// not marked modified by them, or their dialog opens over another window than the inspector
 TEST_F(PlantInspector, NotesAreStoredAtOnce)
 {
     ASSERT_TRUE(opened);
     ZELPlantGrobj* plant = PlantOf(RecordNamed("Eastern Redbud"));
     view.marks = 0;
     Inspect(*plant, [](PlantInspectorDialog& d) {
-        GuiScript::AnswerDialog(0, [](ModalDialog& dialog) {
+        GuiScript::AnswerDialog(0, [&d](ModalDialog& dialog) {
             auto& note = static_cast<NoteDialog&>(dialog);
             EXPECT_EQ(note.GetText(), "Edit Notes");
+            EXPECT_EQ(note.GetParent(), &d);
             note.noteEdit.SetText("Water weekly");
             note.okButton.Click();
         });
@@ -475,13 +546,13 @@ TEST_F(PlantInspector, APlantDeletedThroughFindPlantsEndsItsInspector)
     for (int deleted : {-2, -3}) {
         SCOPED_TRACE(deleted);
         ZELPlantGrobj* plant = PlantOf(ThePlantDatabase.MappedRecord(-2));
-        TheProgramParts.runFindPlantsDialog = [&](Window&, int, int&) -> short {
-            GuiScript::AnswerMessageBox(RET_YES);
-            EXPECT_TRUE(DeleteCustomPlant(deleted));
-            return 0;
-        };
+        FindPlantsOpening find;
         bool after = false;
         const short result = Inspect(*plant, [&](PlantInspectorDialog& d) {
+            AnswerFindPlants(find, [&](FindPlantsDialog&) {
+                GuiScript::AnswerMessageBox(RET_YES);
+                EXPECT_TRUE(DeleteCustomPlant(deleted));
+            });
             d.changePlantButton.Click();
             after = true;
             if (deleted == -3) {
@@ -491,6 +562,7 @@ TEST_F(PlantInspector, APlantDeletedThroughFindPlantsEndsItsInspector)
             }
         });
         EXPECT_TRUE(after);
+        EXPECT_EQ(find.opened, 1);
         if (deleted == -2) {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(TheObjectList.Count(), 0u) << "the plant left the design";

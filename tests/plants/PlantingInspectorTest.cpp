@@ -3,6 +3,7 @@
 // buttons, another plant chosen, the notes, and OK writing only what changed.
 #include "Application.h"
 #include "CustomPlantSupport.h"
+#include "FindPlantsAnswer.h"
 #include "Font.h"
 #include "GroundCoverInspectorDialog.h"
 #include "HedgeInspectorDialog.h"
@@ -14,7 +15,6 @@
 #include "PlantKinds.h"
 #include "PlantNames.h"
 #include "PlantTestRecords.h"
-#include "ProgramParts.h"
 #include "ProgramResources.h"
 #include "ResourceRegistry.h"
 #include "SymbolMetafile.h"
@@ -29,6 +29,9 @@
 
 namespace {
 
+using findplantsanswer::AnswerFindPlants;
+using findplantsanswer::ChooseInFindPlants;
+using findplantsanswer::FindPlantsOpening;
 using planttest::PlantLine;
 using planttest::TestDatabase;
 
@@ -56,11 +59,9 @@ protected:
         // 4 pixels a foot.
         view.scale = {4, -4};
         view.offset = {0, 200};
-        findPlants = TheProgramParts.runFindPlantsDialog;
     }
     void TearDown() override
     {
-        TheProgramParts.runFindPlantsDialog = findPlants;
         TheMetricFlag = 0;
         ThePlantDatabase.Close();
         ModelTest::TearDown();
@@ -131,7 +132,6 @@ protected:
     static ZELGroundCover* Area() { return new ZELGroundCover(ZELVector2(0, 0), ZELVector2(10, 10), nullptr); }
 
     Application app;
-    std::function<short(Window&, int, int&)> findPlants;
 };
 
 // fails if a kind's title, its group layout or the total length is wrong, or the single plant's size
@@ -313,26 +313,29 @@ TEST_F(PlantingInspector, OkWritesWhatChanged)
     EXPECT_EQ(area->PlantCount(), 80);
 }
 
-// fails if another plant chosen does not show its sizes and colours, keeps a colour it does not offer,
-// or OK does not give the object the new plant, its price, and the planting tool it belongs to
+// fails if another plant chosen does not show its sizes, colours and page, keeps a colour it does not
+// offer, or OK does not give the object the new plant, its price, and the planting tool it belongs to
 TEST_F(PlantingInspector, AnotherPlantChosen)
 {
-    TestDatabase db({Ivy(), Periwinkle(), Box(), Clematis()});
+    PlantLine privet = Box();
+    privet.index = 11;
+    privet.common = "Privet";
+    PlantLine wisteria = Clematis();
+    wisteria.index = 12;
+    wisteria.common = "Wisteria";
+    TestDatabase db({Ivy(), Periwinkle(), Box(), Clematis(), privet, wisteria});
     const int periwinkle = TestDatabase::Record(8);
     const int clematis = TestDatabase::Record(10);
-    std::vector<int> kinds;
-    int answer = periwinkle;
-    TheProgramParts.runFindPlantsDialog = [&](Window&, int kindMask, int& record) -> short {
-        kinds.push_back(kindMask);
-        record = answer;
-        return 1;
-    };
+    FindPlantsOpening find;
     ZELGroundCover* area = Area();
     area->SetFlowerColorByName("Yellow");
     Inspect<GroundCoverInspectorDialog>(*area, [&](GroundCoverInspectorDialog& d) {
+        d.AttributesTabPressed();
+        AnswerFindPlants(find, [&](FindPlantsDialog& f) { ChooseInFindPlants(f, periwinkle); });
         d.changePlantButton.Click();
         EXPECT_EQ(d.GetRecordNumber(), periwinkle);
         EXPECT_EQ(d.commonNameText.GetText(), "Periwinkle");
+        EXPECT_EQ(d.descriptionEdit.GetText().rfind("Periwinkle", 0), 0u) << "the chosen plant's attributes";
         EXPECT_DOUBLE_EQ(d.areaWidthField.GetFeet(), 2);
         EXPECT_DOUBLE_EQ(d.spacingField.GetFeet(), 1.5);
         EXPECT_EQ(d.flowerColourList.GetEntryCount(), 2);
@@ -340,34 +343,81 @@ TEST_F(PlantingInspector, AnotherPlantChosen)
         EXPECT_EQ(d.totalPriceField.GetValue(), 30000) << "the area's present count until a field is typed";
         d.okButton.Click();
     });
+    EXPECT_EQ(find.kinds, 4u) << "ground covers only";
     EXPECT_EQ(area->GetPlantIndex(), 8);
     EXPECT_FLOAT_EQ(area->GetSpacing(), 1.5f);
     EXPECT_EQ(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultGroundCoverPosition), periwinkle);
 
-    // A hedge that takes a vine's plant makes it the vine tool's.
-    auto* hedge = new ZELHedgeGrobj(TestDatabase::Record(9), ZELVector2(0, 10), ZELVector2(20, 10), nullptr);
-    answer = clematis;
+    // A hedge of a vine's plant that takes another vine makes it the vine tool's, not the hedge tool's.
+    auto* hedge = new ZELHedgeGrobj(TestDatabase::Record(12), ZELVector2(0, 10), ZELVector2(20, 10), nullptr);
     Inspect<HedgeInspectorDialog>(*hedge, [&](HedgeInspectorDialog& d) {
+        AnswerFindPlants(find, [&](FindPlantsDialog& f) { ChooseInFindPlants(f, clematis); });
         d.changePlantButton.Click();
         d.okButton.Click();
     });
-    EXPECT_EQ(kinds, (std::vector<int>{4, 2}));
+    EXPECT_EQ(find.kinds, 8u) << "the kind of the row's plant";
     EXPECT_EQ(hedge->GetPlantIndex(), 10);
     EXPECT_EQ(hedge->GetOurPrice(), 3.0);
     EXPECT_EQ(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultVinePosition), clematis);
     EXPECT_NE(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultHedgePosition), clematis);
 
     // A price typed along with another plant is kept over the new plant's own.
-    answer = TestDatabase::Record(9);
-    Inspect<HedgeInspectorDialog>(*hedge, [&](HedgeInspectorDialog& d) {
+    auto* row = new ZELHedgeGrobj(TestDatabase::Record(11), ZELVector2(0, 30), ZELVector2(20, 30), nullptr);
+    Inspect<HedgeInspectorDialog>(*row, [&](HedgeInspectorDialog& d) {
+        AnswerFindPlants(find, [&](FindPlantsDialog& f) { ChooseInFindPlants(f, TestDatabase::Record(9)); });
         d.changePlantButton.Click();
         TypeInto(d.priceField, "12");
         d.okButton.Click();
     });
-    EXPECT_EQ(hedge->GetPlantIndex(), 9);
-    EXPECT_EQ(hedge->GetOurPrice(), 10.0);
-    EXPECT_EQ(hedge->GetYourPrice(), 12.0);
+    EXPECT_EQ(find.kinds, 2u);
+    EXPECT_EQ(find.opened, 3);
+    EXPECT_EQ(row->GetPlantIndex(), 9);
+    EXPECT_EQ(row->GetOurPrice(), 10.0);
+    EXPECT_EQ(row->GetYourPrice(), 12.0);
     EXPECT_EQ(ThePlantDatabase.DefaultPlant(ZELPlantDatabase::DefaultHedgePosition), TestDatabase::Record(9));
+}
+
+// fails if a group's "Change Plant..." opens Find Plants on other kinds than the group's, or starts
+// it on its plant's shape as the single plant's inspector does: a group's starts on "Any" even where
+// the Shape list offers the shape
+TEST_F(PlantingInspector, ChangePlantOpensFindPlantsOnEveryShape)
+{
+    PlantLine mattLike = Ivy();
+    mattLike.shape = 0x400;
+    PlantLine round = Box();
+    round.shape = 0x20;
+    TestDatabase db({mattLike, round, Clematis()});
+    struct Case
+    {
+        const char* name;
+        std::function<ZELGrobj*()> make;
+        unsigned kinds;
+    };
+    const Case cases[] = {
+        {"ground cover", [] { return static_cast<ZELGrobj*>(Area()); }, 4},
+        {"hedge",
+         [] { return new ZELHedgeGrobj(TestDatabase::Record(9), ZELVector2(0, 10), ZELVector2(20, 10), nullptr); }, 2},
+        {"vine",
+         [] { return new ZELVineGrobj(TestDatabase::Record(10), ZELVector2(0, 10), ZELVector2(20, 10), nullptr); }, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZELGrobj* object = c.make();
+        FindPlantsOpening find;
+        int shown = -1;
+        Inspect<PlantingInspectorDialog>(*object, [&](PlantingInspectorDialog& d) {
+            shown = d.GetRecordNumber();
+            AnswerFindPlants(find);
+            d.changePlantButton.Click();
+            EXPECT_EQ(d.GetRecordNumber(), shown) << "cancelled";
+        });
+        EXPECT_EQ(find.opened, 1);
+        EXPECT_EQ(find.kinds, c.kinds);
+        EXPECT_EQ(find.shapeEntry, "Any");
+        EXPECT_EQ(find.shape, 0u);
+        delete object;
+        GuiScript::Reset();
+    }
 }
 
 // fails if notes confirmed in their dialog are lost when the inspector is cancelled, or change
@@ -447,19 +497,20 @@ TEST_F(PlantingInspector, RecordsAreFoundAgainAfterFindPlants)
     area->SetPlantIndex(8);
     area->SetFlowerColorByName("Yellow");
     PlantLine moved = Periwinkle();
-    TheProgramParts.runFindPlantsDialog = [&](Window&, int, int&) -> short {
-        // Periwinkle alone is left, in the first place of the table.
-        ScratchFolder::WriteText(db.folder / "plants.db", "Verdalis 2.0\n0\nheader\n" + planttest::RecordLine(moved));
-        ThePlantDatabase.Reload();
-        return 0;
-    };
+    FindPlantsOpening find;
     Inspect<GroundCoverInspectorDialog>(*area, [&](GroundCoverInspectorDialog& d) {
         EXPECT_EQ(d.GetRecordNumber(), 1);
+        AnswerFindPlants(find, [&](FindPlantsDialog&) {
+            // Periwinkle alone is left, in the first place of the table.
+            ScratchFolder::WriteText(db.folder / "plants.db", "Verdalis 2.0\n0\nheader\n" + planttest::RecordLine(moved));
+            ThePlantDatabase.Reload();
+        });
         d.changePlantButton.Click();
         EXPECT_EQ(d.GetRecordNumber(), 0);
         EXPECT_EQ(d.commonNameText.GetText(), "Periwinkle");
         d.okButton.Click();
     });
+    EXPECT_EQ(find.opened, 1);
     EXPECT_EQ(area->GetPlantIndex(), 8);
     EXPECT_TRUE(view.modified.empty()) << "nothing changed";
 }

@@ -8,23 +8,17 @@
 
 namespace {
 
-// A construction: its name, plan pen, the surface look of its 3D edging, and the width its
-// estimate assumes in feet.
-struct EdgingType
-{
-    const char* name;
-    ColorName colour;
-    std::uint8_t surface;
-    float assumedWidth;
-};
-
-// By TYPE.
-constexpr EdgingType EdgingTypes[] = {
+// By TYPE: the name, plan pen, surface look of the 3D edging and the width the estimate assumes in
+// feet; a TYPE outside the list has a cyan pen.
+constexpr ZELWallGrobj::Construction EdgingTypes[] = {
     {"Wood", ColorName::Brown, 88, 4.0f / 12.0f},
     {"Concrete", ColorName::LightGray, 2, 7.0f / 12.0f},
     {"Brick", ColorName::Red, 38, 8.0f / 12.0f},
     {"Stone", ColorName::Gray, 15, 8.0f / 12.0f},
 };
+
+constexpr ZELWallGrobj::TypeTable EdgingTable = {int(std::size(EdgingTypes)),
+                                                 [](int type) { return EdgingTypes[type]; }, ColorName::Cyan};
 
 // The wood edging is laid in timbers of 10 ft, counted whole per segment.
 constexpr float EdgingTimberModule = 10.0f;
@@ -119,22 +113,7 @@ void ZELEdging::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELEdging::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELEdging::Types() const
 {
-    return int(std::size(EdgingTypes));
-}
-
-std::string ZELEdging::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? EdgingTypes[index].name : "*Bad Type*";
-}
-
-ColorName ZELEdging::PlanColor() const
-{
-    return HasListedType() ? EdgingTypes[GetType()].colour : ColorName::Cyan;
-}
-
-std::uint8_t ZELEdging::SurfaceMaterialId() const
-{
-    return HasListedType() ? EdgingTypes[GetType()].surface : 0;
+    return EdgingTable;
 }

@@ -18,8 +18,7 @@ public:
     // "<length> <type name> Edging": an edging's heading has no height.
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
-    std::uint8_t SurfaceMaterialId() const override;
+
+protected:
+    const TypeTable& Types() const override;
 };

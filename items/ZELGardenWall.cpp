@@ -7,22 +7,16 @@
 
 namespace {
 
-// A construction: its name, plan pen, the surface look of its 3D wall, and the width its estimate
-// assumes in feet.
-struct GardenWallType
-{
-    const char* name;
-    ColorName colour;
-    std::uint8_t surface;
-    float assumedWidth;
-};
-
-// By TYPE.
-constexpr GardenWallType GardenWallTypes[] = {
+// By TYPE: the name, plan pen, surface look of the 3D wall and the width the estimate assumes in
+// feet; a TYPE outside the list has a light red pen.
+constexpr ZELWallGrobj::Construction GardenWallTypes[] = {
     {"Brick", ColorName::Red, 38, 4.0f / 12.0f},
     {"Stone", ColorName::Gray, 72, 16.0f / 12.0f},
     {"Concrete Block", ColorName::LightGray, 23, 8.0f / 12.0f},
 };
+
+constexpr ZELWallGrobj::TypeTable GardenWallTable = {
+    int(std::size(GardenWallTypes)), [](int type) { return GardenWallTypes[type]; }, ColorName::LightRed};
 
 constexpr float GardenWallModule = 10.0f;
 constexpr float GardenWallAssumedHeight = 3.0f;
@@ -132,22 +126,7 @@ void ZELGardenWall::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELGardenWall::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELGardenWall::Types() const
 {
-    return int(std::size(GardenWallTypes));
-}
-
-std::string ZELGardenWall::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? GardenWallTypes[index].name : "*Bad Type*";
-}
-
-ColorName ZELGardenWall::PlanColor() const
-{
-    return HasListedType() ? GardenWallTypes[GetType()].colour : ColorName::LightRed;
-}
-
-std::uint8_t ZELGardenWall::SurfaceMaterialId() const
-{
-    return HasListedType() ? GardenWallTypes[GetType()].surface : 0;
+    return GardenWallTable;
 }

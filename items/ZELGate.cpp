@@ -19,6 +19,10 @@ using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
 constexpr int GateNote = ZELWallGrobj::NoMaterial;
 
+// The constructions are the rows of the gate's looks; a TYPE outside them has a green pen.
+constexpr ZELWallGrobj::TypeTable GateTable = {
+    int(std::size(GateLookRows)), ZELWallGrobj::LookRowConstruction<GateLookRows>, ColorName::Green};
+
 // The parts of one gate whatever its length or height; the wrought-iron, picket and white-picket
 // gates list none.
 constexpr ZELWallGrobj::EstimateLine GateLines[] = {
@@ -110,17 +114,7 @@ void ZELGate::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELGate::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELGate::Types() const
 {
-    return int(std::size(GateLookRows));
-}
-
-std::string ZELGate::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? GateLookRows[index].name : "*Bad Type*";
-}
-
-ColorName ZELGate::PlanColor() const
-{
-    return HasListedType() ? ColorName(GateLookRows[GetType()].planColour) : ColorName::Green;
+    return GateTable;
 }

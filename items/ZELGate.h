@@ -18,10 +18,10 @@ public:
     void AddToScene(r3d::Scene* scene) override;
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
     void Inspect() override;
+
+protected:
+    const TypeTable& Types() const override;
 };
 
 // The end of a new gate's run: the release point of a drag of 4 ft or more, else 4 ft from the

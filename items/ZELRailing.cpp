@@ -8,6 +8,15 @@
 
 #include <iterator>
 
+namespace {
+
+// The constructions are the rows of the railing's looks, each brown on the plan, as a TYPE outside
+// them is.
+constexpr ZELWallGrobj::TypeTable RailingTable = {
+    int(std::size(RailingLookRows)), ZELWallGrobj::LookRowConstruction<RailingLookRows>, ColorName::Brown};
+
+} // namespace
+
 ZELRailing::ZELRailing(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(37, 1, start, stop, view, 4.0f, 0.33f)
 {
@@ -52,17 +61,7 @@ void ZELRailing::AddHowToTopics(ZELHowToSink* sink)
         sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELRailing::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELRailing::Types() const
 {
-    return int(std::size(RailingLookRows));
-}
-
-std::string ZELRailing::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? RailingLookRows[index].name : "*Bad Type*";
-}
-
-ColorName ZELRailing::PlanColor() const
-{
-    return ColorName::Brown;
+    return RailingTable;
 }

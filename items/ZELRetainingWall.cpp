@@ -7,23 +7,18 @@
 
 namespace {
 
-// A construction: its name, plan pen, the surface look of its 3D wall, and the width its estimate
-// assumes in feet.
-struct RetainingWallType
-{
-    const char* name;
-    ColorName colour;
-    std::uint8_t surface;
-    float assumedWidth;
-};
-
-// By TYPE.
-constexpr RetainingWallType RetainingWallTypes[] = {
+// By TYPE: the name, plan pen, surface look of the 3D wall and the width the estimate assumes in
+// feet; a TYPE outside the list has a light grey pen.
+constexpr ZELWallGrobj::Construction RetainingWallTypes[] = {
     {"Wood", ColorName::Brown, 88, 7.25f / 12.0f},
     {"Brick Veneer", ColorName::Red, 38, 1.0f},
     {"Gravity-Stack Concrete", ColorName::LightGray, 23, 1.0f},
     {"Stone", ColorName::Gray, 72, 16.0f / 12.0f},
 };
+
+constexpr ZELWallGrobj::TypeTable RetainingWallTable = {int(std::size(RetainingWallTypes)),
+                                                        [](int type) { return RetainingWallTypes[type]; },
+                                                        ColorName::LightGray};
 
 constexpr float RetainingWallModule = 8.0f;
 constexpr float RetainingWallAssumedHeight = 3.0f;
@@ -155,22 +150,7 @@ void ZELRetainingWall::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELRetainingWall::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELRetainingWall::Types() const
 {
-    return int(std::size(RetainingWallTypes));
-}
-
-std::string ZELRetainingWall::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? RetainingWallTypes[index].name : "*Bad Type*";
-}
-
-ColorName ZELRetainingWall::PlanColor() const
-{
-    return HasListedType() ? RetainingWallTypes[GetType()].colour : ColorName::LightGray;
-}
-
-std::uint8_t ZELRetainingWall::SurfaceMaterialId() const
-{
-    return HasListedType() ? RetainingWallTypes[GetType()].surface : 0;
+    return RetainingWallTable;
 }

@@ -17,8 +17,7 @@ public:
     ZELGrobj* Clone() const override;
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
-    std::uint8_t SurfaceMaterialId() const override;
+
+protected:
+    const TypeTable& Types() const override;
 };

@@ -115,14 +115,24 @@ void ZELWallGrobj::Inspect()
     OpenInspector(InspectorKind::ConstructionRun, *this);
 }
 
+int ZELWallGrobj::GetTypeCount() const
+{
+    return Types().count;
+}
+
+std::string ZELWallGrobj::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? Types().row(index).name : "*Bad Type*";
+}
+
 ColorName ZELWallGrobj::PlanColor() const
 {
-    return ColorName::Brown;
+    return HasListedType() ? Types().row(mType).colour : Types().unlistedColour;
 }
 
 std::uint8_t ZELWallGrobj::SurfaceMaterialId() const
 {
-    return 0;
+    return HasListedType() ? Types().row(mType).surface : 0;
 }
 
 int ZELWallGrobj::SectionCount(ZELScalar module) const

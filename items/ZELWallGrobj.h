@@ -39,11 +39,38 @@ public:
     int GetType() const override { return mType; }
     void SetType(int type) override { mType = type; }
     void Inspect() override;
+    // The kind's list of constructions, from its table.
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
 
-    // The plan pen's colour and the solid wall's surface look for TYPE; brown and look 0 until the
-    // kind names its own.
-    virtual ColorName PlanColor() const;
-    virtual std::uint8_t SurfaceMaterialId() const;
+    // The plan pen's colour and the solid wall's surface look for TYPE, from the kind's table; a
+    // TYPE outside the list has the kind's own pen and look 0.
+    ColorName PlanColor() const;
+    std::uint8_t SurfaceMaterialId() const;
+
+    // A construction as the base reads it: its name, the plan pen's colour, the surface look of the
+    // solid wall (0 where the kind builds its own panels) and the width its estimate assumes in feet
+    // (0 where no line of it asks).
+    struct Construction
+    {
+        const char* name;
+        ColorName colour;
+        std::uint8_t surface;
+        float assumedWidth;
+    };
+    // A kind's constructions by TYPE: how many it lists, the row of a listed TYPE, and the plan pen
+    // of a TYPE outside the list.
+    struct TypeTable
+    {
+        int count;
+        Construction (*row)(int type);
+        ColorName unlistedColour;
+    };
+    // The row of a kind whose constructions are its rows of panel looks: their name and plan colour.
+    template <const auto& LookRows> static Construction LookRowConstruction(int type)
+    {
+        return {LookRows[type].name, ColorName(LookRows[type].planColour), 0, 0.0f};
+    }
 
     // The modules of `module` feet that the run needs, each segment rounded up on its own.
     int SectionCount(ZELScalar module) const;
@@ -80,6 +107,8 @@ public:
     };
 
 protected:
+    // The kind's table of constructions.
+    virtual const TypeTable& Types() const = 0;
     bool HasListedType() const { return mType >= 0 && mType < GetTypeCount(); }
     // "<length>x<height> <type name> <kind>": the heading of the kinds' estimates.
     std::string EstimateHeading() const;

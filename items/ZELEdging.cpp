@@ -1,6 +1,5 @@
 #include "ZELEdging.h"
 
-#include "UnitText.h"
 #include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
 
@@ -19,11 +18,6 @@ constexpr ZELWallGrobj::Construction EdgingTypes[] = {
 
 constexpr ZELWallGrobj::TypeTable EdgingTable = {int(std::size(EdgingTypes)),
                                                  [](int type) { return EdgingTypes[type]; }, ColorName::Cyan};
-
-// The wood edging is laid in timbers of 10 ft, counted whole per segment.
-constexpr float EdgingTimberModule = 10.0f;
-// The other lists count tens of feet of the run, not rounded.
-constexpr double EdgingPerFoot = 0.1;
 
 using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
@@ -75,6 +69,15 @@ constexpr ZELWallGrobj::EstimateLine EdgingLines[] = {
     {3, W::Always, nullptr, 133, 15, 0, M::Length, nullptr, 0},
 };
 
+// The wood edging is laid in timbers of 10 ft, counted whole per segment; the other lists count
+// tens of feet of the run, not rounded. An edging's heading has no height, and its lists take any.
+constexpr ZELWallGrobj::EstimateTable EdgingEstimate = {
+    .lines = EdgingLines,
+    .module = 10.0f,
+    .lengthPerFoot = 0.1,
+    .headingHasHeight = false,
+};
+
 } // namespace
 
 ZELEdging::ZELEdging(const ZELVector2& start, const ZELVector2& stop, Window* view)
@@ -93,18 +96,6 @@ ZELGrobj* ZELEdging::Clone() const
     return new ZELEdging(*this);
 }
 
-void ZELEdging::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(FormatLength(GetLength()) + " " + GetTypeName(GetType()) + " " + TypeName(), this);
-    if (HasListedType()) {
-        AddEstimateLines(sink, EdgingLines, std::size(EdgingLines), EdgingTimberModule, EdgingTypes[GetType()].assumedWidth,
-                         EdgingPerFoot * double(GetLength().ToFloat()));
-    }
-    sink->EndItem();
-}
-
 void ZELEdging::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -116,4 +107,9 @@ void ZELEdging::AddHowToTopics(ZELHowToSink* sink)
 const ZELWallGrobj::TypeTable& ZELEdging::Types() const
 {
     return EdgingTable;
+}
+
+const ZELWallGrobj::EstimateTable& ZELEdging::Estimate() const
+{
+    return EdgingEstimate;
 }

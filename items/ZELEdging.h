@@ -15,10 +15,9 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
-    // "<length> <type name> Edging": an edging's heading has no height.
-    void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
 
 protected:
     const TypeTable& Types() const override;
+    const EstimateTable& Estimate() const override;
 };

@@ -18,11 +18,6 @@ constexpr ZELWallGrobj::Construction GardenWallTypes[] = {
 constexpr ZELWallGrobj::TypeTable GardenWallTable = {
     int(std::size(GardenWallTypes)), [](int type) { return GardenWallTypes[type]; }, ColorName::LightRed};
 
-constexpr float GardenWallModule = 10.0f;
-constexpr float GardenWallAssumedHeight = 3.0f;
-// The stone list counts tenths of the run's length.
-constexpr double GardenWallStonePerFoot = 0.1;
-
 using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
 constexpr int GardenWallNote = ZELWallGrobj::NoMaterial;
@@ -85,6 +80,15 @@ constexpr ZELWallGrobj::EstimateLine GardenWallLines[] = {
     {2, W::Always, nullptr, 68, 1, 0, M::Modules, nullptr, 0},
 };
 
+// Modules of 10 ft, the stone list a tenth of the run's length, for a wall 3 ft high.
+constexpr ZELWallGrobj::EstimateTable GardenWallEstimate = {
+    .lines = GardenWallLines,
+    .module = 10.0f,
+    .lengthPerFoot = 0.1,
+    .assumedHeight = 3.0f,
+    .heightNote = "Note: List below assumes a 3' high wall even though you specified a different height.",
+};
+
 } // namespace
 
 ZELGardenWall::ZELGardenWall(const ZELVector2& start, const ZELVector2& stop, Window* view)
@@ -103,20 +107,6 @@ ZELGrobj* ZELGardenWall::Clone() const
     return new ZELGardenWall(*this);
 }
 
-void ZELGardenWall::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    if (GetHeight() != ZELScalar(GardenWallAssumedHeight))
-        sink->AddNote("Note: List below assumes a 3' high wall even though you specified a different height.");
-    if (HasListedType()) {
-        AddEstimateLines(sink, GardenWallLines, std::size(GardenWallLines), GardenWallModule,
-                         GardenWallTypes[GetType()].assumedWidth, GardenWallStonePerFoot * double(GetLength().ToFloat()));
-    }
-    sink->EndItem();
-}
-
 void ZELGardenWall::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -129,4 +119,9 @@ void ZELGardenWall::AddHowToTopics(ZELHowToSink* sink)
 const ZELWallGrobj::TypeTable& ZELGardenWall::Types() const
 {
     return GardenWallTable;
+}
+
+const ZELWallGrobj::EstimateTable& ZELGardenWall::Estimate() const
+{
+    return GardenWallEstimate;
 }

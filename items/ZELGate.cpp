@@ -39,6 +39,8 @@ constexpr ZELWallGrobj::EstimateLine GateLines[] = {
     {1, W::Always, nullptr, 96, 1, 0, M::One, nullptr, 0},
 };
 
+constexpr ZELWallGrobj::EstimateTable GateEstimate = {.lines = GateLines};
+
 } // namespace
 
 ZELVector2 GateEnd(const ZELVector2& start, const ZELVector2& stop)
@@ -94,16 +96,6 @@ void ZELGate::AddToScene(r3d::Scene* scene)
     scene->AddClump(gate);
 }
 
-void ZELGate::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    if (HasListedType())
-        AddEstimateLines(sink, GateLines, std::size(GateLines), 0.0f, GetWidth(), 0.0);
-    sink->EndItem();
-}
-
 void ZELGate::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -117,4 +109,9 @@ void ZELGate::AddHowToTopics(ZELHowToSink* sink)
 const ZELWallGrobj::TypeTable& ZELGate::Types() const
 {
     return GateTable;
+}
+
+const ZELWallGrobj::EstimateTable& ZELGate::Estimate() const
+{
+    return GateEstimate;
 }

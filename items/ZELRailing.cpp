@@ -3,7 +3,6 @@
 #include "ItemInspectors.h"
 #include "SoundService.h"
 #include "WallLookRows.h"
-#include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
 
 #include <iterator>
@@ -45,14 +44,6 @@ void ZELRailing::AddToScene(r3d::Scene* scene)
         return;
     }
     AddPanelRun(scene, RailingLookRows[GetType()]);
-}
-
-void ZELRailing::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    sink->EndItem();
 }
 
 void ZELRailing::AddHowToTopics(ZELHowToSink* sink)

@@ -20,11 +20,6 @@ constexpr ZELWallGrobj::TypeTable RetainingWallTable = {int(std::size(RetainingW
                                                         [](int type) { return RetainingWallTypes[type]; },
                                                         ColorName::LightGray};
 
-constexpr float RetainingWallModule = 8.0f;
-constexpr float RetainingWallAssumedHeight = 3.0f;
-// The stone list counts eighths of the run's length.
-constexpr double RetainingWallStonePerFoot = 0.125;
-
 using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
 constexpr int RetainingWallNote = ZELWallGrobj::NoMaterial;
@@ -104,6 +99,15 @@ constexpr ZELWallGrobj::EstimateLine RetainingWallLines[] = {
     {3, W::Always, nullptr, 110, 0.2051851851851852, 0, M::Length, " (4\" layer)", 0},
 };
 
+// Modules of 8 ft, the stone list an eighth of the run's length, for a wall 3 ft high.
+constexpr ZELWallGrobj::EstimateTable RetainingWallEstimate = {
+    .lines = RetainingWallLines,
+    .module = 8.0f,
+    .lengthPerFoot = 0.125,
+    .assumedHeight = 3.0f,
+    .heightNote = "Note: List below assumes a 3' high wall even though you specified a different height.",
+};
+
 } // namespace
 
 ZELRetainingWall::ZELRetainingWall(const ZELVector2& start, const ZELVector2& stop, Window* view)
@@ -122,21 +126,6 @@ ZELGrobj* ZELRetainingWall::Clone() const
     return new ZELRetainingWall(*this);
 }
 
-void ZELRetainingWall::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    if (GetHeight() != ZELScalar(RetainingWallAssumedHeight))
-        sink->AddNote("Note: List below assumes a 3' high wall even though you specified a different height.");
-    if (HasListedType()) {
-        AddEstimateLines(sink, RetainingWallLines, std::size(RetainingWallLines), RetainingWallModule,
-                         RetainingWallTypes[GetType()].assumedWidth,
-                         RetainingWallStonePerFoot * double(GetLength().ToFloat()));
-    }
-    sink->EndItem();
-}
-
 void ZELRetainingWall::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -153,4 +142,9 @@ void ZELRetainingWall::AddHowToTopics(ZELHowToSink* sink)
 const ZELWallGrobj::TypeTable& ZELRetainingWall::Types() const
 {
     return RetainingWallTable;
+}
+
+const ZELWallGrobj::EstimateTable& ZELRetainingWall::Estimate() const
+{
+    return RetainingWallEstimate;
 }

@@ -15,9 +15,9 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
-    void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
 
 protected:
     const TypeTable& Types() const override;
+    const EstimateTable& Estimate() const override;
 };

@@ -26,6 +26,8 @@ constexpr float WallTextureScale = 4.0f;
 // A stretch this short is passed over by the 3D builders, so it has no section to price.
 constexpr float ShortestWallStretch = 0.01f;
 
+constexpr ZELWallGrobj::EstimateTable WallHeadingAlone{};
+
 bool UsableWallSize(ZELScalar v)
 {
     return std::isfinite(v.ToFloat()) && v.ToFloat() >= 0.0f;
@@ -108,7 +110,23 @@ void ZELWallGrobj::AddToScene(r3d::Scene* scene)
     scene->AddClump(wall);
 }
 
-void ZELWallGrobj::AddMaterials(ZELEstimateSink*) {}
+void ZELWallGrobj::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    const EstimateTable& estimate = Estimate();
+    sink->BeginItem(EstimateHeading(estimate.headingHasHeight), this);
+    if (estimate.heightNote != nullptr && mHeight != ZELScalar(estimate.assumedHeight))
+        sink->AddNote(estimate.heightNote);
+    if (HasListedType())
+        AddEstimateLines(sink, estimate);
+    sink->EndItem();
+}
+
+const ZELWallGrobj::EstimateTable& ZELWallGrobj::Estimate() const
+{
+    return WallHeadingAlone;
+}
 
 void ZELWallGrobj::Inspect()
 {
@@ -168,20 +186,19 @@ bool ZELWallGrobj::IsWholeSections(ZELScalar module) const
     return true;
 }
 
-std::string ZELWallGrobj::EstimateHeading() const
+std::string ZELWallGrobj::EstimateHeading(bool withHeight) const
 {
-    return FormatLength(GetLength()) + "x" + FormatLength(mHeight) + " " + GetTypeName(mType) + " " + TypeName();
+    const std::string size =
+        withHeight ? FormatLength(GetLength()) + "x" + FormatLength(mHeight) : FormatLength(GetLength());
+    return size + " " + GetTypeName(mType) + " " + TypeName();
 }
 
-void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateLine* lines, std::size_t count,
-                                    ZELScalar module, ZELScalar assumedWidth, double lengthMeasure) const
+void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateTable& estimate) const
 {
-    if (sink == nullptr)
-        return;
     const int type = GetType();
     bool restsOnLength = false;
-    for (std::size_t i = 0; i < count; ++i)
-        restsOnLength |= lines[i].type == type && lines[i].material != NoMaterial && lines[i].measure != Measure::One;
+    for (const EstimateLine& line : estimate.lines)
+        restsOnLength |= line.type == type && line.material != NoMaterial && line.measure != Measure::One;
     if (restsOnLength && !HasLength()) {
         // Without a segment there is nothing to build: no fixed corner blocks or delivery either.
         std::string kind = TypeName();
@@ -190,10 +207,11 @@ void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateLine* l
         sink->AddNote("Note: The " + kind + " has no length, so no materials are estimated.");
         return;
     }
-    const int n = SectionCount(module);
-    const bool whole = IsWholeSections(module);
-    for (std::size_t i = 0; i < count; ++i) {
-        const EstimateLine& line = lines[i];
+    const int n = SectionCount(estimate.module);
+    const bool whole = IsWholeSections(estimate.module);
+    const ZELScalar assumedWidth = Types().row(type).assumedWidth;
+    const double lengthMeasure = estimate.lengthPerFoot * double(GetLength().ToFloat());
+    for (const EstimateLine& line : estimate.lines) {
         if (line.type != type)
             continue;
         if ((line.when == When::PartModules && whole) || (line.when == When::OtherWidth && GetWidth() == assumedWidth))

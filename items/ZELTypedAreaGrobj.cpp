@@ -1,7 +1,6 @@
 #include "ZELTypedAreaGrobj.h"
 
 #include "DesignRecords.h"
-#include "ErrorBox.h"
 #include "ItemInspectors.h"
 #include "UnitText.h"
 #include "ZELEstimateSink.h"
@@ -23,13 +22,7 @@ bool ZELTypedAreaGrobj::ReadRecord(std::istream& in)
     ZELRecordReader reader(in, this);
     reader.Field("TYPE:", mType);
     if (reader.Good() && !HasListedType()) {
-        const std::string kind = TypeName();
-        if (FirstNoticeOfRead("unknown type of " + kind)) {
-            ErrorBox(nullptr, WB_OK,
-                     "Unknown " + kind + " type " + std::to_string(mType) + " at object ID " +
-                         std::to_string(TheRecordCounter) + ": it is read as " + GetTypeName(0) + ".")
-                .Execute();
-        }
+        TellUnknownTypeOnce(TypeName(), mType, "it is read as " + GetTypeName(0) + ".");
         mType = 0;
     }
     return ReadRecordEnd(in);

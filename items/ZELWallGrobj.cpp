@@ -1,7 +1,6 @@
 #include "ZELWallGrobj.h"
 
 #include "DesignRecords.h"
-#include "ErrorBox.h"
 #include "ItemInspectors.h"
 #include "LinePanels.h"
 #include "ModelOwner.h"
@@ -71,16 +70,11 @@ bool ZELWallGrobj::ReadRecord(std::istream& in)
             mType = type;
         }
     }
-    const int count = GetTypeCount();
-    if (reader.Good() && count > 0 && !HasListedType()) {
-        const std::string kind = TypeName();
-        if (FirstNoticeOfRead("unknown type of " + kind)) {
-            ErrorBox(nullptr, WB_OK,
-                     "Unknown " + kind + " type " + std::to_string(mType) + " at object ID " +
-                         std::to_string(TheRecordCounter) + ": it is shown as " + GetTypeName(mType) +
-                         " until its type is chosen, and its inspector offers " + GetTypeName(0) + ".")
-                .Execute();
-        }
+    if (reader.Good() && GetTypeCount() > 0 && !HasListedType()) {
+        TellUnknownTypeOnce(TypeName(), mType,
+                            "it is shown as " + GetTypeName(mType) +
+                                " until its type is chosen, and its inspector offers " + GetTypeName(0) +
+                                ".");
     }
     return ReadRecordEnd(in);
 }

@@ -1,6 +1,5 @@
 #include "ZELEdging.h"
 
-#include "UnitText.h"
 #include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
 
@@ -8,28 +7,17 @@
 
 namespace {
 
-// A construction: its name, plan pen, the surface look of its 3D edging, and the width its
-// estimate assumes in feet.
-struct EdgingType
-{
-    const char* name;
-    ColorName colour;
-    std::uint8_t surface;
-    float assumedWidth;
-};
-
-// By TYPE.
-constexpr EdgingType EdgingTypes[] = {
+// By TYPE: the name, plan pen, surface look of the 3D edging and the width the estimate assumes in
+// feet; a TYPE outside the list has a cyan pen.
+constexpr ZELWallGrobj::Construction EdgingTypes[] = {
     {"Wood", ColorName::Brown, 88, 4.0f / 12.0f},
     {"Concrete", ColorName::LightGray, 2, 7.0f / 12.0f},
     {"Brick", ColorName::Red, 38, 8.0f / 12.0f},
     {"Stone", ColorName::Gray, 15, 8.0f / 12.0f},
 };
 
-// The wood edging is laid in timbers of 10 ft, counted whole per segment.
-constexpr float EdgingTimberModule = 10.0f;
-// The other lists count tens of feet of the run, not rounded.
-constexpr double EdgingPerFoot = 0.1;
+constexpr ZELWallGrobj::TypeTable EdgingTable = {int(std::size(EdgingTypes)),
+                                                 [](int type) { return EdgingTypes[type]; }, ColorName::Cyan};
 
 using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
@@ -81,6 +69,15 @@ constexpr ZELWallGrobj::EstimateLine EdgingLines[] = {
     {3, W::Always, nullptr, 133, 15, 0, M::Length, nullptr, 0},
 };
 
+// The wood edging is laid in timbers of 10 ft, counted whole per segment; the other lists count
+// tens of feet of the run, not rounded. An edging's heading has no height, and its lists take any.
+constexpr ZELWallGrobj::EstimateTable EdgingEstimate = {
+    .lines = EdgingLines,
+    .module = 10.0f,
+    .lengthPerFoot = 0.1,
+    .headingHasHeight = false,
+};
+
 } // namespace
 
 ZELEdging::ZELEdging(const ZELVector2& start, const ZELVector2& stop, Window* view)
@@ -99,18 +96,6 @@ ZELGrobj* ZELEdging::Clone() const
     return new ZELEdging(*this);
 }
 
-void ZELEdging::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(FormatLength(GetLength()) + " " + GetTypeName(GetType()) + " " + TypeName(), this);
-    if (HasListedType()) {
-        AddEstimateLines(sink, EdgingLines, std::size(EdgingLines), EdgingTimberModule, EdgingTypes[GetType()].assumedWidth,
-                         EdgingPerFoot * double(GetLength().ToFloat()));
-    }
-    sink->EndItem();
-}
-
 void ZELEdging::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -119,22 +104,12 @@ void ZELEdging::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELEdging::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELEdging::Types() const
 {
-    return int(std::size(EdgingTypes));
+    return EdgingTable;
 }
 
-std::string ZELEdging::GetTypeName(int index) const
+const ZELWallGrobj::EstimateTable& ZELEdging::Estimate() const
 {
-    return index >= 0 && index < GetTypeCount() ? EdgingTypes[index].name : "*Bad Type*";
-}
-
-ColorName ZELEdging::PlanColor() const
-{
-    return HasListedType() ? EdgingTypes[GetType()].colour : ColorName::Cyan;
-}
-
-std::uint8_t ZELEdging::SurfaceMaterialId() const
-{
-    return HasListedType() ? EdgingTypes[GetType()].surface : 0;
+    return EdgingEstimate;
 }

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int FenceTypeCount = int(std::size(FenceLookRows));
+// The constructions are the rows of the fence's looks; a TYPE outside them has a brown pen.
+constexpr ZELWallGrobj::TypeTable FenceTable = {
+    int(std::size(FenceLookRows)), ZELWallGrobj::LookRowConstruction<FenceLookRows>, ColorName::Brown};
 
 // A material line of a fence estimate: the quantity is (perModule x n + plus) / over in integer
 // arithmetic, or n x fraction where fraction is not 0.
@@ -173,22 +175,7 @@ void ZELFence::Inspect()
     OpenInspector(InspectorKind::ConstructionRunNoWidth, *this);
 }
 
-int ZELFence::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELFence::Types() const
 {
-    return FenceTypeCount;
-}
-
-std::string ZELFence::GetTypeName(int index) const
-{
-    return index >= 0 && index < FenceTypeCount ? FenceLookRows[index].name : "*Bad Type*";
-}
-
-ColorName ZELFence::PlanColor() const
-{
-    return HasListedType() ? ColorName(FenceLookRows[GetType()].planColour) : ColorName::Brown;
-}
-
-std::uint8_t ZELFence::SurfaceMaterialId() const
-{
-    return 0;
+    return FenceTable;
 }

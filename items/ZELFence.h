@@ -20,8 +20,7 @@ public:
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
     void Inspect() override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
-    std::uint8_t SurfaceMaterialId() const override;
+
+protected:
+    const TypeTable& Types() const override;
 };

@@ -7,27 +7,16 @@
 
 namespace {
 
-// A construction: its name, plan pen, the surface look of its 3D wall, and the width its estimate
-// assumes in feet.
-struct GardenWallType
-{
-    const char* name;
-    ColorName colour;
-    std::uint8_t surface;
-    float assumedWidth;
-};
-
-// By TYPE.
-constexpr GardenWallType GardenWallTypes[] = {
+// By TYPE: the name, plan pen, surface look of the 3D wall and the width the estimate assumes in
+// feet; a TYPE outside the list has a light red pen.
+constexpr ZELWallGrobj::Construction GardenWallTypes[] = {
     {"Brick", ColorName::Red, 38, 4.0f / 12.0f},
     {"Stone", ColorName::Gray, 72, 16.0f / 12.0f},
     {"Concrete Block", ColorName::LightGray, 23, 8.0f / 12.0f},
 };
 
-constexpr float GardenWallModule = 10.0f;
-constexpr float GardenWallAssumedHeight = 3.0f;
-// The stone list counts tenths of the run's length.
-constexpr double GardenWallStonePerFoot = 0.1;
+constexpr ZELWallGrobj::TypeTable GardenWallTable = {
+    int(std::size(GardenWallTypes)), [](int type) { return GardenWallTypes[type]; }, ColorName::LightRed};
 
 using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
@@ -91,6 +80,15 @@ constexpr ZELWallGrobj::EstimateLine GardenWallLines[] = {
     {2, W::Always, nullptr, 68, 1, 0, M::Modules, nullptr, 0},
 };
 
+// Modules of 10 ft, the stone list a tenth of the run's length, for a wall 3 ft high.
+constexpr ZELWallGrobj::EstimateTable GardenWallEstimate = {
+    .lines = GardenWallLines,
+    .module = 10.0f,
+    .lengthPerFoot = 0.1,
+    .assumedHeight = 3.0f,
+    .heightNote = "Note: List below assumes a 3' high wall even though you specified a different height.",
+};
+
 } // namespace
 
 ZELGardenWall::ZELGardenWall(const ZELVector2& start, const ZELVector2& stop, Window* view)
@@ -109,20 +107,6 @@ ZELGrobj* ZELGardenWall::Clone() const
     return new ZELGardenWall(*this);
 }
 
-void ZELGardenWall::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    if (GetHeight() != ZELScalar(GardenWallAssumedHeight))
-        sink->AddNote("Note: List below assumes a 3' high wall even though you specified a different height.");
-    if (HasListedType()) {
-        AddEstimateLines(sink, GardenWallLines, std::size(GardenWallLines), GardenWallModule,
-                         GardenWallTypes[GetType()].assumedWidth, GardenWallStonePerFoot * double(GetLength().ToFloat()));
-    }
-    sink->EndItem();
-}
-
 void ZELGardenWall::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -132,22 +116,12 @@ void ZELGardenWall::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELGardenWall::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELGardenWall::Types() const
 {
-    return int(std::size(GardenWallTypes));
+    return GardenWallTable;
 }
 
-std::string ZELGardenWall::GetTypeName(int index) const
+const ZELWallGrobj::EstimateTable& ZELGardenWall::Estimate() const
 {
-    return index >= 0 && index < GetTypeCount() ? GardenWallTypes[index].name : "*Bad Type*";
-}
-
-ColorName ZELGardenWall::PlanColor() const
-{
-    return HasListedType() ? GardenWallTypes[GetType()].colour : ColorName::LightRed;
-}
-
-std::uint8_t ZELGardenWall::SurfaceMaterialId() const
-{
-    return HasListedType() ? GardenWallTypes[GetType()].surface : 0;
+    return GardenWallEstimate;
 }

@@ -19,6 +19,10 @@ using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
 constexpr int GateNote = ZELWallGrobj::NoMaterial;
 
+// The constructions are the rows of the gate's looks; a TYPE outside them has a green pen.
+constexpr ZELWallGrobj::TypeTable GateTable = {
+    int(std::size(GateLookRows)), ZELWallGrobj::LookRowConstruction<GateLookRows>, ColorName::Green};
+
 // The parts of one gate whatever its length or height; the wrought-iron, picket and white-picket
 // gates list none.
 constexpr ZELWallGrobj::EstimateLine GateLines[] = {
@@ -34,6 +38,8 @@ constexpr ZELWallGrobj::EstimateLine GateLines[] = {
     {0, W::Always, nullptr, 97, 1, 0, M::One, nullptr, 0},
     {1, W::Always, nullptr, 96, 1, 0, M::One, nullptr, 0},
 };
+
+constexpr ZELWallGrobj::EstimateTable GateEstimate = {.lines = GateLines};
 
 } // namespace
 
@@ -90,16 +96,6 @@ void ZELGate::AddToScene(r3d::Scene* scene)
     scene->AddClump(gate);
 }
 
-void ZELGate::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    if (HasListedType())
-        AddEstimateLines(sink, GateLines, std::size(GateLines), 0.0f, GetWidth(), 0.0);
-    sink->EndItem();
-}
-
 void ZELGate::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -110,17 +106,12 @@ void ZELGate::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELGate::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELGate::Types() const
 {
-    return int(std::size(GateLookRows));
+    return GateTable;
 }
 
-std::string ZELGate::GetTypeName(int index) const
+const ZELWallGrobj::EstimateTable& ZELGate::Estimate() const
 {
-    return index >= 0 && index < GetTypeCount() ? GateLookRows[index].name : "*Bad Type*";
-}
-
-ColorName ZELGate::PlanColor() const
-{
-    return HasListedType() ? ColorName(GateLookRows[GetType()].planColour) : ColorName::Green;
+    return GateEstimate;
 }

@@ -16,12 +16,12 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void AddToScene(r3d::Scene* scene) override;
-    void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
     void Inspect() override;
+
+protected:
+    const TypeTable& Types() const override;
+    const EstimateTable& Estimate() const override;
 };
 
 // The end of a new gate's run: the release point of a drag of 4 ft or more, else 4 ft from the

@@ -7,18 +7,16 @@
 
 namespace {
 
-struct PathType
-{
-    const char* name;
-    int brush;
-};
-
-constexpr PathType PathTypes[] = {
+// By TYPE: the name, and the plan fill and ground surface; 0 for a TYPE outside the list.
+constexpr ZELTypedAreaGrobj::AreaMaterial PathTypes[] = {
     {"Flagstone", 25},
     {"Concrete", 2},
     {"Brick", 1},
     {"Gravel", 21},
 };
+
+constexpr ZELTypedAreaGrobj::TypeTable PathTable = {int(std::size(PathTypes)),
+                                                    [](int type) { return PathTypes[type]; }, 0};
 
 using PathLine = ZELTypedAreaGrobj::EstimateLine;
 using PM = ZELTypedAreaGrobj::Measure;
@@ -101,23 +99,12 @@ void ZELPath::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELPath::GetTypeCount() const
-{
-    return int(std::size(PathTypes));
-}
-
-std::string ZELPath::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? PathTypes[index].name : "*Bad Type*";
-}
-
-int ZELPath::BrushIndex() const
-{
-    const int type = GetType();
-    return type >= 0 && type < GetTypeCount() ? PathTypes[type].brush : 0;
-}
-
 void ZELPath::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionAreaNoHeight, *this);
+}
+
+const ZELTypedAreaGrobj::TypeTable& ZELPath::Types() const
+{
+    return PathTable;
 }

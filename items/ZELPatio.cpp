@@ -7,17 +7,15 @@
 
 namespace {
 
-struct PatioType
-{
-    const char* name;
-    int brush;
-};
-
-constexpr PatioType PatioTypes[] = {
+// By TYPE: the name, and the plan fill and ground surface; 0 for a TYPE outside the list.
+constexpr ZELTypedAreaGrobj::AreaMaterial PatioTypes[] = {
     {"Concrete", 2},
     {"Brick", 1},
     {"Stone", 15},
 };
+
+constexpr ZELTypedAreaGrobj::TypeTable PatioTable = {int(std::size(PatioTypes)),
+                                                     [](int type) { return PatioTypes[type]; }, 0};
 
 using PatioLine = ZELTypedAreaGrobj::EstimateLine;
 using M = ZELTypedAreaGrobj::Measure;
@@ -104,23 +102,12 @@ void ZELPatio::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELPatio::GetTypeCount() const
-{
-    return int(std::size(PatioTypes));
-}
-
-std::string ZELPatio::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? PatioTypes[index].name : "*Bad Type*";
-}
-
-int ZELPatio::BrushIndex() const
-{
-    const int type = GetType();
-    return type >= 0 && type < GetTypeCount() ? PatioTypes[type].brush : 0;
-}
-
 void ZELPatio::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionAreaNoHeight, *this);
+}
+
+const ZELTypedAreaGrobj::TypeTable& ZELPatio::Types() const
+{
+    return PatioTable;
 }

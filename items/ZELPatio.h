@@ -16,10 +16,9 @@ public:
     ZELGrobj* Clone() const override;
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    // The material's fill and ground surface; 0 for a TYPE outside the list.
-    int BrushIndex() const override;
     // Their height is fixed: the inspector without its height row.
     void Inspect() override;
+
+protected:
+    const TypeTable& Types() const override;
 };

@@ -3,10 +3,18 @@
 #include "ItemInspectors.h"
 #include "SoundService.h"
 #include "WallLookRows.h"
-#include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
 
 #include <iterator>
+
+namespace {
+
+// The constructions are the rows of the railing's looks, each brown on the plan, as a TYPE outside
+// them is.
+constexpr ZELWallGrobj::TypeTable RailingTable = {
+    int(std::size(RailingLookRows)), ZELWallGrobj::LookRowConstruction<RailingLookRows>, ColorName::Brown};
+
+} // namespace
 
 ZELRailing::ZELRailing(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(37, 1, start, stop, view, 4.0f, 0.33f)
@@ -38,31 +46,13 @@ void ZELRailing::AddToScene(r3d::Scene* scene)
     AddPanelRun(scene, RailingLookRows[GetType()]);
 }
 
-void ZELRailing::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    sink->EndItem();
-}
-
 void ZELRailing::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink != nullptr)
         sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELRailing::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELRailing::Types() const
 {
-    return int(std::size(RailingLookRows));
-}
-
-std::string ZELRailing::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? RailingLookRows[index].name : "*Bad Type*";
-}
-
-ColorName ZELRailing::PlanColor() const
-{
-    return ColorName::Brown;
+    return RailingTable;
 }

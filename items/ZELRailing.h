@@ -16,10 +16,9 @@ public:
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
     void AddToScene(r3d::Scene* scene) override;
-    void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
     void Inspect() override;
+
+protected:
+    const TypeTable& Types() const override;
 };

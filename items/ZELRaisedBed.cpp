@@ -8,17 +8,39 @@
 
 namespace {
 
-// The materials of the list, by TYPE, and the surface look of the walls of each in 3D.
-constexpr const char* RaisedBedTypeNames[] = {
-    "Wood",
-    "Concrete Block",
-    "Brick",
-    "Stone",
+// The soil of its top, its plan fill whatever the material.
+constexpr int RaisedBedSoil = 22;
+
+// A material of the list: its name, the surface look of the walls in 3D, and the height its list
+// is for with the note where the bed's differs. The bed's height is compared exactly, in single
+// precision.
+struct RaisedBedType
+{
+    const char* name;
+    unsigned side;
+    float assumedFeet;
+    const char* heightNote;
 };
 
-constexpr unsigned RaisedBedSideMaterials[] = {88, 23, 41, 15};
+constexpr const char* RaisedBedAssumes16 =
+    "Note: List below assumes a 16'' high bed even though you specified a different height.";
+constexpr const char* RaisedBedAssumes12 =
+    "Note: List below assumes a 12'' high bed even though you specified a different height.";
 
-static_assert(std::size(RaisedBedSideMaterials) == std::size(RaisedBedTypeNames));
+// By TYPE: 16 inches of wood or concrete block, 12 of brick or stone.
+constexpr RaisedBedType RaisedBedTypes[] = {
+    {"Wood", 88, 4.0f / 3.0f, RaisedBedAssumes16},
+    {"Concrete Block", 23, 4.0f / 3.0f, RaisedBedAssumes16},
+    {"Brick", 41, 1.0f, RaisedBedAssumes12},
+    {"Stone", 15, 1.0f, RaisedBedAssumes12},
+};
+
+constexpr ZELTypedAreaGrobj::TypeTable RaisedBedTable = {
+    int(std::size(RaisedBedTypes)),
+    [](int type) {
+        return ZELTypedAreaGrobj::AreaMaterial{RaisedBedTypes[type].name, RaisedBedSoil};
+    },
+    RaisedBedSoil};
 
 using RaisedBedLine = ZELTypedAreaGrobj::EstimateLine;
 using RM = ZELTypedAreaGrobj::Measure;
@@ -66,23 +88,6 @@ constexpr RaisedBedLine RaisedBedEstimate[] = {
     {3, nullptr, 110, 0.18518518518518517, RM::ScaledPerimeter, nullptr, false},
 };
 
-// The height each type's list is for: 16 inches of wood or concrete block, 12 of brick or stone.
-// The bed's height is compared exactly, in single precision.
-struct RaisedBedAssumedHeight
-{
-    float feet;
-    const char* note;
-};
-
-constexpr RaisedBedAssumedHeight RaisedBedAssumedHeights[] = {
-    {4.0f / 3.0f, "Note: List below assumes a 16'' high bed even though you specified a different height."},
-    {4.0f / 3.0f, "Note: List below assumes a 16'' high bed even though you specified a different height."},
-    {1.0f, "Note: List below assumes a 12'' high bed even though you specified a different height."},
-    {1.0f, "Note: List below assumes a 12'' high bed even though you specified a different height."},
-};
-
-static_assert(std::size(RaisedBedAssumedHeights) == std::size(RaisedBedTypeNames));
-
 } // namespace
 
 ZELRaisedBed::ZELRaisedBed(const ZELVector2& corner1, const ZELVector2& corner2, Window* view)
@@ -103,13 +108,12 @@ ZELGrobj* ZELRaisedBed::Clone() const
 
 unsigned ZELRaisedBed::RaisedBedSideMaterial() const
 {
-    const int type = GetType();
-    return type >= 0 && type < GetTypeCount() ? RaisedBedSideMaterials[type] : 0;
+    return HasListedType() ? RaisedBedTypes[GetType()].side : 0;
 }
 
 void ZELRaisedBed::AddToScene(r3d::Scene* scene)
 {
-    AddGroundSlab(*this, scene, RaisedBedSideMaterial(), 22);
+    AddGroundSlab(*this, scene, RaisedBedSideMaterial(), RaisedBedSoil);
 }
 
 void ZELRaisedBed::AddMaterials(ZELEstimateSink* sink)
@@ -119,8 +123,8 @@ void ZELRaisedBed::AddMaterials(ZELEstimateSink* sink)
     const std::string heading =
         FormatArea(GetArea()) + " " + FormatLength(height) + " high " + GetTypeName(type) + " " + TypeName();
     std::string heightNote;
-    if (type >= 0 && type < GetTypeCount() && height != ZELScalar(RaisedBedAssumedHeights[type].feet))
-        heightNote = RaisedBedAssumedHeights[type].note;
+    if (HasListedType() && height != ZELScalar(RaisedBedTypes[type].assumedFeet))
+        heightNote = RaisedBedTypes[type].heightNote;
     const double perimeterMeasure = double(GetPerimeter().ToFloat()) * 0.03571428571428571;
     const double cornerMeasure = double(mPolygon.Count() / 2) * 0.25;
     AddEstimate(sink, heading, RaisedBedEstimate, std::size(RaisedBedEstimate), 0.0, perimeterMeasure,
@@ -135,17 +139,7 @@ void ZELRaisedBed::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELRaisedBed::BrushIndex() const
+const ZELTypedAreaGrobj::TypeTable& ZELRaisedBed::Types() const
 {
-    return 22;
-}
-
-int ZELRaisedBed::GetTypeCount() const
-{
-    return int(std::size(RaisedBedTypeNames));
-}
-
-std::string ZELRaisedBed::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? RaisedBedTypeNames[index] : "*Bad Type*";
+    return RaisedBedTable;
 }

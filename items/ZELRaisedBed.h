@@ -20,10 +20,10 @@ public:
     // note where the list assumes another height than the bed's.
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int BrushIndex() const override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
 
     // The surface look of its walls by TYPE; 0 for a TYPE outside the list.
     unsigned RaisedBedSideMaterial() const;
+
+protected:
+    const TypeTable& Types() const override;
 };

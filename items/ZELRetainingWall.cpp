@@ -7,28 +7,18 @@
 
 namespace {
 
-// A construction: its name, plan pen, the surface look of its 3D wall, and the width its estimate
-// assumes in feet.
-struct RetainingWallType
-{
-    const char* name;
-    ColorName colour;
-    std::uint8_t surface;
-    float assumedWidth;
-};
-
-// By TYPE.
-constexpr RetainingWallType RetainingWallTypes[] = {
+// By TYPE: the name, plan pen, surface look of the 3D wall and the width the estimate assumes in
+// feet; a TYPE outside the list has a light grey pen.
+constexpr ZELWallGrobj::Construction RetainingWallTypes[] = {
     {"Wood", ColorName::Brown, 88, 7.25f / 12.0f},
     {"Brick Veneer", ColorName::Red, 38, 1.0f},
     {"Gravity-Stack Concrete", ColorName::LightGray, 23, 1.0f},
     {"Stone", ColorName::Gray, 72, 16.0f / 12.0f},
 };
 
-constexpr float RetainingWallModule = 8.0f;
-constexpr float RetainingWallAssumedHeight = 3.0f;
-// The stone list counts eighths of the run's length.
-constexpr double RetainingWallStonePerFoot = 0.125;
+constexpr ZELWallGrobj::TypeTable RetainingWallTable = {int(std::size(RetainingWallTypes)),
+                                                        [](int type) { return RetainingWallTypes[type]; },
+                                                        ColorName::LightGray};
 
 using W = ZELWallGrobj::When;
 using M = ZELWallGrobj::Measure;
@@ -109,6 +99,15 @@ constexpr ZELWallGrobj::EstimateLine RetainingWallLines[] = {
     {3, W::Always, nullptr, 110, 0.2051851851851852, 0, M::Length, " (4\" layer)", 0},
 };
 
+// Modules of 8 ft, the stone list an eighth of the run's length, for a wall 3 ft high.
+constexpr ZELWallGrobj::EstimateTable RetainingWallEstimate = {
+    .lines = RetainingWallLines,
+    .module = 8.0f,
+    .lengthPerFoot = 0.125,
+    .assumedHeight = 3.0f,
+    .heightNote = "Note: List below assumes a 3' high wall even though you specified a different height.",
+};
+
 } // namespace
 
 ZELRetainingWall::ZELRetainingWall(const ZELVector2& start, const ZELVector2& stop, Window* view)
@@ -127,21 +126,6 @@ ZELGrobj* ZELRetainingWall::Clone() const
     return new ZELRetainingWall(*this);
 }
 
-void ZELRetainingWall::AddMaterials(ZELEstimateSink* sink)
-{
-    if (sink == nullptr)
-        return;
-    sink->BeginItem(EstimateHeading(), this);
-    if (GetHeight() != ZELScalar(RetainingWallAssumedHeight))
-        sink->AddNote("Note: List below assumes a 3' high wall even though you specified a different height.");
-    if (HasListedType()) {
-        AddEstimateLines(sink, RetainingWallLines, std::size(RetainingWallLines), RetainingWallModule,
-                         RetainingWallTypes[GetType()].assumedWidth,
-                         RetainingWallStonePerFoot * double(GetLength().ToFloat()));
-    }
-    sink->EndItem();
-}
-
 void ZELRetainingWall::AddHowToTopics(ZELHowToSink* sink)
 {
     if (sink == nullptr)
@@ -155,22 +139,12 @@ void ZELRetainingWall::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELRetainingWall::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELRetainingWall::Types() const
 {
-    return int(std::size(RetainingWallTypes));
+    return RetainingWallTable;
 }
 
-std::string ZELRetainingWall::GetTypeName(int index) const
+const ZELWallGrobj::EstimateTable& ZELRetainingWall::Estimate() const
 {
-    return index >= 0 && index < GetTypeCount() ? RetainingWallTypes[index].name : "*Bad Type*";
-}
-
-ColorName ZELRetainingWall::PlanColor() const
-{
-    return HasListedType() ? RetainingWallTypes[GetType()].colour : ColorName::LightGray;
-}
-
-std::uint8_t ZELRetainingWall::SurfaceMaterialId() const
-{
-    return HasListedType() ? RetainingWallTypes[GetType()].surface : 0;
+    return RetainingWallEstimate;
 }

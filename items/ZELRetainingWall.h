@@ -15,10 +15,9 @@ public:
 
     const char* TypeName() const override;
     ZELGrobj* Clone() const override;
-    void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
-    std::uint8_t SurfaceMaterialId() const override;
+
+protected:
+    const TypeTable& Types() const override;
+    const EstimateTable& Estimate() const override;
 };

@@ -7,17 +7,13 @@
 
 namespace {
 
-// The materials of the list, by TYPE.
-constexpr const char* StairsTypeNames[] = {
-    "Wood",
-    "Landscape Timber",
-    "Concrete",
-    "Brick",
-    "Stone and Gravel",
+// By TYPE: the name, and the plan fill and ground surface; 0 for a TYPE outside the list.
+constexpr ZELTypedAreaGrobj::AreaMaterial StairsTypes[] = {
+    {"Wood", 17}, {"Landscape Timber", 24}, {"Concrete", 2}, {"Brick", 1}, {"Stone and Gravel", 21},
 };
 
-// The fill and ground surface of each.
-constexpr int StairsBrushes[] = {17, 24, 2, 1, 21};
+constexpr ZELTypedAreaGrobj::TypeTable StairsTable = {int(std::size(StairsTypes)),
+                                                      [](int type) { return StairsTypes[type]; }, 0};
 
 } // namespace
 
@@ -55,18 +51,7 @@ void ZELStairs::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELStairs::BrushIndex() const
+const ZELTypedAreaGrobj::TypeTable& ZELStairs::Types() const
 {
-    const int type = GetType();
-    return type >= 0 && type < GetTypeCount() ? StairsBrushes[type] : 0;
-}
-
-int ZELStairs::GetTypeCount() const
-{
-    return int(std::size(StairsTypeNames));
-}
-
-std::string ZELStairs::GetTypeName(int index) const
-{
-    return index >= 0 && index < GetTypeCount() ? StairsTypeNames[index] : "*Bad Type*";
+    return StairsTable;
 }

@@ -17,7 +17,7 @@ public:
     // Stair materials are not itemised: the heading and two notes, whatever the material.
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int BrushIndex() const override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
+
+protected:
+    const TypeTable& Types() const override;
 };

@@ -5,6 +5,18 @@
 #include "ZELEstimateSink.h"
 #include "ZELHowToSink.h"
 
+namespace {
+
+// One construction, the lattice of its look, brown on the plan, as a TYPE outside it is.
+constexpr ZELWallGrobj::TypeTable TrellisTable = {
+    1,
+    [](int) {
+        return ZELWallGrobj::Construction{TrellisLookRow.name, ColorName(TrellisLookRow.planColour), 0, 0.0f};
+    },
+    ColorName::Brown};
+
+} // namespace
+
 ZELTrellis::ZELTrellis(const ZELVector2& start, const ZELVector2& stop, Window* view)
     : ZELWallGrobj(39, 1, start, stop, view, 7.0f, 0.33f)
 {
@@ -46,17 +58,7 @@ void ZELTrellis::AddHowToTopics(ZELHowToSink* sink)
     sink->AddHelpTopic("Help", 6300);
 }
 
-int ZELTrellis::GetTypeCount() const
+const ZELWallGrobj::TypeTable& ZELTrellis::Types() const
 {
-    return 1;
-}
-
-std::string ZELTrellis::GetTypeName(int index) const
-{
-    return index == 0 ? TrellisLookRow.name : "*Bad Type*";
-}
-
-ColorName ZELTrellis::PlanColor() const
-{
-    return ColorName::Brown;
+    return TrellisTable;
 }

@@ -18,8 +18,8 @@ public:
     // One priced line "each", no entry of its own.
     void AddMaterials(ZELEstimateSink* sink) override;
     void AddHowToTopics(ZELHowToSink* sink) override;
-    int GetTypeCount() const override;
-    std::string GetTypeName(int index) const override;
-    ColorName PlanColor() const override;
     void Inspect() override;
+
+protected:
+    const TypeTable& Types() const override;
 };

@@ -1,7 +1,6 @@
 #include "ZELTypedAreaGrobj.h"
 
 #include "DesignRecords.h"
-#include "ErrorBox.h"
 #include "ItemInspectors.h"
 #include "UnitText.h"
 #include "ZELEstimateSink.h"
@@ -22,14 +21,8 @@ bool ZELTypedAreaGrobj::ReadRecord(std::istream& in)
     ReadAreaFields(in);
     ZELRecordReader reader(in, this);
     reader.Field("TYPE:", mType);
-    if (reader.Good() && (mType < 0 || mType >= GetTypeCount())) {
-        const std::string kind = TypeName();
-        if (FirstNoticeOfRead("unknown type of " + kind)) {
-            ErrorBox(nullptr, WB_OK,
-                     "Unknown " + kind + " type " + std::to_string(mType) + " at object ID " +
-                         std::to_string(TheRecordCounter) + ": it is read as " + GetTypeName(0) + ".")
-                .Execute();
-        }
+    if (reader.Good() && !HasListedType()) {
+        TellUnknownTypeOnce(TypeName(), mType, "it is read as " + GetTypeName(0) + ".");
         mType = 0;
     }
     return ReadRecordEnd(in);
@@ -50,6 +43,21 @@ void ZELTypedAreaGrobj::SetType(int type)
     mType = type;
 }
 
+int ZELTypedAreaGrobj::GetTypeCount() const
+{
+    return Types().count;
+}
+
+std::string ZELTypedAreaGrobj::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? Types().row(index).name : "*Bad Type*";
+}
+
+int ZELTypedAreaGrobj::BrushIndex() const
+{
+    return HasListedType() ? Types().row(mType).brush : Types().unlistedBrush;
+}
+
 std::string ZELTypedAreaGrobj::AreaHeading() const
 {
     return FormatArea(GetArea()) + " " + GetTypeName(mType) + " " + TypeName();
@@ -63,7 +71,7 @@ void ZELTypedAreaGrobj::AddEstimate(ZELEstimateSink* sink, const std::string& he
         return;
     sink->BeginItem(heading, this);
     const double area = GetArea().ToFloat();
-    if (mType < 0 || mType >= GetTypeCount()) {
+    if (!HasListedType()) {
         sink->EndItem();
         return;
     }

@@ -31,6 +31,25 @@ public:
     int GetType() const override;
     // Stores the index as it is: the inspector redraws and marks the design around the call.
     void SetType(int type) override;
+    // The kind's list of materials, and the plan fill and ground surface of TYPE, from its table.
+    int GetTypeCount() const override;
+    std::string GetTypeName(int index) const override;
+    int BrushIndex() const override;
+
+    // A material as the base reads it: its name, and its plan fill and ground surface.
+    struct AreaMaterial
+    {
+        const char* name;
+        int brush;
+    };
+    // A kind's materials by TYPE: how many it lists, the row of a listed TYPE, and the fill and
+    // surface of a TYPE outside the list.
+    struct TypeTable
+    {
+        int count;
+        AreaMaterial (*row)(int type);
+        int unlistedBrush;
+    };
 
     // A line of a kind's estimate. A note has no material; a material's quantity is its factor
     // times the measure, rounded up to a whole number where the line says so.
@@ -56,6 +75,9 @@ public:
     };
 
 protected:
+    // The kind's table of materials.
+    virtual const TypeTable& Types() const = 0;
+    bool HasListedType() const { return mType >= 0 && mType < GetTypeCount(); }
     // "<area> <type name> <kind>", the heading of the patio's and path's entries.
     std::string AreaHeading() const;
     // The entry: the heading, the lead note when there is one, then the lines of TYPE in order,

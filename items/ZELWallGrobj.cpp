@@ -1,7 +1,6 @@
 #include "ZELWallGrobj.h"
 
 #include "DesignRecords.h"
-#include "ErrorBox.h"
 #include "ItemInspectors.h"
 #include "LinePanels.h"
 #include "ModelOwner.h"
@@ -25,6 +24,8 @@ constexpr float WallPieceLength = 100.0f;
 constexpr float WallTextureScale = 4.0f;
 // A stretch this short is passed over by the 3D builders, so it has no section to price.
 constexpr float ShortestWallStretch = 0.01f;
+
+constexpr ZELWallGrobj::EstimateTable WallHeadingAlone{};
 
 bool UsableWallSize(ZELScalar v)
 {
@@ -69,16 +70,11 @@ bool ZELWallGrobj::ReadRecord(std::istream& in)
             mType = type;
         }
     }
-    const int count = GetTypeCount();
-    if (reader.Good() && count > 0 && !HasListedType()) {
-        const std::string kind = TypeName();
-        if (FirstNoticeOfRead("unknown type of " + kind)) {
-            ErrorBox(nullptr, WB_OK,
-                     "Unknown " + kind + " type " + std::to_string(mType) + " at object ID " +
-                         std::to_string(TheRecordCounter) + ": it is shown as " + GetTypeName(mType) +
-                         " until its type is chosen, and its inspector offers " + GetTypeName(0) + ".")
-                .Execute();
-        }
+    if (reader.Good() && GetTypeCount() > 0 && !HasListedType()) {
+        TellUnknownTypeOnce(TypeName(), mType,
+                            "it is shown as " + GetTypeName(mType) +
+                                " until its type is chosen, and its inspector offers " + GetTypeName(0) +
+                                ".");
     }
     return ReadRecordEnd(in);
 }
@@ -108,21 +104,47 @@ void ZELWallGrobj::AddToScene(r3d::Scene* scene)
     scene->AddClump(wall);
 }
 
-void ZELWallGrobj::AddMaterials(ZELEstimateSink*) {}
+void ZELWallGrobj::AddMaterials(ZELEstimateSink* sink)
+{
+    if (sink == nullptr)
+        return;
+    const EstimateTable& estimate = Estimate();
+    sink->BeginItem(EstimateHeading(estimate.headingHasHeight), this);
+    if (estimate.heightNote != nullptr && mHeight != ZELScalar(estimate.assumedHeight))
+        sink->AddNote(estimate.heightNote);
+    if (HasListedType())
+        AddEstimateLines(sink, estimate);
+    sink->EndItem();
+}
+
+const ZELWallGrobj::EstimateTable& ZELWallGrobj::Estimate() const
+{
+    return WallHeadingAlone;
+}
 
 void ZELWallGrobj::Inspect()
 {
     OpenInspector(InspectorKind::ConstructionRun, *this);
 }
 
+int ZELWallGrobj::GetTypeCount() const
+{
+    return Types().count;
+}
+
+std::string ZELWallGrobj::GetTypeName(int index) const
+{
+    return index >= 0 && index < GetTypeCount() ? Types().row(index).name : "*Bad Type*";
+}
+
 ColorName ZELWallGrobj::PlanColor() const
 {
-    return ColorName::Brown;
+    return HasListedType() ? Types().row(mType).colour : Types().unlistedColour;
 }
 
 std::uint8_t ZELWallGrobj::SurfaceMaterialId() const
 {
-    return 0;
+    return HasListedType() ? Types().row(mType).surface : 0;
 }
 
 int ZELWallGrobj::SectionCount(ZELScalar module) const
@@ -158,20 +180,19 @@ bool ZELWallGrobj::IsWholeSections(ZELScalar module) const
     return true;
 }
 
-std::string ZELWallGrobj::EstimateHeading() const
+std::string ZELWallGrobj::EstimateHeading(bool withHeight) const
 {
-    return FormatLength(GetLength()) + "x" + FormatLength(mHeight) + " " + GetTypeName(mType) + " " + TypeName();
+    const std::string size =
+        withHeight ? FormatLength(GetLength()) + "x" + FormatLength(mHeight) : FormatLength(GetLength());
+    return size + " " + GetTypeName(mType) + " " + TypeName();
 }
 
-void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateLine* lines, std::size_t count,
-                                    ZELScalar module, ZELScalar assumedWidth, double lengthMeasure) const
+void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateTable& estimate) const
 {
-    if (sink == nullptr)
-        return;
     const int type = GetType();
     bool restsOnLength = false;
-    for (std::size_t i = 0; i < count; ++i)
-        restsOnLength |= lines[i].type == type && lines[i].material != NoMaterial && lines[i].measure != Measure::One;
+    for (const EstimateLine& line : estimate.lines)
+        restsOnLength |= line.type == type && line.material != NoMaterial && line.measure != Measure::One;
     if (restsOnLength && !HasLength()) {
         // Without a segment there is nothing to build: no fixed corner blocks or delivery either.
         std::string kind = TypeName();
@@ -180,10 +201,11 @@ void ZELWallGrobj::AddEstimateLines(ZELEstimateSink* sink, const EstimateLine* l
         sink->AddNote("Note: The " + kind + " has no length, so no materials are estimated.");
         return;
     }
-    const int n = SectionCount(module);
-    const bool whole = IsWholeSections(module);
-    for (std::size_t i = 0; i < count; ++i) {
-        const EstimateLine& line = lines[i];
+    const int n = SectionCount(estimate.module);
+    const bool whole = IsWholeSections(estimate.module);
+    const ZELScalar assumedWidth = Types().row(type).assumedWidth;
+    const double lengthMeasure = estimate.lengthPerFoot * double(GetLength().ToFloat());
+    for (const EstimateLine& line : estimate.lines) {
         if (line.type != type)
             continue;
         if ((line.when == When::PartModules && whole) || (line.when == When::OtherWidth && GetWidth() == assumedWidth))

@@ -137,6 +137,13 @@ bool FirstNoticeOfRead(const std::string& key)
     return ToldThisRead().insert(key).second;
 }
 
+void TellUnknownTypeOnce(const std::string& kind, int type, const std::string& outcome)
+{
+    if (FirstNoticeOfRead("unknown type of " + kind))
+        ShowReadError("Unknown " + kind + " type " + std::to_string(type) + " at object ID " + CounterText() +
+                      ": " + outcome);
+}
+
 bool ReadObjectRecords(std::istream& file, bool deleteAllFirst)
 {
     ToldThisRead().clear();

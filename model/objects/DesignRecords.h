@@ -22,3 +22,7 @@ bool ReadObjectRecords(std::istream& in, bool deleteAllFirst);
 // ReadObjectRecords (and once between reads), so that a fault many records share is told once
 // per design rather than once per record.
 bool FirstNoticeOfRead(const std::string& key);
+
+// Tells once per design, for each kind, that a record of the kind holds a TYPE outside the kind's
+// list: "Unknown <kind> type <type> at object ID <id>: " and what the program makes of it.
+void TellUnknownTypeOnce(const std::string& kind, int type, const std::string& outcome);

@@ -130,7 +130,10 @@ function(verdalis_test name)
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/VerdalisTestPaths.h)
   # The cases are listed when CTest starts and run in shards of a few cases per process; each test
   # program passes whole and in any order, so the cases of a shard need no process of their own.
-  set(ENV "TMPDIR=${VERDALIS_TEST_TMP};TEST_TMPDIR=${VERDALIS_TEST_TMP};QT_QPA_PLATFORM=offscreen;VERDALIS_INI=${CMAKE_CURRENT_BINARY_DIR}/${name}-no-such.ini;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  # LeakSanitizer's list of dynamic TLS blocks (clang 14 on glibc 2.36) can hold a bogus entry after
+  # Qt's plugins are loaded and worker threads come and go, and its tracer then crashes at exit under
+  # load; the blocks belong to those plugins, whose leaks are suppressed anyway.
+  set(ENV "TMPDIR=${VERDALIS_TEST_TMP};TEST_TMPDIR=${VERDALIS_TEST_TMP};QT_QPA_PLATFORM=offscreen;VERDALIS_INI=${CMAKE_CURRENT_BINARY_DIR}/${name}-no-such.ini;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   set(NAME ${name})
   math(EXPR TIMEOUT "${ARG_TIMEOUT} * ${VERDALIS_TEST_SHARD_SIZE}")
   set(SHARD_SIZE ${VERDALIS_TEST_SHARD_SIZE})

@@ -4,6 +4,7 @@
 #include "PlantKindRules.h"
 #include "ZELPlantDatabase.h"
 #include "ZELPlantRecord.h"
+#include "ZELRecordReader.h"
 #include "ZELSelectionBar.h"
 
 #include <algorithm>
@@ -44,6 +45,21 @@ void PlantingFields::SetFlowerColorByName(const std::string& name)
 void PlantingFields::TakeFirstFlowerColour(int record)
 {
     mFlowerColor = std::int32_t(FirstFlowerColourBit(PlantRecordOrEmpty(record).flowerColours));
+}
+
+void PlantingFields::ReadColourAndAge(ZELRecordReader& r, int record)
+{
+    double value = mAge;
+    r.UncheckedField(value);
+    if (ZELRecordReader::LastToken() == "FLOWERCOLOR:") {
+        if (std::isfinite(value) && std::fabs(value) < 2147483648.0)
+            mFlowerColor = std::int32_t(value);
+        r.Field("AGE:", mAge);
+        return;
+    }
+    r.TakeFloat(value, mAge);
+    TakeFirstFlowerColour(record);
+    r.CheckLast("AGE:");
 }
 
 int PlantingFields::WholePlantCount(double count)

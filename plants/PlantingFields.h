@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class ZELRecordReader;
+
 // What a ground cover and a hedge keep of their plant beside their own shape: the plant by its
 // plant index, the age of the planting, one flower colour, the spacing and the height of one
 // plant. Their inspectors and their 3D, plan and shopping-list parts read it through here.
@@ -50,6 +52,9 @@ protected:
 
     // The first colour of the record's colours, 0 when it has none: a new planting's colour.
     void TakeFirstFlowerColour(int record);
+    // The flower colour and the age behind the spacing. Designs written before flower colours were
+    // kept end with the age right after the spacing, and take the record's first colour.
+    void ReadColourAndAge(ZELRecordReader& r, int record);
     // A plant count as a whole number, from a real figure that may be huge or not a number.
     static int WholePlantCount(double count);
 

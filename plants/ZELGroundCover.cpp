@@ -82,19 +82,8 @@ bool ZELGroundCover::ReadRecord(std::istream& in)
     r.Field("HEIGHT:", mPlantHeight);
     r.Field("WIDTH:", mPlantWidth);
     r.Field("SPACING:", mSpacing);
-    // Designs written before flower colours were kept end with the age right after the spacing.
-    double value = mAge;
-    r.UncheckedField(value);
-    if (ZELRecordReader::LastToken() == "FLOWERCOLOR:") {
-        if (std::isfinite(value) && std::fabs(value) < 2147483648.0)
-            mFlowerColor = std::int32_t(value);
-        r.Field("AGE:", mAge);
-    } else {
-        mAge = float(value);
-        TakeFirstFlowerColour(GetPlantRecord());
-    }
     // A plant no loaded database has is told of now, while the design is read, not while it is drawn.
-    GetPlantRecord();
+    ReadColourAndAge(r, GetPlantRecord());
     return ReadRecordEnd(in);
 }
 

@@ -130,20 +130,9 @@ bool ZELHedgeGrobj::ReadRecord(std::istream& in)
     r.Field("PLANTINDEX:", mPlantIndex);
     r.Field("HEIGHT:", mPlantHeight);
     r.Field("SPACING:", mSpacing);
-    // Designs written before flower colours were kept end with the age right after the spacing.
-    double value = mAge;
-    r.UncheckedField(value);
     // The plant no loaded database has is told of here, while the design is read.
     const int record = GetPlantRecord();
-    if (ZELRecordReader::LastToken() == "FLOWERCOLOR:") {
-        if (std::isfinite(value) && std::fabs(value) < 2147483648.0)
-            mFlowerColor = std::int32_t(value);
-        r.UncheckedField(mAge);
-    } else {
-        mAge = float(value);
-        TakeFirstFlowerColour(record);
-    }
-    r.CheckLast("AGE:");
+    ReadColourAndAge(r, record);
     mSymbol = record >= 0 ? HedgeRecordSymbol(record) : nullptr;
     // The sizes are sorted by, and grown from.
     const ZELVector3 size = GetSize();

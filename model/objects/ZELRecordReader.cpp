@@ -335,6 +335,16 @@ void ZELRecordReader::Read(float& value)
         value = f;
 }
 
+void ZELRecordReader::TakeFloat(double value, float& target)
+{
+    if (!Readable())
+        return;
+    if (value >= -double(LargestPlanNumber) && value <= double(LargestPlanNumber))
+        target = float(value);
+    else
+        Refuse();
+}
+
 void ZELRecordReader::Read(double& value)
 {
     double d = 0.0;

@@ -59,6 +59,10 @@ public:
         mChars.Finish();
     }
     void CheckLast(const char* keyword) { Check(keyword); }
+    // A float field's value that UncheckedField read as a double, before its keyword told what it
+    // stands for: taken as a float field takes it, or the stream fails for a value the plan cannot
+    // hold (it would be written as "inf", which nothing reads back).
+    void TakeFloat(double value, float& target);
     // The values of a field whose keyword token UncheckedField has taken already.
     template <typename... Values>
     void ReadValues(Values&... values)

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -48,8 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadObjectRecords(in, true);
     const std::string first = WrittenBody();
     std::istringstream again(first);
-    if (!ReadObjectRecords(again, true) || WrittenBody() != first)
+    if (!ReadObjectRecords(again, true)) {
+        std::fprintf(stderr, "--- written, and refused when read again\n%s---\n", first.c_str());
         std::abort();
+    }
+    if (const std::string second = WrittenBody(); second != first) {
+        // Both texts, so that the record that changes on its way round can be read off the log.
+        std::fprintf(stderr, "--- written first\n%s--- written again\n%s---\n", first.c_str(), second.c_str());
+        std::abort();
+    }
     DeleteAllObjects();
     GuiScript::Reset();
     return 0;

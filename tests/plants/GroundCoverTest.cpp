@@ -158,6 +158,27 @@ TEST_F(GroundCover, DesignRecordKeepsThePlantFields)
     }
 }
 
+// fails if an older record's age that no float holds is taken as infinity, which the next save
+// writes as "inf" and no open reads back
+TEST_F(GroundCover, OlderRecordWithAnAgeBeyondReachIsRefused)
+{
+    TestDatabase db({Ivy()});
+    Area();
+    std::ostringstream out;
+    ASSERT_TRUE(WriteObjectRecords(out));
+    std::string older = out.str();
+    older.erase(older.find("\tFLOWERCOLOR:"), older.find("\tAGE:") - older.find("\tFLOWERCOLOR:"));
+    older.replace(older.find("\tAGE:\t0"), std::string("\tAGE:\t0").size(), "\tAGE:\t5e117");
+    DeleteAllObjects();
+    std::istringstream in(older);
+    EXPECT_FALSE(ReadObjectRecords(in, true)) << older;
+    for (ZELGrobj* o = TheObjectList.First(); o != nullptr; o = TheObjectList.Next(o)) {
+        if (auto* g = dynamic_cast<ZELGroundCover*>(o)) {
+            EXPECT_LT(g->GetAge(), 1.0e8f);
+        }
+    }
+}
+
 // fails if the line's parts are joined in another order, the count is not the quantity, or the line
 // is sent as an item with a beginning and an end
 TEST_F(GroundCover, ShoppingLineCountsThePlants)

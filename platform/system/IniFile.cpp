@@ -9,9 +9,11 @@
 
 namespace {
 
+// A carriage return counts as a blank at the ends: a line that ends in more than one (a file that went
+// through a Windows editor twice) reads the same after it is written back with its last one gone.
 std::string_view Trim(std::string_view s)
 {
-    const char* blanks = " \t";
+    const char* blanks = " \t\r";
     std::size_t first = s.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};

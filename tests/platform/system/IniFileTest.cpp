@@ -138,11 +138,18 @@ TEST(IniFileTest, SavingMakesTheFolderAndAMissingFileReadsEmpty)
     EXPECT_EQ(ScratchFolder::ReadText(path), "[VERDAL2]\nQuickstart=No Show\n");
 }
 
+// fails if a line ending in two carriage returns keeps one in its value, which the file written back
+// loses, so that the setting changes on its way through a save
 TEST(IniFileTest, WindowsLineEndsAreRead)
 {
     IniFile ini;
-    ini.Parse("[VERDAL2]\r\nunits=Use Metric Units\r\n");
+    ini.Parse("[VERDAL2]\r\r\nunits=Use Metric Units\r\nLast=/home/a.YRD\r\r\n");
     EXPECT_EQ(ini.Read("VERDAL2", "units"), "Use Metric Units");
+    EXPECT_EQ(ini.Read("VERDAL2", "Last"), "/home/a.YRD");
+    IniFile again;
+    again.Parse(ini.Text());
+    EXPECT_EQ(again.Read("VERDAL2", "Last"), "/home/a.YRD");
+    EXPECT_EQ(again.KeyCount("VERDAL2"), 2);
 }
 
 TEST(IniFileTest, LocationFollowsTheEnvironment)

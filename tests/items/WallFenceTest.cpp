@@ -88,36 +88,16 @@ public:
     }
 };
 
-class WallFence : public InspectorTest
+// The item design fixture, with the beeps recorded.
+class WallFence : public ItemDesignTest
 {
 protected:
-    static void SetUpTestSuite() { RegisterItemKinds(); }
-    WallFence()
-    {
-        GuiScript::SetUnscriptedHandler([](const std::string&) {});
-        SetTheLandscape(&landscape);
-        SoundService::SetBeepSink(&beeps);
-    }
+    WallFence() { SoundService::SetBeepSink(&beeps); }
     ~WallFence() override
     {
         DeleteAllObjects();
         SoundService::SetBeepSink(nullptr);
-        SetTheLandscape(nullptr);
-        GuiScript::SetUnscriptedHandler(nullptr);
     }
-    bool Open(const std::string& text)
-    {
-        std::istringstream in(text);
-        return landscape.ReadRecord(in) && ReadObjectRecords(in, true);
-    }
-    std::string Design()
-    {
-        std::ostringstream out;
-        EXPECT_TRUE(landscape.WriteRecord(out));
-        EXPECT_TRUE(WriteObjectRecords(out));
-        return out.str();
-    }
-    ZELLandscape landscape;
     RecordingSoundSink beeps;
 };
 

@@ -16,6 +16,7 @@
 // VERDALIS_BENCH_ROUNDS sets the rounds (3), VERDALIS_BENCH_THREADS the thread counts (1,4),
 // VERDALIS_BENCH_SIZES the sizes (10000,100000). `bench_designscene --write N path` writes the tiled
 // design of N objects and nothing else (for a walk through it in the program).
+#include "BenchmarkProgram.h"
 #include "BenchmarkSpread.h"
 #include "DesignSceneRun.h"
 #include "TiledDesign.h"
@@ -61,51 +62,6 @@ bool WriteDesignApart(int objects, const std::string& path)
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// One run in a process of its own; its figures come back as "name value" lines through a pipe.
-std::map<std::string, double> RunApart(int objects, int threads, const std::string& design)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const std::map<std::string, double> figures = MeasureDesignScene(objects, threads, design);
-        std::string text;
-        for (const auto& [name, value] : figures)
-            text += name + " " + std::to_string(value) + "\n";
-        const char* p = text.data();
-        std::size_t left = text.size();
-        while (left > 0) {
-            const ssize_t n = write(fds[1], p, left);
-            if (n <= 0)
-                break;
-            p += n;
-            left -= std::size_t(n);
-        }
-        close(fds[1]);
-        std::fflush(stdout);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    if (child > 0)
-        waitpid(child, &status, 0);
-    std::map<std::string, double> figures;
-    std::stringstream in(text);
-    std::string name;
-    double value;
-    while (in >> name >> value)
-        figures[name] = value;
-    return figures;
-}
-
 std::string Key(int objects, int threads)
 {
     return std::to_string(objects) + "/" + std::to_string(threads);
@@ -139,7 +95,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
         for (int threads : threadCounts)
             for (int n : sizes) {
-                const std::map<std::string, double> figures = RunApart(n, threads, designs[n]);
+                const std::map<std::string, double> figures =
+                    RunApart([&] { return MeasureDesignScene(n, threads, designs[n]); });
                 std::printf("round %d, %d objects, %d threads:", round + 1, n, threads);
                 for (const auto& [name, value] : figures) {
                     runs[Key(n, threads)][name].push_back(value);

@@ -1,5 +1,6 @@
 #include "DesignSceneRun.h"
 
+#include "BenchmarkProgram.h"
 #include "BenchmarkSpread.h"
 #include "MesaRenderer.h"
 #include "TiledDesign.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr std::uint16_t ExitCommand = 1108;
 constexpr std::uint16_t View3DCommand = 1307;
 constexpr int FrameRounds = 9;
 
@@ -43,44 +43,6 @@ using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A line of /proc/self/status in MiB: VmRSS (now) or VmHWM (the peak).
-double StatusMiB(const std::string& field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::atof(line.c_str() + field.size() + 1) / 1024.0;
-    return 0;
-}
-
-// The program as main starts it, with `step` run once it waits for its user; the program then ends.
-void RunProgram(const std::function<void()>& step)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("verdalis-bench-program-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nNoSplash=TRUE\nQuickstart=No Show\n";
-    setenv("VERDALIS_INI", (folder / "ZEL.INI").string().c_str(), 1);
-    GuiScript::SetTestMode(true);
-    GuiScript::SetUnscriptedHandler([](const std::string&) {});
-    RegisterProgramParts();
-    Timer tick;
-    tick.SetTimeout(50);
-    tick.SetTimeoutHdl([&](Timer&) {
-        step();
-        if (auto* top = dynamic_cast<TopView*>(TheTopView))
-            top->SetModified(false);
-        if (TheMenuBar != nullptr)
-            GuiScript::SendMenuChoice(*TheMenuBar, ExitCommand);
-    });
-    tick.Start();
-    TheApp.Main({});
-    std::filesystem::remove_all(folder);
 }
 
 void Draw(r3d::Scene& scene, r3d::Camera& camera)

@@ -145,6 +145,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    // Both programs read the same install tree: this build's.
+    setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
     const int rounds = ListOf("VERDALIS_BENCH_ROUNDS", {3}).front();
     std::vector<Job> jobs;
     for (int n : ListOf("VERDALIS_BENCH_SIZES", {1000, 10000, 100000}))

@@ -5,12 +5,13 @@
 #include "FileDialog.h"
 #include "GuiScript.h"
 #include "Window.h"
+#include "native/AtomicFileDevice.h"
 #include "native/DeviceImpl.h"
+#include "native/PdfForms.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
-#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -27,12 +28,14 @@ struct Printer::PrinterImpl
     std::string printFile;
     // The file the last PDF job wrote, which the set-up offers while none is chosen.
     std::string lastFile;
-    // A PDF job is drawn into memory and goes to its file through the atomic writer at its end, so
-    // that a full disk is known and the old file stays whole until the whole document is written.
+    // A PDF job goes into the atomic writer's temporary file as it is drawn, so that its memory does
+    // not grow with its pages; a full disk is known at the end, and the old file stays whole unless
+    // the whole document reached the disk.
     std::unique_ptr<AtomicFileWriter> output;
-    QByteArray document;
-    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<AtomicFileDevice> device;
     std::unique_ptr<QPdfWriter> writer;
+    // The pictures the document holds once and places by reference.
+    std::unique_ptr<PdfForms> forms;
     bool pdf = true;
     bool active = false; // a job runs: the painter may draw
 
@@ -44,9 +47,9 @@ struct Printer::PrinterImpl
     }
     void EndDocument()
     {
+        forms.reset();
         writer.reset();
-        buffer.reset();
-        document.clear();
+        device.reset();
     }
 };
 
@@ -58,6 +61,7 @@ public:
     explicit PrinterBackend(Printer::PrinterImpl* p) : mP(p) {}
     QPaintDevice* Target() override { return mP->Target(); }
     bool IsPrinter() const override { return true; }
+    PdfForms* Forms() override { return mP->active ? mP->forms.get() : nullptr; }
     QSize OutputSizePixel() const override
     {
         const int res = mP->printer->resolution();
@@ -199,9 +203,9 @@ bool Printer::StartJob(const std::string& jobName)
         }
         mPrinter->output = std::move(output);
         mPrinter->lastFile = file;
-        mPrinter->buffer = std::make_unique<QBuffer>(&mPrinter->document);
-        mPrinter->buffer->open(QIODevice::WriteOnly);
-        mPrinter->writer = std::make_unique<QPdfWriter>(mPrinter->buffer.get());
+        mPrinter->device = std::make_unique<AtomicFileDevice>(*mPrinter->output);
+        mPrinter->writer = std::make_unique<QPdfWriter>(mPrinter->device.get());
+        mPrinter->forms = std::make_unique<PdfForms>();
         QPdfWriter& w = *mPrinter->writer;
         w.setResolution(p.resolution());
         w.setPageLayout(p.pageLayout());
@@ -238,6 +242,8 @@ bool Printer::StartPage()
     }
     ++mPage;
     mPageOpen = true;
+    if (mPrinter->forms)
+        mPrinter->forms->NewPage();
     if (mPageHdl)
         native::Guard([&] { mPageHdl(*this); });
     return true;
@@ -261,12 +267,11 @@ bool Printer::EndJob()
     impl.End();
     if (std::unique_ptr<AtomicFileWriter> output = std::move(mPrinter->output)) {
         // The whole document, or nothing: the old file stays unless every byte reached the disk.
+        mPrinter->EndDocument();
         if (ok) {
-            output->Write(std::string_view(mPrinter->document.constData(), std::size_t(mPrinter->document.size())));
             ok = output->Commit(); // also the one that says why a failed write failed
             mJobError = output->Error();
         }
-        mPrinter->EndDocument();
     } else {
         ok = ok && mPrinter->printer->printerState() != QPrinter::Error;
     }

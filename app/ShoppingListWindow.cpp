@@ -225,7 +225,7 @@ void ShoppingListWindow::PrintList()
         mPrintout = &printout;
         printer->SetStartPrintHdl([this](Printer&) {
             mProgressWindow = std::make_unique<PrintProgressWindow>(this);
-            mProgressWindow->Show();
+            mProgressWindow->Start();
         });
         printer->SetPrintPageHdl([this](Printer&) {
             if (mProgressWindow != nullptr && mPrintout != nullptr)

@@ -258,7 +258,7 @@ void TopView::PrintScaled(Printer& printer)
 void TopView::OnPrintStart(Printer&)
 {
     mPrintProgress = std::make_unique<PrintProgressWindow>(this);
-    mPrintProgress->Show();
+    mPrintProgress->Start();
 }
 
 void TopView::OnPrintPage(Printer&)

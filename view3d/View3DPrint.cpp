@@ -60,7 +60,7 @@ std::string View3DPrintHeader()
 void View3D::PrintStarted()
 {
     mPrintProgress = std::make_unique<PrintProgressWindow>(this);
-    mPrintProgress->Show();
+    mPrintProgress->Start();
 }
 
 void View3D::PrintEnded()

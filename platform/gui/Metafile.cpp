@@ -454,26 +454,35 @@ bool PlaceAsForm(const std::vector<MetaAction>& actions, const MapMode& pref, Ou
     key.fill = d.state.fill;
     int form = forms->Find(key);
     if (form == 0) {
-        const bool clipOn = d.state.clipOn;
-        QRect* outer = d.gathered;
+        struct KeptClip
+        {
+            OutputDevice::Impl& d;
+            const bool clipOn = d.state.clipOn;
+            QRect* const outer = d.gathered;
+            ~KeptClip()
+            {
+                d.gathered = outer;
+                d.state.clipOn = clipOn;
+                d.Invalidate();
+            }
+        } kept{d};
         d.state.clipOn = false;
         d.Invalidate();
         form = forms->Make(key, *p, [&] {
             QRect touched;
             d.gathered = &touched;
             PlayActionsAt(actions, pref, device, QPointF(0, 0), factor);
-            d.gathered = outer;
+            d.gathered = kept.outer;
             // The pixels told are those of the figures' outlines; the thinnest pen of paper draws a
             // screen pixel wide about them, and a mitred corner reaches out as far again.
             const int reach = int(std::ceil(2.0 * d.paperScale));
             return touched.isEmpty() ? QRectF() : QRectF(touched.adjusted(-reach, -reach, reach, reach));
         });
-        d.state.clipOn = clipOn;
-        d.Invalidate();
-        p = d.Begin();
-        if (form == 0 || !p)
-            return false;
     }
+    // The device's own state again, clip and all, where the form is placed.
+    p = d.Begin();
+    if (form == 0 || !p)
+        return false;
     forms->Place(*p, form, QPointF(at.X(), at.Y()));
     return true;
 }

@@ -73,11 +73,12 @@ QIODevice* PageDeviceOf(QPdfEnginePrivate& d)
 }
 
 // The engine takes over the painter's pending state (pen, brush, transform, clip) as it does before a
-// drawing, so that what it believes the page holds is what the page holds: an empty path draws
-// nothing.
+// drawing, so that what it believes the page holds is what the page holds, and draws nothing.
 void FlushPainterState(QPainter& painter)
 {
-    painter.drawPath(QPainterPath());
+    QPaintEngine* engine = painter.paintEngine();
+    engine->syncState();
+    engine->clearDirty(QPaintEngine::AllDirty);
 }
 
 std::string PdfNumber(double v)

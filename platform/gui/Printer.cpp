@@ -21,6 +21,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <cerrno>
+#include <cstring>
+
 struct Printer::PrinterImpl
 {
     std::unique_ptr<QPrinter> printer;
@@ -289,8 +292,12 @@ void Printer::AbortJob()
     if (!mPrinter->writer)
         mPrinter->printer->abort();
     GetImpl().End();
-    mPrinter->output.reset();
+    // A job given up half way may have left drawing states pushed: the next job starts from the
+    // state this one started from.
+    while (!GetImpl().stack.empty())
+        Pop();
     mPrinter->EndDocument();
+    mPrinter->output.reset();
     mPrinter->active = false;
     mJobActive = false;
     mPageOpen = false;
@@ -428,4 +435,9 @@ void TellJobNotStarted(Window* owner, const Printer* printer)
 void TellJobFailed(Window* owner, const Printer* printer)
 {
     ErrorBox(owner, WB_OK, WithReason("Print Error.\nPrint job terminated.\n", printer)).Execute();
+}
+
+void TellJobOutOfMemory(Window* owner)
+{
+    ErrorBox(owner, WB_OK, std::string("Print Error.\nPrint job terminated.\n") + std::strerror(ENOMEM)).Execute();
 }

@@ -4,6 +4,7 @@
 #include "PlantEntryIssue.h"
 #include "PlantFactChecks.h"
 #include "PlantNameMatch.h"
+#include "PlantSourceChecks.h"
 #include "PlantTextureStems.h"
 #include "PlantWords.h"
 
@@ -190,6 +191,7 @@ void PlantSetValidator::Check(const std::vector<PlantEntry>& plants, const std::
 
     CheckCommonNamesOnce(plants, issues);
     PlantAgreementChecks::Check(plants, issues);
+    PlantSourceChecks::CheckSpeciesNamed(plants, issues);
     CheckNotesOnce(plants, issues);
     if (allRowsRead) {
         CheckMustHaves(plants, mustHaves, issues);

@@ -7,6 +7,7 @@
 #include "CautionHazards.h"
 #include "FoodPlants.h"
 #include "GenusBloomSeasons.h"
+#include "GenusCautionExceptions.h"
 #include "GenusFoliage.h"
 #include "GymnospermGenera.h"
 #include "KindConflicts.h"
@@ -239,12 +240,25 @@ TEST_F(PlantReviewRules, APlantEnteredTwiceUnderAnotherSpellingIsRefused) {
            {{"Index", "7999"}, {"Variety", "Knock Out"}, {"Common Name", "Knock Out Shrub Rose"},
             {"Note", "A shrub rose that flowers from spring to frost. It shrugs off black spot."}}}},
          "Variety", {"Rosa 'Knock Out' is the plant given at", "as Rosa 'Radrazz', under its other name"}},
+        {"a cultivar with d' for de", {},
+         {{"garden.tsv", "5005",
+           {{"Index", "5997"}, {"Variety", "Stella d'Oro"}, {"Common Name", "Golden Reblooming Daylily"},
+            {"Note", "The same daylily once more, under the spelling it is sold by. It flowers all summer."}}}},
+         "Genus", {"the plant Hemerocallis 'Stella d'Oro' is given already at", "as Hemerocallis 'Stella de Oro'"}},
         {"an arborvitae under its synonym", {},
          {{"shrubs.tsv", "3168",
            {{"Index", "4999"}, {"Variety", "Emerald Green"}, {"Common Name", "Emerald Arborvitae"},
             {"Note", "A narrow arborvitae for hedges and screens. It keeps its bright colour through the coldest winters."}}}},
          "Variety", {"Thuja occidentalis 'Emerald Green' is the plant given at", "under its other name"}},
     });
+    // Case, punctuation, spacing and the "de" shortened to "d'" make no other name; "de" inside a word
+    // stays.
+    const std::pair<const char*, const char*> alike[] = {
+        {"Stella d'Oro", "Stella de Oro"}, {"Stella d\xE2\x80\x99Oro", "STELLA DE ORO"}, {"Goldsturm", "Gold Sturm"},
+        {"Nellie R. Stevens", "nellie-r-stevens"}};
+    for (const auto& [a, b] : alike)
+        EXPECT_EQ(PlantAgreementChecks::SpellingKey(a), PlantAgreementChecks::SpellingKey(b)) << a << " / " << b;
+    EXPECT_NE(PlantAgreementChecks::SpellingKey("Delight"), PlantAgreementChecks::SpellingKey("D Light"));
 }
 
 // fails if a vegetable, an herb, a fruit or a kitchen herb grown as a shrub or ground cover is built
@@ -271,7 +285,25 @@ TEST_F(PlantReviewRules, ACautionOfTheGenusIsOnEveryPlant) {
          "Disclaimer", {"no caution, while Prunus", "of the same genus at"}},
         {"a rose of Sharon cultivar without its species' caution", {{"shrubs.tsv", "3248", "Disclaimer", ""}}, {},
          "Disclaimer", {"no caution, while Hibiscus syriacus of the same species at"}},
+        {"a hybrid tea rose without the roses' prickles", {{"garden.tsv", "5111", "Disclaimer", ""}}, {}, "Disclaimer",
+         {"no caution, while Rosa '", "warns: \"The canes bear prickles; wear gloves when pruning.\""}},
     });
+    // Exceptions name species, a species' cultivars, or cultivars of no named species.
+    using Scope = GenusCautionExceptions::Scope;
+    struct Excepted {
+        const char* genus;
+        const char* species;
+        const char* variety;
+        Scope scope;
+    };
+    const Excepted excepted[] = {
+        {"Rosa", "", "Zephirine Drouhin", Scope::Plant},  {"Rosa", "", "Peace", Scope::Genus},
+        {"Rosa", "rugosa", "", Scope::Species},           {"Capsicum", "annuum", "Cayenne", Scope::Plant},
+        {"Capsicum", "annuum", "California Wonder", Scope::Genus}, {"Quercus", "alba", "", Scope::Genus},
+    };
+    for (const Excepted& e : excepted)
+        EXPECT_EQ(GenusCautionExceptions::CautionScope(e.genus, e.species, e.variety), e.scope)
+            << e.genus << " " << e.species << " '" << e.variety << "'";
 }
 
 // fails if a search or query page, a home page, a genus page or a second page of one site counts as
@@ -293,6 +325,19 @@ TEST_F(PlantReviewRules, ReferencePagesAreAboutThePlantAndEachOfItsOwnSite) {
          {{"trees.tsv", "1000", "Sources",
            "https://extension.example.edu/acer-rubrum ; https://www.example.edu/red-maple" + other}},
          {}, "Sources", {"\"https://www.example.edu/red-maple\" is on example.edu as \"https://extension.example.edu/acer-rubrum\" is"}},
+        {"a red oak's page cited for a white oak",
+         {{"trees.tsv", "1016", "Sources", "https://trees.example.edu/quercus-rubra ; https://garden.example.org/quercus-alba"}},
+         {}, "Sources",
+         {"\"https://trees.example.edu/quercus-rubra\" is a page about Quercus rubra, another species of the genus, "
+          "not about Quercus alba"}},
+        {"a tag's posts", {{"trees.tsv", "1000", "Sources", "https://blog.example.net/tag/red-maple/" + other}}, {},
+         "Sources", {"tag/red-maple/\" is a listing of a tag, a category or the posts of a month"}},
+        {"a shop's category", {{"trees.tsv", "1000", "Sources", "https://shop.example.com/product-category/maples" + other}},
+         {}, "Sources", {"is a listing of a tag, a category"}},
+        {"a month's posts", {{"trees.tsv", "1000", "Sources", "https://blog.example.net/2016/04/" + other}}, {}, "Sources",
+         {"2016/04/\" is a listing"}},
+        {"a day's posts", {{"trees.tsv", "1000", "Sources", "https://blog.example.net/2015/04/08/index.html" + other}}, {},
+         "Sources", {"2015/04/08/index.html\" is a listing"}},
         {"two pages of one society under org.uk",
          {{"trees.tsv", "1000", "Sources", "https://www.rhs.org.uk/plants/1 ; https://apps.rhs.org.uk/acer-rubrum" + other}},
          {}, "Sources", {"is on rhs.org.uk as"}},
@@ -300,6 +345,36 @@ TEST_F(PlantReviewRules, ReferencePagesAreAboutThePlantAndEachOfItsOwnSite) {
     EXPECT_EQ(PlantSourceChecks::SiteOf("https://ssl.acesag.auburn.edu/projects/plants/x"), "auburn.edu");
     EXPECT_EQ(PlantSourceChecks::SiteOf("https://plantdatabase.kpu.ca/PlantPrint/scae"), "kpu.ca");
     EXPECT_EQ(PlantSourceChecks::SiteOf("http://localhost.example/p"), "localhost.example");
+    for (const char* page : {"https://blog.example.org/2016/04/red-maple.html", "https://www.example.org/plants/1998/",
+                             "https://www.example.org/archive/20060503/acer-rubrum", "https://www.example.org/tag/"})
+        EXPECT_FALSE(PlantSourceChecks::IsListingPage(page)) << page;
+
+    // The species an address names after the genus, among those of the genus the encyclopedia holds.
+    struct Named {
+        const char* genus;
+        const char* species;
+        const char* address;
+        const char* other;  // the other species named, or "" for a page about the plant
+    };
+    const std::vector<std::string> oaks = {"alba", "rubra", "palustris", "bimundorum"};
+    const Named named[] = {
+        {"Quercus", "alba", "https://x.example.org/plants/quercus/rubra", "rubra"},
+        {"Quercus", "alba", "https://x.example.org/Quercus%20palustris.html", "palustris"},
+        {"Quercus", "alba", "https://x.example.org/quercus-alba-white-oak", ""},
+        {"Quercus", "alba", "https://x.example.org/quercus-velutina", ""},  // a species the encyclopedia lacks
+        {"Quercus", "alba", "https://x.example.org/rubra-oak", ""},          // no genus before it
+        {"Quercus", "x bimundorum", "https://x.example.org/quercus-alba", ""},  // a hybrid's parent
+        {"Quercus", "albba", "https://x.example.org/quercus-alba", ""},      // its own name, misspelt
+        {"Salix", "matsudana", "https://x.example.org/salix_babylonica_tortuosa", ""},  // its other name
+    };
+    for (const Named& n : named) {
+        PlantEntry p;
+        p.genus = n.genus;
+        p.species = n.species;
+        const std::vector<std::string> epithets =
+            p.genus == "Salix" ? std::vector<std::string>{"babylonica", "matsudana"} : oaks;
+        EXPECT_EQ(PlantSourceChecks::OtherSpeciesNamed(n.address, p, epithets), n.other) << n.species << " " << n.address;
+    }
 }
 
 // fails if "Garden origin" may stand for a wild species, or a cultivar may give another range than
@@ -328,6 +403,8 @@ TEST_F(PlantReviewRules, PlantsAtTheLimitsPass) {
     set.Set("trees.tsv", "1095", "Zones", "8-11");  // the Mexican fan palm at its coldest
     set.Set("trees.tsv", "1096", "Zones", "7-11");  // the California fan palm at its coldest
     set.Set("trees.tsv", "1016", "Mature Age", "14"); // a white oak at 5 ft a year
+    set.Set("trees.tsv", "1130", "Sources",  // a hybrid oak on a page of a parent
+            set.Get("trees.tsv", "1130", "Sources") + " ; https://trees.example.edu/quercus-alba");
     set.Set("trees.tsv", "1000", "Sources",
             "https://www.missouribotanicalgarden.org/PlantFinder/PlantFinderDetails.aspx?taxonid=1 ; "
             "https://arboradvisor.com/search-trees/red-maple/ ; https://plants.example.edu/research/acer-rubrum ; "
@@ -343,8 +420,11 @@ TEST_F(PlantReviewRules, PlantsAtTheLimitsPass) {
 // fails if a fact a reviewer found wrong comes back: the muscadine's height on a full arbor, the ice
 // plant found wild in the Eastern Cape, the hosta hardy to zone 3, the kitchen thyme marked Edible, the
 // tomatillo's poisonous leaves, the fiddleheads eaten raw, the Vine Hill manzanita's species and range,
-// the Autumn Blaze maple's zones, and the hazards of maples, beans, morning glories, grapes, hot peppers,
-// pipevine, oaks and spiny cacti
+// the Autumn Blaze maple's zones, the hazards of maples, beans, morning glories, grapes, hot peppers,
+// pipevine, oaks and spiny cacti, the autumn crocus's European range, the dwarf cryptomeria's zones, the
+// Mexican fence post's spread, and the hazards of hostas, ginkgos, avocados, sweetshrub, sneezeweed,
+// roses, raspberries, citrus, palms, chestnuts, honeysuckles, hops, jade plants, Virginia creeper and
+// wisteria
 TEST(PlantReviewedFacts, CorrectedFactsStay) {
     const SourceSet whole = SourceSet::WholeEncyclopedia();
     struct Fact {
@@ -376,6 +456,25 @@ TEST(PlantReviewedFacts, CorrectedFactsStay) {
         {"cacti.tsv", "9005", "Disclaimer", "spines"},
         {"trees.tsv", "1016", "Disclaimer", "cattle"},
         {"cacti.tsv", "9005", "Features", "Edible"},
+        {"garden.tsv", "5198", "Native Range", "Europe, except the far north"},
+        {"shrubs.tsv", "3133", "Zones", "6-8"},
+        {"cacti.tsv", "9026", "Mature Width", "6"},
+        {"garden.tsv", "5003", "Disclaimer", "dogs, cats and horses"},
+        {"trees.tsv", "1081", "Disclaimer", "skin rashes"},
+        {"trees.tsv", "1082", "Disclaimer", "male clone that bears no seeds"},
+        {"trees.tsv", "1143", "Disclaimer", "persin"},
+        {"shrubs.tsv", "3102", "Disclaimer", "seeds are poisonous"},
+        {"garden.tsv", "5041", "Disclaimer", "livestock"},
+        {"garden.tsv", "5111", "Disclaimer", "prickles"},
+        {"shrubs.tsv", "3173", "Disclaimer", "prickles"},
+        {"trees.tsv", "1190", "Disclaimer", "thorns"},
+        {"trees.tsv", "1106", "Disclaimer", "sharp teeth"},
+        {"trees.tsv", "1124", "Disclaimer", "burs"},
+        {"vines.tsv", "8509", "Disclaimer", "berries are mildly poisonous"},
+        {"vines.tsv", "8528", "Disclaimer", "dogs"},
+        {"cacti.tsv", "9016", "Disclaimer", "dogs and cats"},
+        {"vines.tsv", "8513", "Disclaimer", "berries"},
+        {"vines.tsv", "8508", "Disclaimer", "seeds and pods"},
     };
     for (const Fact& f : facts)
         EXPECT_NE(whole.Get(f.file, f.key, f.column).find(f.value), std::string::npos)

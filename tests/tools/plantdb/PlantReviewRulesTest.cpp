@@ -3,18 +3,23 @@
 // year, zones out of order or too cold for a tender genus, a conifer's foliage or a gymnosperm's
 // flowers, one plant entered twice under another spelling, a food plant not marked Edible, a
 // genus's caution missing on one of its plants, reference pages that are not about the plant or
-// share a site, and native ranges a cultivar does not share with its species.
+// share a site, native ranges a cultivar does not share with its species, and native ranges and zones
+// that leave the parts of the world and the zones of the plant's genus.
 #include "CautionHazards.h"
 #include "FoodPlants.h"
+#include "GenusRange.h"
 #include "GenusBloomSeasons.h"
 #include "GenusCautionExceptions.h"
 #include "GenusFoliage.h"
 #include "GymnospermGenera.h"
 #include "KindConflicts.h"
+#include "NativeRangePlaces.h"
 #include "PlantAgreementChecks.h"
 #include "PlantSourceChecks.h"
 #include "PlantSourceIssue.h"
+#include "PlantSourceReader.h"
 #include "PlantSourceSet.h"
+#include "PlantSourceTable.h"
 #include "PlantWords.h"
 #include "TenderGenera.h"
 
@@ -184,6 +189,7 @@ TEST_F(PlantReviewRules, ConifersKeepTheirGenusFoliageAndNoGymnospermFlowers) {
     // A larch, a genus no row holds today, entered as evergreen.
     SourceSet set = SourceSet::WholeEncyclopedia();
     set.Lines("genera-trees.tsv").push_back("Larix\tLarches: conifers that turn gold and drop their needles in autumn. They want sun.");
+    set.Lines("genus-ranges.tsv").push_back("Larix\tEurope, Asia, North America\t2-8\t");
     const int line = AppendCopy(set, {"trees.tsv", "1059", {{"Index", "1998"}, {"Genus", "Larix"}, {"Species", "decidua"},
                                                             {"Common Name", "European Larch"},
                                                             {"Native Range", "Mountains of central Europe"},
@@ -393,6 +399,92 @@ TEST_F(PlantReviewRules, ACultivarSharesItsSpeciesNativeRange) {
     EXPECT_EQ(PlantAgreementChecks::SpellingKey("mugo var. pumilio"), PlantAgreementChecks::SpellingKey("Mugo Pumilio"));
 }
 
+// fails if a native range may lie where the plant's genus grows nowhere wild, or zones may leave those
+// the genus's plants are grown in
+TEST_F(PlantReviewRules, RangesAndZonesStayWithinTheGenus) {
+    ExpectRefused({
+        {"a white oak native to southern Africa", {{"trees.tsv", "1016", "Native Range", "Southern Africa"}}, {},
+         "Native Range",
+         {"\"Southern Africa\" lies in Africa south of the Sahara, where Quercus does not grow wild (it grows wild in "
+          "Europe, North Africa, Asia, North America, South America, ", "genus-ranges.tsv:"}},
+        {"a yellowwood of both Americas", {{"trees.tsv", "1149", "Native Range", "Central and South America"}}, {},
+         "Native Range", {"\"Central and South America\" lies in South America, where Cladrastis does not grow wild"}},
+        {"a range that names no place", {{"trees.tsv", "1016", "Native Range", "Atlantis"}}, {}, "Native Range",
+         {"\"Atlantis\" names no continent, country or region the range check knows"}},
+        {"a Norway spruce zoned for the tropics alone", {{"trees.tsv", "1058", "Zones", "10-11"}}, {}, "Zones",
+         {"zones 10-11 leave 2-8, the zones the plants of Picea are grown in",
+          "no plant of the genus is hardy colder or grown warmer than those"}},
+        {"a southern magnolia hardy to zone 2", {{"trees.tsv", "1035", "Zones", "2-9"}}, {}, "Zones",
+         {"zones 2-9 leave 4-10, the zones the plants of Magnolia are grown in"}},
+    });
+
+    const SourceSet whole = SourceSet::WholeEncyclopedia();
+    {  // a genus without its row
+        SourceSet set = whole;
+        std::vector<std::string>& rows = set.Lines("genus-ranges.tsv");
+        const auto cladrastis = [](const std::string& l) { return l.rfind("Cladrastis\t", 0) == 0; };
+        rows.erase(std::remove_if(rows.begin(), rows.end(), cladrastis), rows.end());
+        std::vector<PlantSourceIssue> issues;
+        EXPECT_FALSE(Build(set, issues));
+        ASSERT_EQ(PlantSourceIssue::Faults(issues), 1u) << AllText(issues);
+        EXPECT_EQ(fs::path(issues[0].file).filename(), "trees.tsv");
+        EXPECT_EQ(issues[0].columnName, "Genus");
+        EXPECT_NE(issues[0].message.find("the genus Cladrastis has no row in"), std::string::npos) << AllText(issues);
+    }
+    {  // a part of the world the table does not know, and a row no plant uses
+        SourceSet set = whole;
+        set.Lines("genus-ranges.tsv").push_back("Larix\tEurope, Asia, North America\t1-7\t");
+        std::vector<PlantSourceIssue> issues;
+        EXPECT_TRUE(Build(set, issues)) << AllText(issues);
+        EXPECT_NE(AllText(issues).find("no plant is of the genus Larix, so its row checks nothing"), std::string::npos)
+            << AllText(issues);
+        set.Lines("genus-ranges.tsv").back() = "Larix\tEurope, Antarctica\t1-7\t";
+        EXPECT_FALSE(Build(set, issues));
+        ASSERT_EQ(PlantSourceIssue::Faults(issues), 1u) << AllText(issues);
+        const auto fault = std::find_if(issues.begin(), issues.end(), [](const PlantSourceIssue& i) { return !i.warning; });
+        EXPECT_EQ(fs::path(fault->file).filename(), "genus-ranges.tsv");
+        EXPECT_EQ(fault->columnName, "Grows Wild In");
+        EXPECT_NE(fault->message.find("unknown word \"Antarctica\""), std::string::npos) << AllText(issues);
+    }
+
+    // The places of a range, the longest names first; what follows a ";" is not where it grows wild.
+    struct Range {
+        const char* text;
+        std::vector<const char*> places;
+    };
+    const Range ranges[] = {
+        {"Western Cape, South Africa", {"Western Cape", "South Africa"}},
+        {"Japan, Korea and China", {"Japan", "Korea", "China"}},
+        {"Central and South America", {"Central and South America"}},
+        {"Eastern North America; naturalised in Europe", {"North America"}},
+        {"Garden origin; raised in France", {}},
+    };
+    for (const Range& r : ranges) {
+        std::vector<std::string> got;
+        for (const NativeRangePlaces::Place* place : NativeRangePlaces::Named(r.text))
+            got.push_back(place->name);
+        std::sort(got.begin(), got.end());
+        std::vector<std::string> want(r.places.begin(), r.places.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << r.text;
+    }
+
+    // fails if the genus table makes a tender genus hardier than the tender plants' table does
+    PlantSourceTable table;
+    std::vector<PlantSourceIssue> issues;
+    ASSERT_TRUE(table.Read((fs::path(VERDALIS_SOURCE_DIR) / "data/plants/genus-ranges.tsv").string(), issues));
+    std::vector<GenusRange> genera;
+    PlantSourceReader::ReadGenusRanges(table, genera, issues);
+    EXPECT_EQ(PlantSourceIssue::Faults(issues), 0u) << AllText(issues);
+    EXPECT_GT(genera.size(), 400u);
+    for (const GenusRange& g : genera) {
+        const TenderGenera::Genus* tender = TenderGenera::Find(g.genus);
+        if (tender && !tender->species) {
+            EXPECT_EQ(g.zones & ((1u << (tender->coldestZone - 1)) - 1), 0u) << g.genus;
+        }
+    }
+}
+
 // The rules stop where real plants are: the tallest annuals and vines, the hardiest palms, the
 // genera whose cautions belong to one species, hybrids of garden origin, and addresses that only
 // look like searches or genus pages.
@@ -403,6 +495,7 @@ TEST_F(PlantReviewRules, PlantsAtTheLimitsPass) {
     set.Set("trees.tsv", "1095", "Zones", "8-11");  // the Mexican fan palm at its coldest
     set.Set("trees.tsv", "1096", "Zones", "7-11");  // the California fan palm at its coldest
     set.Set("trees.tsv", "1016", "Mature Age", "14"); // a white oak at 5 ft a year
+    set.Set("trees.tsv", "1016", "Native Range", "Eastern and central North America; planted in southern Africa");
     set.Set("trees.tsv", "1130", "Sources",  // a hybrid oak on a page of a parent
             set.Get("trees.tsv", "1130", "Sources") + " ; https://trees.example.edu/quercus-alba");
     set.Set("trees.tsv", "1000", "Sources",

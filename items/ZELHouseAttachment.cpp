@@ -86,6 +86,8 @@ ZELHouseAttachment::ZELHouseAttachment(const ZELHouseAttachment& other, ZELHouse
 {
 }
 
+void ZELHouseAttachment::FollowHouseHeight() {}
+
 ZELHouseAttachment::~ZELHouseAttachment()
 {
     if (mHouse != nullptr)

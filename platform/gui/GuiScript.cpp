@@ -335,6 +335,17 @@ void GuiScript::SendKey(Window& window, const KeyCode& key, char character)
     QCoreApplication::sendEvent(w, &e);
 }
 
+std::string GuiScript::ShownTitle(const Window& window)
+{
+    const QWidget* frame = window.GetWindowImpl().frame;
+    return frame != nullptr ? frame->window()->windowTitle().toStdString() : std::string();
+}
+
+std::string GuiScript::ShownText(const std::string& text)
+{
+    return native::ToQt(text).toStdString();
+}
+
 void GuiScript::SendClick(Window& window)
 {
     const Size size = window.GetSizePixel();

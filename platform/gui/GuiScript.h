@@ -145,6 +145,11 @@ public:
     // The item's check mark as the toolkit shows it in the open menu.
     static bool IsMenuItemMarked(Menu& menu, uint16_t id);
 
+    // What the user reads, in UTF-8: the title the window system shows for a top-level window, and
+    // a program text as a box, a control or a page shows it.
+    static std::string ShownTitle(const Window& window);
+    static std::string ShownText(const std::string& text);
+
     // For the layer's own use.
     static bool TakeMessageBoxAnswer(short& answer);
     static void RecordMessageBox(MessageBoxRecord record);

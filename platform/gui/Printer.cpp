@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "FileDialog.h"
 #include "GuiScript.h"
+#include "ProgramText.h"
 #include "Window.h"
 #include "native/DeviceImpl.h"
 #include "native/QtText.h"
@@ -404,12 +405,12 @@ Point Printer::GetPageOffsetPixel() const
 
 namespace {
 
-// The message, and under it why, where the printer knows.
+// The message, and under it why, where the printer knows: the system's words, naming the file.
 std::string WithReason(const std::string& message, const Printer* printer)
 {
     if (printer == nullptr || printer->GetJobError().empty())
         return message;
-    return message + (message.back() == '\n' ? "" : "\n") + printer->GetJobError();
+    return message + (message.back() == '\n' ? "" : "\n") + PathToProgramText(printer->GetJobError());
 }
 
 } // namespace

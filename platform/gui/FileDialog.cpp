@@ -198,6 +198,11 @@ void FileDialog::SetDocument(const std::string& path)
     Document() = path;
 }
 
+std::string FileDialog::StartFolder()
+{
+    return native::PathFromQt(StartOf(std::string()).folder);
+}
+
 void FileDialog::AddFilter(const std::string& name, const std::string& pattern)
 {
     mFilters.emplace_back(name, pattern);

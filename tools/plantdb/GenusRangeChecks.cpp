@@ -98,9 +98,7 @@ void GenusRangeChecks::Check(const std::vector<PlantEntry>& plants, const std::v
     for (const GenusRange& g : ranges) {
         if (used.count(g.genus))
             continue;
-        PlantSourceIssue issue{g.file, g.line, 1, "Genus",
-                               "no plant is of the genus " + g.genus + ", so its row checks nothing"};
-        issue.warning = true;
-        issues.push_back(std::move(issue));
+        issues.push_back({g.file, g.line, 1, "Genus", "no plant is of the genus " + g.genus + ", so its row checks nothing",
+                          /*warning=*/true});
     }
 }

@@ -2,7 +2,6 @@
 
 #include "PlantEntryIssue.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <string>

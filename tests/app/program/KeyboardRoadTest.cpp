@@ -247,29 +247,48 @@ TEST_F(KeyboardRoad, TheSlopeAnd3DViewsKeepTheirKeys)
 // of the Tab order, or if the order is not the layout's
 TEST_F(KeyboardRoad, TabStopsAtEachInputControlOfADialogInLayoutOrder)
 {
+    const auto Menu = [](std::uint16_t item) { return [item] { return Choose(item); }; };
     struct Case
     {
         const char* name;
         std::function<void()> place; // what the dialog is opened on
-        std::uint16_t command;
+        std::function<bool()> open;
         std::size_t stops;  // the controls that take input, shown and enabled, a radio group once
         std::size_t inCode; // of them, made by the dialog in code rather than from its layout
     };
     const Case cases[] = {
-        {"Landscape Size", [] {}, 1404, 4, 0},
-        {"Grid Spacing", [] {}, 1406, 5, 0},
-        {"Plant Selector", [] {}, 1908, 26, 0},
-        {"Shopping List", [] { Drag(1728, {10, 10}, {30, 25}); }, 1313, 8, 1},
-        {"Shadow Caster", [] {}, 2001, 8, 0},
-        {"Growth Over Time", [] {}, 2002, 3, 0},
-        {"Texture Cache", [] {}, 1409, 6, 0},
-        {"Add My Own Plant", [] {}, 2003, 23, 0},
-        {"Print", [] {}, 1106, 5, 0},
-        {"Plant Inspector", [] { Drag(1715, {30, 30}, {30, 30}); }, 1208, 15, 0},
-        {"Garden Wall Inspector", [] { Drag(1769, {10, 10}, {40, 10}); }, 1208, 10, 0},
-        {"Patio Inspector", [] { Drag(1728, {10, 10}, {30, 25}); }, 1208, 8, 0},
-        {"House Inspector", [] { Drag(1874, {40, 40}, {70, 60}); }, 1208, 11, 0},
-        {"Sprinkler Inspector", [] { Drag(1758, {30, 30}, {30, 30}); }, 1208, 9, 0},
+        {"Landscape Size", [] {}, Menu(1404), 4, 0},
+        {"Grid Spacing", [] {}, Menu(1406), 5, 0},
+        {"Plant Selector", [] {}, Menu(1908), 26, 0},
+        {"Shopping List", [] { Drag(1728, {10, 10}, {30, 25}); }, Menu(1313), 8, 1},
+        {"Shadow Caster", [] {}, Menu(2001), 8, 0},
+        {"Growth Over Time", [] {}, Menu(2002), 3, 0},
+        {"Texture Cache", [] {}, Menu(1409), 6, 0},
+        {"Add My Own Plant", [] {}, Menu(2003), 23, 0},
+        {"Print", [] {}, Menu(1106), 5, 0},
+        {"Plant Inspector", [] { Drag(1715, {30, 30}, {30, 30}); }, Menu(1208), 15, 0},
+        {"Garden Wall Inspector", [] { Drag(1769, {10, 10}, {40, 10}); }, Menu(1208), 10, 0},
+        {"Patio Inspector", [] { Drag(1728, {10, 10}, {30, 25}); }, Menu(1208), 8, 0},
+        {"House Inspector", [] { Drag(1874, {40, 40}, {70, 60}); }, Menu(1208), 11, 0},
+        {"Sprinkler Inspector", [] { Drag(1758, {30, 30}, {30, 30}); }, Menu(1208), 9, 0},
+        {"Notes", [] { Drag(1728, {10, 10}, {30, 25}); },
+         [] {
+             Press(dynamic_cast<SelectionBar&>(*TheSelectionBar).addNotesButton);
+             return true;
+         },
+         3, 0},
+        {"Add/Remove Shopping List", [] { Drag(1728, {10, 10}, {30, 25}); }, Menu(1210), 3, 0},
+        {"Planter Inspector", [] { Drag(1733, {30, 30}, {30, 30}); }, Menu(1208), 7, 0},
+        {"Deck Inspector", [] { Drag(1735, {10, 10}, {30, 25}); }, Menu(1208), 7, 0},
+        {"Pond Inspector", [] { Drag(1746, {10, 10}, {30, 25}); }, Menu(1208), 6, 0},
+        {"Print of the 3D view", [] {},
+         [] {
+             EXPECT_TRUE(Choose(1307));
+             const bool printed = Choose(1106);
+             EXPECT_TRUE(Choose(1306));
+             return printed;
+         },
+         4, 0},
     };
     EXPECT_TRUE(Run([&] {
         UseMainWindow();
@@ -325,7 +344,7 @@ TEST_F(KeyboardRoad, TabStopsAtEachInputControlOfADialogInLayoutOrder)
                 EXPECT_EQ(stops.size(), c.stops);
                 d.Hide();
             });
-            ASSERT_TRUE(Choose(c.command));
+            ASSERT_TRUE(c.open());
             EXPECT_TRUE(ran);
         }
     }));

@@ -59,15 +59,8 @@ void Type(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QTest::keyClick(focus, Qt::Key(key), mods);
 }
 
-class KeyFocus : public testing::Test
+class KeyFocus : public MenuResourceTest
 {
-protected:
-    void SetUp() override
-    {
-        ResourceRegistry::Clear();
-        ASSERT_TRUE(ResourceRegistry::RegisterText(ReadFixture("menu-with-checks-and-shortcuts.txt"), "menu"));
-    }
-    void TearDown() override { ResourceRegistry::Clear(); }
 };
 
 } // namespace

@@ -20,6 +20,12 @@
 #include <cstring>
 #include <deque>
 
+// Qt's own entry for the window system's shortcut step of a key press (the one its test library
+// uses): the shortcut override to the widget, then the shortcut map.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
 
 struct ScriptState
@@ -338,6 +344,11 @@ void GuiScript::SendKey(Window& window, const KeyCode& key, char character)
         return;
     const QKeyCombination combination = keys[0];
     const QString text = character ? native::ToQt(std::string(1, character)) : QString();
+    // In the window in use, the window system offers the key to the menus' shortcuts first, unless
+    // the widget overrides them; a shortcut taken ends the key there.
+    if (w->isActiveWindow() &&
+        qt_sendShortcutOverrideEvent(w, 0, combination.key(), combination.keyboardModifiers(), text))
+        return;
     QKeyEvent e(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
     QCoreApplication::sendEvent(w, &e);
 }

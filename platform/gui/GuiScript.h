@@ -113,7 +113,8 @@ public:
 
     // Input sent through the window system's path to a window, as the user would make it: the
     // window's handlers see it as they would a real press, with click counts, drag moves, modifiers,
-    // accelerators and balloon help.
+    // accelerators and balloon help; a key typed into the window in use goes to the menus' shortcuts
+    // first, as the window system offers it them, unless the control takes it.
     enum class MouseAction
     {
         Press,

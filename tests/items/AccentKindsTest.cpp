@@ -12,7 +12,6 @@
 #include "FurnitureKinds.h"
 #include "ModelOwner.h"
 #include "PictureAccentRows.h"
-#include "ResourceMessages.h"
 #include "ScopedEnv.h"
 #include "SymbolMetafile.h"
 #include "ZELAccentGrobj.h"
@@ -103,7 +102,6 @@ protected:
         TheSceneLink = nullptr;
         TheGroundSurface = nullptr;
         FreeSymbolMetafiles();
-        DiscardResourceMessages();
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler(nullptr);
     }

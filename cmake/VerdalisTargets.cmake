@@ -174,6 +174,7 @@ function(verdalis_test name)
   # load; the blocks belong to those plugins, whose leaks are suppressed anyway.
   set(ENV "TMPDIR=${VERDALIS_TEST_TMP};TEST_TMPDIR=${VERDALIS_TEST_TMP};QT_QPA_PLATFORM=offscreen;VERDALIS_INI=${CMAKE_CURRENT_BINARY_DIR}/${name}-no-such.ini;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   set(NAME ${name})
+  set(CASE_TIMEOUT ${ARG_TIMEOUT})
   math(EXPR TIMEOUT "${ARG_TIMEOUT} * ${VERDALIS_TEST_SHARD_SIZE}")
   set(SHARD_SIZE ${VERDALIS_TEST_SHARD_SIZE})
   configure_file(${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake.in @ONLY)

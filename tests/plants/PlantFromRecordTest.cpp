@@ -6,8 +6,8 @@
 #include "PlantKinds.h"
 #include "PlantTestRecords.h"
 #include "PlantWalks.h"
-#include "ScopedEnv.h"
 #include "SymbolMetafile.h"
+#include "TreeFolders.h"
 #include "ZELObjectList.h"
 #include "ZELPlantGrobj.h"
 
@@ -42,7 +42,7 @@ protected:
     }
     static std::vector<std::string> BoxTexts() { return GuiScript::MessageTexts(); }
 
-    ScopedEnv tree_{"VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR};
+    TreeFolders folders;
 };
 
 // fails if a new plant does not take the record's planting size, its resize limits, its price by

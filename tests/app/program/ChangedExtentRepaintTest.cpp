@@ -5,15 +5,14 @@
 // gone, also after a switch to the 3D view and back.
 #include "RunningProgram.h"
 
+#include "ChangePlantRoad.h"
+
 #include "Bitmap.h"
-#include "FindPlantsDialog.h"
 #include "ItemInspectorDialog.h"
 #include "KeyCode.h"
 #include "LandscapeSizeDialog.h"
 #include "ModelInspectorDialog.h"
 #include "PlantInspectorDialogBase.h"
-#include "PlantRecordInspector.h"
-#include "PlantResultsWindow.h"
 #include "ZELLandscape.h"
 
 #include <gtest/gtest.h>
@@ -23,28 +22,12 @@
 
 namespace {
 
+using programtest::ChangePlantByName;
 using programtest::RunningProgram;
 
 class ChangedExtentRepaint : public RunningProgram
 {
 protected:
-    // "Change Plant..." of the open inspector, the name typed into Find Plants, "Show Plant(s)" and
-    // the results window's "Select This Plant".
-    static void ChangePlant(ModalDialog& d, const std::string& typed)
-    {
-        auto& inspector = dynamic_cast<PlantRecordInspector&>(d);
-        GuiScript::AnswerDialog(0, [typed](ModalDialog& f) {
-            auto& find = dynamic_cast<FindPlantsDialog&>(f);
-            find.byNameButton.Click();
-            for (char c : typed)
-                GuiScript::SendKey(find.nameEdit, KeyCode(std::uint16_t(KEY_A + (c - 'a'))), c);
-            GuiScript::AnswerDialog(0, [](ModalDialog& results) {
-                dynamic_cast<PlantResultsWindow&>(results).okButton.Click();
-            });
-            find.okButton.Click();
-        });
-        inspector.changePlantButton.Click();
-    }
     // The text typed over the field's, as the user types it.
     static void Type(SpinField& field, const std::string& text)
     {
@@ -101,7 +84,7 @@ TEST_F(ChangedExtentRepaint, AChangedObjectShowsAsAFullRepaintShowsIt)
     // The plant the name brings is larger than the one the tool planted.
     const auto biggerPlant = [](const char* typed) {
         return [typed](ModalDialog& d) {
-            ChangePlant(d, typed);
+            ChangePlantByName(dynamic_cast<PlantRecordInspector&>(d), typed);
             dynamic_cast<PlantInspectorDialogBase&>(d).okButton.Click();
         };
     };

@@ -10,6 +10,7 @@
 #include "PlantColumns.h"
 #include "PlantFileText.h"
 #include "PlantNameMatch.h"
+#include "ProgramText.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
 
@@ -392,7 +393,7 @@ void ZELPlantDatabase::ShowFileFaults(const std::vector<std::string>& paths, con
 {
     for (std::size_t p = 0; p < faults.size(); ++p) {
         const FileFaults& f = faults[p];
-        const std::string& path = paths[p];
+        const std::string path = PathToProgramText(paths[p]);
         // One box a file, a sentence a fault, each naming the file.
         std::vector<std::string> told;
         if (!f.unreadable.empty())

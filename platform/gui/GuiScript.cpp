@@ -32,6 +32,7 @@ struct ScriptState
         bool ok;
         std::string path;
         std::function<void()> whileOpen;
+        bool typed = false;
     };
     std::deque<FileAnswer> fileAnswers;
     std::deque<std::pair<short, std::function<void(ModalDialog&)>>> dialogAnswers;
@@ -81,6 +82,11 @@ void GuiScript::AnswerFileDialog(const std::string& path, std::function<void()> 
 void GuiScript::CancelFileDialog()
 {
     State().fileAnswers.push_back({false, std::string(), {}});
+}
+
+void GuiScript::TypeIntoFileDialog(const std::string& typed)
+{
+    State().fileAnswers.push_back({true, typed, {}, true});
 }
 
 void GuiScript::AnswerDialog(short result, std::function<void(ModalDialog&)> action)
@@ -168,7 +174,7 @@ void GuiScript::RecordMessageBox(MessageBoxRecord record)
     State().messageBoxes.push_back(std::move(record));
 }
 
-bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen)
+bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen, bool& typed)
 {
     auto& q = State().fileAnswers;
     if (q.empty())
@@ -176,6 +182,7 @@ bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& w
     const bool ok = q.front().ok;
     path = q.front().path;
     whileOpen = std::move(q.front().whileOpen);
+    typed = q.front().typed;
     q.pop_front();
     if (!ok)
         path.clear();
@@ -343,6 +350,17 @@ void GuiScript::SendKey(Window& window, const KeyCode& key, char character)
     const QString text = character ? native::ToQt(std::string(1, character)) : QString();
     QKeyEvent e(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
     QCoreApplication::sendEvent(w, &e);
+}
+
+std::string GuiScript::ShownTitle(const Window& window)
+{
+    const QWidget* frame = window.GetWindowImpl().frame;
+    return frame != nullptr ? frame->window()->windowTitle().toStdString() : std::string();
+}
+
+std::string GuiScript::ShownText(const std::string& text)
+{
+    return native::ToQt(text).toStdString();
 }
 
 void GuiScript::SendClick(Window& window)

@@ -10,6 +10,7 @@
 #include "PlantColumns.h"
 #include "PlantFileText.h"
 #include "PlantNameMatch.h"
+#include "PlantingWalks.h"
 #include "ProgramText.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
@@ -239,7 +240,9 @@ bool ZELPlantDatabase::Open(const std::string& path)
 
 bool ZELPlantDatabase::Reload()
 {
-    return Open(mPath);
+    const bool loaded = Open(mPath);
+    RefreshPlantings();
+    return loaded;
 }
 
 void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,

@@ -1,15 +1,13 @@
 // A hedge of a plant whose record gives no spacing, as most records of the encyclopedia give none,
 // holds plants at the hedge's own spacing: the inspector shows the spacing the hedge then takes, and
 // the plan, the 3D view, the inspector's total and the shopping list all count its plants.
+#include "PlantChoice.h"
 #include "RunningProgram.h"
 
 #include "ChangePlantRoad.h"
 
 #include "Bitmap.h"
-#include "FindPlantsDialog.h"
 #include "HedgeInspectorDialog.h"
-#include "KeyCode.h"
-#include "PlantResultsWindow.h"
 #include "ShoppingListItemRow.h"
 #include "ShoppingListWindow.h"
 #include "View3D.h"

@@ -5,7 +5,7 @@
 // gone, also after a switch to the 3D view and back.
 #include "RunningProgram.h"
 
-#include "ChangePlantRoad.h"
+#include "PlantChoice.h"
 
 #include "Bitmap.h"
 #include "ItemInspectorDialog.h"

@@ -4,8 +4,6 @@
 #include "PlantChoice.h"
 #include "RunningProgram.h"
 
-#include "ChangePlantRoad.h"
-
 #include "Bitmap.h"
 #include "HedgeInspectorDialog.h"
 #include "ShoppingListItemRow.h"

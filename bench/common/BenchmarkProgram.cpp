@@ -125,3 +125,17 @@ std::map<std::string, double> FiguresOfCommand(const std::string& command)
     pclose(pipe);
     return FiguresOf(text);
 }
+
+std::vector<int> ListOf(const char* variable, std::vector<int> fallback, int least)
+{
+    const char* s = std::getenv(variable);
+    if (s == nullptr)
+        return fallback;
+    std::vector<int> out;
+    std::stringstream in(s);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (std::atoi(item.c_str()) >= least)
+            out.push_back(std::atoi(item.c_str()));
+    return out.empty() ? fallback : out;
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // Starts the program as main starts it, offscreen, over the build's install tree with a settings file of
 // its own, runs `step` once the program waits for its user, then ends the program (its design is left
@@ -19,3 +20,7 @@ void ResetPeakMemory();
 std::map<std::string, double> RunApart(const std::function<std::map<std::string, double>()>& measure);
 // The figures a command prints on its standard output as "name value" lines.
 std::map<std::string, double> FiguresOfCommand(const std::string& command);
+
+// The numbers of at least `least` in an environment variable's comma-separated list, or `fallback` where
+// it names none.
+std::vector<int> ListOf(const char* variable, std::vector<int> fallback, int least = 1);

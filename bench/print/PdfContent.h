@@ -8,7 +8,8 @@ struct PdfContent
 {
     std::uint64_t fileBytes = 0;
     int pages = 0;
-    // The drawing of the largest page (its content stream inflated), and of all pages together.
+    // The drawing of the largest page (its content stream inflated, and the forms it places that no
+    // other page places), and the content streams of all pages together.
     std::uint64_t largestPageBytes = 0;
     std::uint64_t pageBytes = 0;
     // Drawings the pages place by reference (form objects), inflated, all together.

@@ -46,20 +46,6 @@ namespace {
 constexpr std::uint16_t PrintCommand = 1106;
 constexpr double MiB = 1024.0 * 1024.0;
 
-std::vector<int> ListOf(const char* variable, std::vector<int> fallback)
-{
-    const char* s = std::getenv(variable);
-    if (s == nullptr)
-        return fallback;
-    std::vector<int> out;
-    std::stringstream in(s);
-    std::string item;
-    while (std::getline(in, item, ','))
-        if (std::atoi(item.c_str()) >= 0)
-            out.push_back(std::atoi(item.c_str()));
-    return out.empty() ? fallback : out;
-}
-
 // File > Print with the print dialog answered: fitted for a negative index, else to that scale.
 void AnswerPrintDialog(int scaleIndex)
 {
@@ -152,7 +138,7 @@ int main(int argc, char** argv)
     for (int n : ListOf("VERDALIS_BENCH_SIZES", {1000, 10000, 100000}))
         jobs.push_back({n, -1});
     const int scaled = ListOf("VERDALIS_BENCH_SCALED", {30000}).front();
-    const int scale = ListOf("VERDALIS_BENCH_SCALE", {4}).front();
+    const int scale = ListOf("VERDALIS_BENCH_SCALE", {4}, 0).front();
     if (scaled > 0 && scale > 0)
         jobs.push_back({scaled, scale});
 

@@ -36,20 +36,6 @@
 
 namespace {
 
-std::vector<int> ListOf(const char* variable, std::vector<int> fallback)
-{
-    const char* s = std::getenv(variable);
-    if (s == nullptr)
-        return fallback;
-    std::vector<int> out;
-    std::stringstream in(s);
-    std::string item;
-    while (std::getline(in, item, ','))
-        if (std::atoi(item.c_str()) > 0)
-            out.push_back(std::atoi(item.c_str()));
-    return out.empty() ? fallback : out;
-}
-
 // The tiled design written by the program in a process of its own: this one starts no part of the
 // program, whose threads a fork would not carry over.
 bool WriteDesignApart(int objects, const std::string& path)

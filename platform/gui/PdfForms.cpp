@@ -127,6 +127,26 @@ std::string FormResourceText(const FormResources& used)
     return r;
 }
 
+// Writes a form object of the drawing, in the box, drawn with the resources, as the engine writes its
+// pictures: the dictionary, the compressed drawing, and its length as an object of its own. Returns
+// the form's object.
+int WriteForm(QPdfEnginePrivate& d, const QByteArray& drawing, const QRectF& box, const FormResources& used)
+{
+    const auto print = MemberOf(PrintText{});
+    const int length = d.requestObject();
+    const int form = (d.*MemberOf(XrefEntry{}))(-1, true);
+    const std::string head = "<<\n/Type /XObject\n/Subtype /Form\n/BBox [" + PdfNumber(box.left()) + " " +
+                             PdfNumber(box.top()) + " " + PdfNumber(box.right()) + " " + PdfNumber(box.bottom()) + "]\n" +
+                             FormResourceText(used) + "/Length " + std::to_string(length) +
+                             " 0 R\n/Filter /FlateDecode\n>>\nstream\n";
+    (d.*print)("%s", head.c_str());
+    const int written = (d.*MemberOf(WriteCompressed{}))(drawing.constData(), int(drawing.size()));
+    (d.*print)("endstream\nendobj\n");
+    (d.*MemberOf(XrefEntry{}))(length, true);
+    (d.*print)("%d\nendobj\n", written);
+    return form;
+}
+
 } // namespace
 
 std::size_t PdfForms::PictureSizeHash::operator()(const PictureSize& k) const noexcept
@@ -194,22 +214,7 @@ int PdfForms::Make(const Key& key, QPainter& painter, const std::function<QRectF
     if (touched.isEmpty())
         return 0;
 
-    // Written as the engine writes its pictures: the dictionary, the compressed drawing, and its length
-    // as an object of its own.
-    const auto print = MemberOf(PrintText{});
-    const int length = d->requestObject();
-    const int form = (d->*MemberOf(XrefEntry{}))(-1, true);
-    const QRectF box = touched.adjusted(-2, -2, 2, 2);
-    const std::string head = "<<\n/Type /XObject\n/Subtype /Form\n/BBox [" + PdfNumber(box.left()) + " " +
-                             PdfNumber(box.top()) + " " + PdfNumber(box.right()) + " " + PdfNumber(box.bottom()) + "]\n" +
-                             FormResourceText(used) + "/Length " + std::to_string(length) +
-                             " 0 R\n/Filter /FlateDecode\n>>\nstream\n";
-    (d->*print)("%s", head.c_str());
-    const int written = (d->*MemberOf(WriteCompressed{}))(content.constData(), int(content.size()));
-    (d->*print)("endstream\nendobj\n");
-    (d->*MemberOf(XrefEntry{}))(length, true);
-    (d->*print)("%d\nendobj\n", written);
-
+    const int form = WriteForm(*d, content, touched.adjusted(-2, -2, 2, 2), used);
     mForms[{key.picture.get(), key.pixels.width(), key.pixels.height()}].push_back({key, form});
     return form;
 }
@@ -238,4 +243,28 @@ void PdfForms::Place(QPainter& painter, int form, const QPointF& at)
 void PdfForms::NewPage()
 {
     mOnPage.clear();
+}
+
+void PdfForms::EndPage(QPainter& painter)
+{
+    QPdfEnginePrivate* d = PdfEngineOf(painter);
+    QIODevice* pageDevice = d != nullptr ? PageDeviceOf(*d) : nullptr;
+    auto* inMemory = qobject_cast<QBuffer*>(pageDevice);
+    if (inMemory == nullptr || inMemory->size() < PageWrappedFrom)
+        return;
+    FlushPainterState(painter);
+    // The form begins in the state the page begins in, two saved states deep as the engine begins a
+    // page, and ends where it began; it holds every resource the page names. The page's drawing in a
+    // form goes into the document at once and leaves the page's buffer empty, but for the two states
+    // the engine restores as it ends the page.
+    inMemory->write("Q Q\n");
+    QPdfPage& page = *d->currentPage;
+    const FormResources used{page.graphicStates, page.patterns, page.fonts, page.images};
+    const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+    const int form = WriteForm(*d, inMemory->data(), everywhere, used);
+    inMemory->buffer() = QByteArray();
+    inMemory->seek(0);
+    const std::string use = "/Im" + std::to_string(form) + " Do\nq q\n";
+    inMemory->write(use.data(), qint64(use.size()));
+    page.images.append(uint(form));
 }

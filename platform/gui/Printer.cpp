@@ -242,6 +242,8 @@ bool Printer::StartPage()
         EndPage();
     // The first page exists once the job has begun; each later one is started here.
     if (mPage > 0) {
+        if (mPrinter->forms && GetImpl().painter.isActive())
+            mPrinter->forms->EndPage(GetImpl().painter);
         const bool started = mPrinter->writer ? mPrinter->writer->newPage() : mPrinter->printer->newPage();
         if (!started)
             return false;
@@ -269,6 +271,8 @@ bool Printer::EndJob()
         return false;
     mPageOpen = false;
     OutputDevice::Impl& impl = GetImpl();
+    if (mPrinter->forms && impl.painter.isActive())
+        mPrinter->forms->EndPage(impl.painter);
     bool ok = !impl.painter.isActive() || impl.painter.end();
     impl.End();
     if (std::unique_ptr<AtomicFileWriter> output = std::move(mPrinter->output)) {

@@ -53,6 +53,12 @@ public:
     void Place(QPainter& painter, int form, const QPointF& at);
     // The next uses are on a new page, whose resources are its own.
     void NewPage();
+    // The current page is done and nothing more is drawn on it. A large drawing goes into a form of its
+    // own that the page places once: the engine would copy the page's whole drawing again to compress
+    // it, in pieces of megabytes, where a form is compressed as it stands.
+    void EndPage(QPainter& painter);
+    // The size of a page's drawing in bytes from which it is put into a form of its own.
+    static constexpr qint64 PageWrappedFrom = qint64(8) << 20;
 
 private:
     struct Entry

@@ -466,3 +466,58 @@ TEST(Printer, APdfGoesIntoItsFileAsItsPagesArePrinted)
     EXPECT_EQ(temporaryBytes(), 0u) << "the temporary became the file";
     std::filesystem::remove_all(folder);
 }
+
+// fails if a page whose drawing is too large to be copied whole at its end (megabytes of it) prints
+// otherwise than the same figures on a small page: in other colours, hatches, texts or clips, missing,
+// or with states the viewer cannot restore
+TEST(Printer, ALargePagePrintsAsASmallOneOfTheSameFigures)
+{
+    const std::string pdf = testing::TempDir() + "/gui-large-page.pdf";
+    std::remove(pdf.c_str());
+    Printer p;
+    p.SetPrintFile(pdf);
+    const int32_t perInch = p.GetPixelsPerInch().Width();
+    const auto figures = [&p, perInch] {
+        p.Push();
+        p.SetPen(Pen(Color(ColorName::Red)));
+        p.DrawLine(Point(perInch, perInch), Point(3 * perInch, 2 * perInch));
+        p.SetFillInBrush(Brush(Color(ColorName::Blue), BrushStyle::Cross));
+        p.DrawRect(Rectangle(Point(perInch, 2 * perInch), Size(2 * perInch, perInch)));
+        p.SetFont(Font("Arial", Size(0, perInch / 4)));
+        p.DrawText(Point(perInch, 3 * perInch + perInch / 4), "Plan of the garden");
+        p.IntersectClipRegion(Rectangle(Point(perInch, 4 * perInch), Size(perInch, perInch)));
+        p.SetFillInBrush(Brush(Color(ColorName::Green)));
+        p.DrawEllipse(Rectangle(Point(perInch / 2, 4 * perInch), Size(2 * perInch, 2 * perInch)));
+        p.Pop();
+    };
+    ASSERT_TRUE(p.StartJob("Plan"));
+    ASSERT_TRUE(p.StartPage());
+    // Off the paper, so that they print nothing, and megabytes of drawing.
+    p.SetPen(Pen(Color(ColorName::Black)));
+    for (int i = 0; i < 320000; ++i)
+        p.DrawLine(Point(-perInch - i % 997, -perInch - i % 991), Point(-perInch - i % 983, -2 * perInch));
+    figures();
+    ASSERT_TRUE(p.StartPage());
+    figures();
+    ASSERT_TRUE(p.EndJob());
+
+    std::string told;
+    if (std::FILE* viewer = ::popen(("pdftoppm -r 20 '" + pdf + "' 2>&1 >/dev/null").c_str(), "r")) {
+        char text[256];
+        while (std::fgets(text, sizeof text, viewer) != nullptr)
+            told += text;
+        ::pclose(viewer);
+    }
+    EXPECT_EQ(told, "") << "what the viewer says of the file";
+    const pdftest::PdfPageImage large = pdftest::RenderPdfPage(pdf, 1, 100, false);
+    const pdftest::PdfPageImage small = pdftest::RenderPdfPage(pdf, 2, 100, false);
+    ASSERT_GT(large.width, 0);
+    ASSERT_EQ(large.rgb.size(), small.rgb.size());
+    int ink = 0, differing = 0;
+    for (std::size_t i = 0; i < small.rgb.size(); i += 3) {
+        ink += small.rgb[i] < 250 || small.rgb[i + 1] < 250 || small.rgb[i + 2] < 250;
+        differing += large.rgb[i] != small.rgb[i] || large.rgb[i + 1] != small.rgb[i + 1] || large.rgb[i + 2] != small.rgb[i + 2];
+    }
+    EXPECT_GT(ink, 5000) << "the figures print";
+    EXPECT_EQ(differing, 0);
+}

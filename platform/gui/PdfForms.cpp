@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -59,10 +60,13 @@ struct EngineOf : QPdfEngine
     }
 };
 
+// The engine's private part, where the toolkit running is the one whose private headers were built
+// against (its parts may lie otherwise in another version): else none, and pictures are drawn straight.
 QPdfEnginePrivate* PdfEngineOf(QPainter& painter)
 {
+    static const bool builtAgainst = std::strcmp(qVersion(), QT_VERSION_STR) == 0;
     QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Pdf)
+    if (!builtAgainst || engine == nullptr || engine->type() != QPaintEngine::Pdf)
         return nullptr;
     return EngineOf::Private(engine);
 }

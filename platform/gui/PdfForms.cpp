@@ -1,6 +1,7 @@
 #include "native/PdfForms.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtGui/private/qpdf_p.h>
@@ -271,4 +272,18 @@ void PdfForms::EndPage(QPainter& painter)
     const std::string use = "/Im" + std::to_string(form) + " Do\nq q\n";
     inMemory->write(use.data(), qint64(use.size()));
     page.images.append(uint(form));
+}
+
+void PdfForms::DropPage(QPainter& painter)
+{
+    QPdfEnginePrivate* d = PdfEngineOf(painter);
+    if (QIODevice* pageDevice = d != nullptr ? PageDeviceOf(*d) : nullptr) {
+        if (auto* inMemory = qobject_cast<QBuffer*>(pageDevice))
+            inMemory->buffer() = QByteArray();
+        else if (auto* onDisk = qobject_cast<QFileDevice*>(pageDevice))
+            onDisk->resize(0);
+        pageDevice->seek(0);
+        // The two states the engine restores as it ends the page.
+        pageDevice->write("q q\n");
+    }
 }

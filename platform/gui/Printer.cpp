@@ -44,6 +44,10 @@ struct Printer::PrinterImpl
     std::unique_ptr<PdfForms> forms;
     bool pdf = true;
     bool active = false; // a job runs: the painter may draw
+    // Memory set aside while a job runs (reserved, never touched) for giving the job up where memory ran
+    // out: the engine ends its document even so, and needs megabytes to do it.
+    std::unique_ptr<char[]> reserve;
+    static constexpr std::size_t ReserveBytes = std::size_t(24) << 20;
 
     QPaintDevice* Target() const
     {
@@ -53,6 +57,7 @@ struct Printer::PrinterImpl
     }
     void EndDocument()
     {
+        reserve.reset();
         forms.reset();
         writer.reset();
         device.reset();
@@ -218,6 +223,7 @@ bool Printer::StartJob(const std::string& jobName)
         w.setTitle(p.docName());
         w.setCreator(p.creator());
     }
+    mPrinter->reserve.reset(new char[PrinterImpl::ReserveBytes]);
     mPrinter->active = true;
     // Begun here so that a printer that cannot be opened fails the job at its start.
     if (!GetImpl().Begin()) {
@@ -298,6 +304,11 @@ void Printer::AbortJob()
         return;
     if (!mPrinter->writer)
         mPrinter->printer->abort();
+    // The document is thrown away: the page's drawing is dropped, and the memory set aside is given to
+    // the engine to end it with.
+    mPrinter->reserve.reset();
+    if (mPrinter->forms && GetImpl().painter.isActive())
+        mPrinter->forms->DropPage(GetImpl().painter);
     GetImpl().End();
     // A job given up half way may have left drawing states pushed: the next job starts from the
     // state this one started from.

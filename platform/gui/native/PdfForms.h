@@ -57,6 +57,8 @@ public:
     // own that the page places once: the engine would copy the page's whole drawing again to compress
     // it, in pieces of megabytes, where a form is compressed as it stands.
     void EndPage(QPainter& painter);
+    // The current page's drawing is dropped: the page of a document given up.
+    void DropPage(QPainter& painter);
     // The size of a page's drawing in bytes from which it is put into a form of its own.
     static constexpr qint64 PageWrappedFrom = qint64(8) << 20;
 

@@ -140,13 +140,13 @@ protected:
     }
     // Features > Shopping List..., a price typed for the object's line and OK: what gives an object
     // without an estimate a price, and its inspector a price field.
-    static void PriceInTheList()
+    static void PriceInTheList(const std::string& typed = "5.00")
     {
-        GuiScript::AnswerDialog(0, [](ModalDialog& d) {
+        GuiScript::AnswerDialog(0, [typed](ModalDialog& d) {
             auto& list = As<ShoppingListWindow>(d);
             d.Show();
             Settle();
-            Type(OpenFirstItemRow(list), "5.00");
+            Type(OpenFirstItemRow(list), typed);
             Click(list.okButton);
         });
         ASSERT_TRUE(Choose(1313)) << "Features > Shopping List...";
@@ -586,4 +586,43 @@ TEST_F(FieldRefusalRoad, EachFieldTakesItsLimitsAndRefusesAStepBeyondInFeetAndMe
                 }
             });
     EXPECT_TRUE(RunSteps(steps));
+}
+
+// fails if an inspector's OK writes a price the user left as it was shown: the greatest price the
+// shopping list takes, beyond the greatest an inspector's price field shows, cut down to it
+TEST_F(FieldRefusalRoad, AnInspectorWritesNoPriceLeftAsShown)
+{
+    const struct
+    {
+        const char* name;
+        std::uint16_t tool;
+        ZELVector2 from;
+        ZELVector2 to;
+        FieldRoad road;
+    } cases[] = {
+        {"a table", 1864, {30, 40}, {30, 40}, On(&ItemInspectorDialogBase::priceField)},
+        {"a sprinkler", 1758, {30, 30}, {30, 30}, On(&SprinklerInspectorDialogBase::priceField)},
+        {"a tree", 1705, {30, 40}, {30, 40}, On(&PlantInspectorDialogBase::priceField)},
+        {"a hedge", 1717, {12, 40}, {32, 40}, On(&PlantInspectorDialogBase::priceField)},
+    };
+    EXPECT_TRUE(Run([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            NewDesign();
+            Drag(c.tool, c.from, c.to);
+            PriceInTheList("100000.00");
+            ASSERT_NEAR(Selected().GetYourPrice(), 100000.0, 0.004) << "the list took its greatest price";
+            bool opened = false;
+            GuiScript::AnswerDialog(RET_OK, [&](ModalDialog& d) {
+                opened = true;
+                d.Show();
+                Settle();
+                EXPECT_EQ(c.road.field(d).GetText(), "\xA3" "99999.99") << "the field's greatest price";
+                Click(c.road.ok(d));
+            });
+            ASSERT_TRUE(Choose(1208)) << "Edit > Inspect Item";
+            ASSERT_TRUE(opened);
+            EXPECT_NEAR(Selected().GetYourPrice(), 100000.0, 0.004);
+        }
+    }));
 }

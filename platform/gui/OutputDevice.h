@@ -2,6 +2,7 @@
 #include "Bitmap.h"
 #include "Brush.h"
 #include "Color.h"
+#include "Figure.h"
 #include "Font.h"
 #include "FontMetric.h"
 #include "MapMode.h"
@@ -95,6 +96,9 @@ public:
     void DrawPolyLine(const Polygon& p);
     void DrawPolygon(const Polygon& p);
     void DrawPolyPolygon(const std::vector<Polygon>& polygons);
+    // Filled with the fill brush and outlined with the pen as one shape; an open figure's outline
+    // leaves out the side back to its start.
+    void DrawFigure(const Figure& figure);
 
     // The reference point is the top-left corner of the text's cell (the font's alignment may say
     // baseline or bottom); `index` and `length` pick part of the text.

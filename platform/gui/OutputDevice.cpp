@@ -1370,6 +1370,12 @@ Bitmap OutputDevice::GetBitmap(const Point& p, const Size& size) const
     return out;
 }
 
+double OutputDevice::GetPixelRatio() const
+{
+    const QImage* img = mImpl->backend ? mImpl->backend->Image() : nullptr;
+    return img != nullptr ? img->devicePixelRatio() : 1.0;
+}
+
 bool OutputDevice::IsPrinter() const
 {
     return mImpl->backend && mImpl->backend->IsPrinter();

@@ -63,6 +63,9 @@ public:
     Size PixelToLogic(const Size& s, const MapMode& mode) const;
     // Device pixels per inch across and down.
     Size GetPixelsPerInch() const;
+    // Device pixels per logical pixel each way: above 1 for a window on a scaled screen, whose
+    // backing image holds that many more; 1 for a printer.
+    double GetPixelRatio() const;
     // A size given in pixels of the screen, in logical units: on a printer, whose pixels are far
     // finer, as large as it shows on the screen. Pens of width 0, hatches, bitmap fills and letter
     // heights given in pixels are so scaled by the device itself.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -29,7 +30,11 @@ void ClearRect(const Frame& f, const Rect& r)
     const Raster* backdrop = cam.Backdrop();
     if (!backdrop || backdrop->IsEmpty())
         return;
-    const Viewport& bv = cam.BackdropViewport();
+    // The backdrop's place is in viewport pixels, the image's are finer at a pixel ratio above 1.
+    const Viewport& place = cam.BackdropViewport();
+    const float ratio = cam.PixelRatio();
+    const auto toImage = [ratio](int v) { return int(std::lround(float(v) * ratio)); };
+    const Viewport bv{toImage(place.x), toImage(place.y), toImage(place.width), toImage(place.height)};
     Rect b{std::max(r.x0, bv.x), std::max(r.y0, bv.y), std::min(r.x1, bv.x + bv.width),
            std::min(r.y1, bv.y + bv.height)};
     const int bw = backdrop->Width(), bh = backdrop->Height();

@@ -20,6 +20,12 @@
 #include <cstring>
 #include <deque>
 
+// Qt's own entry for the window system's shortcut step of a key press (the one its test library
+// uses): the shortcut override to the widget, then the shortcut map.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
 
 struct ScriptState
@@ -31,6 +37,7 @@ struct ScriptState
         bool ok;
         std::string path;
         std::function<void()> whileOpen;
+        bool typed = false;
     };
     std::deque<FileAnswer> fileAnswers;
     std::deque<std::pair<short, std::function<void(ModalDialog&)>>> dialogAnswers;
@@ -82,6 +89,11 @@ void GuiScript::AnswerFileDialog(const std::string& path, std::function<void()> 
 void GuiScript::CancelFileDialog()
 {
     State().fileAnswers.push_back({false, std::string(), {}});
+}
+
+void GuiScript::TypeIntoFileDialog(const std::string& typed)
+{
+    State().fileAnswers.push_back({true, typed, {}, true});
 }
 
 void GuiScript::AnswerDialog(short result, std::function<void(ModalDialog&)> action)
@@ -186,7 +198,7 @@ void GuiScript::RecordMessageBox(MessageBoxRecord record)
     State().messageBoxes.push_back(std::move(record));
 }
 
-bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen)
+bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen, bool& typed)
 {
     auto& q = State().fileAnswers;
     if (q.empty())
@@ -194,6 +206,7 @@ bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& w
     const bool ok = q.front().ok;
     path = q.front().path;
     whileOpen = std::move(q.front().whileOpen);
+    typed = q.front().typed;
     q.pop_front();
     if (!ok)
         path.clear();
@@ -351,8 +364,24 @@ void GuiScript::SendKey(Window& window, const KeyCode& key, char character)
         return;
     const QKeyCombination combination = keys[0];
     const QString text = character ? native::ToQt(std::string(1, character)) : QString();
+    // In the window in use, the window system offers the key to the menus' shortcuts first, unless
+    // the widget overrides them; a shortcut taken ends the key there.
+    if (w->isActiveWindow() &&
+        qt_sendShortcutOverrideEvent(w, 0, combination.key(), combination.keyboardModifiers(), text))
+        return;
     QKeyEvent e(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
     QCoreApplication::sendEvent(w, &e);
+}
+
+std::string GuiScript::ShownTitle(const Window& window)
+{
+    const QWidget* frame = window.GetWindowImpl().frame;
+    return frame != nullptr ? frame->window()->windowTitle().toStdString() : std::string();
+}
+
+std::string GuiScript::ShownText(const std::string& text)
+{
+    return native::ToQt(text).toStdString();
 }
 
 void GuiScript::SendClick(Window& window)

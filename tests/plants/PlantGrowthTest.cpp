@@ -6,6 +6,7 @@
 #include "PlantTestRecords.h"
 #include "PlantWalks.h"
 #include "ProgramResources.h"
+#include "ResourceMessages.h"
 #include "ZELObjectList.h"
 #include "ZELGroundCover.h"
 #include "ZELHedgeGrobj.h"
@@ -98,6 +99,9 @@ protected:
     {
         while (ZELGrobj* object = TheObjectList.First())
             delete object;
+        // The plan symbols are files of an install tree this test has none of: the message about
+        // them, held for the event loop, must not come up in a later test.
+        DiscardResourceMessages();
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler(nullptr);
     }

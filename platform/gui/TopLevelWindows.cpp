@@ -127,11 +127,16 @@ QMargins FrameMargins(QWidget* w, const QWidget* owner)
     return LastDecorations();
 }
 
-// A window the user may size, larger than the work area with its decorations, is made as large as
-// the area holds, as far as its least size allows.
+// The program's main window, opening larger than the work area with its decorations, is made as
+// large as the area holds, as far as its least size allows: its size is the program's choice, not
+// the user's, and its status bar would stand behind a panel. Other windows keep the size they are
+// given, larger ones their title bar on the area.
 void FitIntoArea(QWidget* w, const QMargins& m, const Rectangle& area)
 {
-    if (w->minimumSize() == w->maximumSize())
+    const Application* app = Application::Get();
+    const Window* main = app != nullptr ? app->GetAppWindow() : nullptr;
+    const bool opening = !w->property(PlacedProperty).toBool() || w->property(AssumedFrameProperty).isValid();
+    if (main == nullptr || native::TopLevelWidget(*main) != w || !opening || w->minimumSize() == w->maximumSize())
         return;
     const QSize frame = w->size().grownBy(m);
     const QSize least = w->minimumSize().grownBy(m);
@@ -193,10 +198,9 @@ bool TopLevelWindows::eventFilter(QObject* target, QEvent* e)
         if (QWidget* w = window != nullptr && window->isExposed() ? PlacedWidgetOf(window) : nullptr) {
             const QMargins got = ReportedMargins(w);
             if (!got.isNull()) {
-                const QMargins assumed = w->property(AssumedFrameProperty).value<QMargins>();
-                w->setProperty(AssumedFrameProperty, QVariant());
-                if (got != assumed)
+                if (got != w->property(AssumedFrameProperty).value<QMargins>())
                     Place(w, w->property(AssumedCentredProperty).toBool());
+                w->setProperty(AssumedFrameProperty, QVariant());
             }
         }
     }

@@ -17,9 +17,8 @@ public:
     // can be. A frame larger than the screen keeps its top-left corner, and with it the title bar and
     // the window's controls, on the screen.
     static Point OnScreen(const Rectangle& frame, const Rectangle& screen);
-    // The size of a frame that the user may size, cut to the screen's area where it is larger, but
-    // never below its smallest size: a frame window taller than a laptop's work area would hide its
-    // status bar behind the panel.
+    // The size of a frame cut to the screen's area where it is larger, but never below its smallest
+    // size: a main window taller than a laptop's work area would hide its status bar behind the panel.
     static Size Fitted(const Size& frame, const Size& smallest, const Rectangle& screen);
     // True when a frame reported round a window can be the window manager's decorations: it holds the
     // window, and its borders together take less than half the window's width and height. A report

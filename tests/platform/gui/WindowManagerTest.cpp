@@ -489,8 +489,9 @@ QRect FrameOnDesktop(const QWidget* w, const GuiScript::Desktop& d)
 // Fails if a window is placed by its drawing area alone, without the decorations the window manager
 // puts round it, which the toolkit learns only once the window is on the screen (on a laptop with a
 // bottom panel the main window's title bar stood above the screen, with a top panel partly under the
-// panel); if it is placed on the screen's whole area where panels take part of it; or if a frame
-// window taller than the work area is left hanging under a panel.
+// panel); if it is placed on the screen's whole area where panels take part of it; if the main window,
+// opening taller than the work area, is left hanging under a panel; or if another window is cut to
+// the area, not keeping the size it is given.
 TEST(WindowManager, EveryWindowOpensWhollyInsideTheWorkAreaTitleBarIncluded)
 {
     Application app;
@@ -519,8 +520,8 @@ TEST(WindowManager, EveryWindowOpensWhollyInsideTheWorkAreaTitleBarIncluded)
             Size size;
         };
         // As tall as the work area and as wide as half of it: the frame's decorations do not fit.
-        for (const Frame& f : {Frame{"a frame window as tall as the area", Size(area.width() / 2, area.height())},
-                               Frame{"a frame window of half the area", Size(area.width() / 2, area.height() / 2)}}) {
+        for (const Frame& f : {Frame{"a main window as tall as the area", Size(area.width() / 2, area.height())},
+                               Frame{"a main window of half the area", Size(area.width() / 2, area.height() / 2)}}) {
             WorkWindow main(nullptr);
             main.SetText("main window");
             main.SetMinOutputSizePixel(Size(200, 150));
@@ -560,6 +561,18 @@ TEST(WindowManager, EveryWindowOpensWhollyInsideTheWorkAreaTitleBarIncluded)
             EXPECT_EQ(tallFrame.top(), area.top()) << f.what << ", a dialog taller than the area: its title bar on it";
             EXPECT_TRUE(tallFrame.left() >= area.left() && tallFrame.right() <= area.right()) << f.what;
             tall.Hide();
+            // Another frame window taller than the area.
+            WorkWindow other(nullptr);
+            other.SetText("other frame");
+            other.SetOutputSizePixel(Size(area.width() / 3, area.height() + 100));
+            other.Show();
+            QWidget* otherTop = TopLevelTitled("other frame");
+            ASSERT_NE(otherTop, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(otherTop));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(otherTop->height(), area.height() + 100) << f.what << ", another frame window: its own size";
+            EXPECT_EQ(FrameOnDesktop(otherTop, desktop).top(), area.top()) << f.what << ", another frame window";
+            other.Hide();
             main.Hide();
             app.SetAppWindow(nullptr);
         }

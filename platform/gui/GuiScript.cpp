@@ -8,6 +8,7 @@
 #include "native/QtText.h"
 #include "native/WindowImpl.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
@@ -31,7 +32,7 @@ namespace {
 struct ScriptState
 {
     int testMode = -1; // -1: decided by the platform on first use
-    std::deque<short> messageAnswers;
+    std::deque<std::pair<short, std::function<void()>>> messageAnswers;
     struct FileAnswer
     {
         bool ok;
@@ -76,9 +77,9 @@ void GuiScript::SetTestMode(bool on)
     State().testMode = on ? 1 : 0;
 }
 
-void GuiScript::AnswerMessageBox(short answer)
+void GuiScript::AnswerMessageBox(short answer, std::function<void()> whileOpen)
 {
-    State().messageAnswers.push_back(answer);
+    State().messageAnswers.emplace_back(answer, std::move(whileOpen));
 }
 
 void GuiScript::AnswerFileDialog(const std::string& path, std::function<void()> whileOpen)
@@ -183,12 +184,13 @@ void GuiScript::SetAbortHandler(std::function<void(const std::string&)> handler)
     State().abortHandler = std::move(handler);
 }
 
-bool GuiScript::TakeMessageBoxAnswer(short& answer)
+bool GuiScript::TakeMessageBoxAnswer(short& answer, std::function<void()>& whileOpen)
 {
     auto& q = State().messageAnswers;
     if (q.empty())
         return false;
-    answer = q.front();
+    answer = q.front().first;
+    whileOpen = std::move(q.front().second);
     q.pop_front();
     return true;
 }
@@ -319,8 +321,16 @@ void GuiScript::SendMouse(Window& window, MouseAction action, const Point& pos, 
         if (taker != nullptr && taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus))
             taker->setFocus(Qt::MouseFocusReason);
     }
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, state, native::ModifierToQt(modifier));
-    QCoreApplication::sendEvent(w, &e);
+    // A list (a scroll area) takes its clicks on the viewport that shows its rows, as from the window
+    // system, which delivers a press to the widget under the pointer.
+    QWidget* target = w;
+    QPointF at = local;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        target = area->viewport();
+        at = target->mapFrom(w, local);
+    }
+    QMouseEvent e(type, at, w->mapToGlobal(local), button, state, native::ModifierToQt(modifier));
+    QCoreApplication::sendEvent(target, &e);
 }
 
 void GuiScript::SendLeave(Window& window, const Point& pos)

@@ -88,8 +88,9 @@ public:
     // For the layer's own use: the desktop set, or null.
     static const Desktop* GetDesktop();
 
-    // Each answer is used by the next box or dialog of its kind, in queue order.
-    static void AnswerMessageBox(short answer);
+    // Each answer is used by the next box or dialog of its kind, in queue order. The action runs while
+    // the message box stands open, before it ends with its answer.
+    static void AnswerMessageBox(short answer, std::function<void()> whileOpen = {});
     // The action runs while the file dialog stands open, before it ends with its answer.
     static void AnswerFileDialog(const std::string& path, std::function<void()> whileOpen = {});
     // Asked while such an action runs: the toolkit's dialog is made as the program asked for it and
@@ -173,7 +174,7 @@ public:
     static std::string ShownText(const std::string& text);
 
     // For the layer's own use.
-    static bool TakeMessageBoxAnswer(short& answer);
+    static bool TakeMessageBoxAnswer(short& answer, std::function<void()>& whileOpen);
     static void RecordMessageBox(MessageBoxRecord record);
     // `typed` says that the path is what the user types into the toolkit's dialog.
     static bool TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen, bool& typed);

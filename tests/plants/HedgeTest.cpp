@@ -8,7 +8,6 @@
 #include "PlantTestRecords.h"
 #include "PlantTestSinks.h"
 #include "PlantWalks.h"
-#include "ResourceMessages.h"
 #include "UnitText.h"
 #include "VirtualDevice.h"
 #include "ZELEstimateSink.h"
@@ -135,9 +134,6 @@ protected:
         SetTheLandscape(nullptr);
         TheMetricFlag = 0;
         GuiScript::SetUnscriptedHandler(nullptr);
-        // The rows' plan symbols are files of an install tree this engine test has none of: the
-        // message about them, held for the event loop, must not come up in a later test.
-        DiscardResourceMessages();
         ModelTest::TearDown();
     }
     static PlantLine Box()

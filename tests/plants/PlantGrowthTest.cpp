@@ -1,12 +1,12 @@
 // Plants growing toward their mature size: the years to maturity, the size at an age, growing by
 // some years and the plant's save, grow and restore.
+#include "TreeFolders.h"
 #include "GrowthOverTimeDialog.h"
 #include "GuiScript.h"
 #include "PlantGrowth.h"
 #include "PlantTestRecords.h"
 #include "PlantWalks.h"
 #include "ProgramResources.h"
-#include "ResourceMessages.h"
 #include "ZELObjectList.h"
 #include "ZELGroundCover.h"
 #include "ZELHedgeGrobj.h"
@@ -90,6 +90,9 @@ TEST(PlantGrowth, GrowSizeByYears)
 class PlantGrowing : public ::testing::Test
 {
 protected:
+    // The plan symbols and brushes the objects draw, as the program finds them.
+    TreeFolders folders;
+
     void SetUp() override
     {
         GuiScript::SetTestMode(true);
@@ -99,9 +102,6 @@ protected:
     {
         while (ZELGrobj* object = TheObjectList.First())
             delete object;
-        // The plan symbols are files of an install tree this test has none of: the message about
-        // them, held for the event loop, must not come up in a later test.
-        DiscardResourceMessages();
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler(nullptr);
     }

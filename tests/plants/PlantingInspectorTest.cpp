@@ -17,7 +17,6 @@
 #include "PlantNames.h"
 #include "PlantTestRecords.h"
 #include "ProgramResources.h"
-#include "ResourceMessages.h"
 #include "ResourceRegistry.h"
 #include "SymbolMetafile.h"
 #include "UnitText.h"
@@ -68,9 +67,6 @@ protected:
     {
         TheMetricFlag = 0;
         ThePlantDatabase.Close();
-        // The plan symbols are files of an install tree this test has none of: the message about
-        // them, held for the event loop, must not come up in a later test.
-        DiscardResourceMessages();
         ModelTest::TearDown();
         ResourceRegistry::Clear();
     }

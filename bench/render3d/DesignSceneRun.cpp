@@ -59,11 +59,17 @@ double StatusMiB(const std::string& field)
 // The program as main starts it, with `step` run once it waits for its user; the program then ends.
 void RunProgram(const std::function<void()>& step)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("verdalis-bench-program-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    // A screen as large as a desktop's at a scale of 2 (the offscreen platform's own is 800 x 600):
+    // the main window opens at its own size, cut to the screen only where it is larger, and the 3D
+    // picture keeps its size at any QT_SCALE_FACTOR up to 2.
+    std::ofstream(folder / "screen.json")
+        << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2732, "height": 1536, "logicalDpi": 96,)"
+        << R"( "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (folder / "screen.json").string()).c_str(), 0);
     std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nNoSplash=TRUE\nQuickstart=No Show\n";
     setenv("VERDALIS_INI", (folder / "ZEL.INI").string().c_str(), 1);
     GuiScript::SetTestMode(true);
@@ -181,10 +187,13 @@ std::map<std::string, double> MeasureDesignScene(int objects, int threads, const
         TurnAbout([&] { Draw(scene, camera); }, [&] { Draw(*inView, camera); }, out["frameMs"], out["inViewFrameMs"]);
         r3d::Scene::Destroy(inView);
 
-        // Mesa draws the same scene from the same camera.
-        const r3d::Viewport vp = camera.GetViewport();
+        // The picture's pixels: the viewport's times the screen's pixel ratio (QT_SCALE_FACTOR).
+        out["pixelRatio"] = camera.PixelRatio();
+        out["imageWidth"] = camera.ImageWidth();
+        out["imageHeight"] = camera.ImageHeight();
+        // Mesa draws the same scene from the same camera, at as many pixels.
         {
-            MesaRenderer mesa(threads, vp.width, vp.height, r3d::RenderLibrary::GetTextureFiltering());
+            MesaRenderer mesa(threads, camera.ImageWidth(), camera.ImageHeight(), r3d::RenderLibrary::GetTextureFiltering());
             if (mesa.Ready()) {
                 mesa.Upload(scene, camera);
                 TurnAbout([&] { Draw(scene, camera); }, [&] { mesa.DrawFrame(camera); }, out["oursAgainstMesaMs"],

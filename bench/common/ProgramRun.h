@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+// The program as main starts it, offscreen, over the build's install tree with a settings file of its
+// own (no splash, no Quickstart card), with `step` run once it waits for its user; the program then
+// ends through File > Exit, its design's changes dropped.
+void RunProgram(const std::function<void()>& step);

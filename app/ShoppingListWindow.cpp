@@ -17,6 +17,7 @@
 #include "ZELMaterial.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -69,7 +70,7 @@ ShoppingListWindow::ShoppingListWindow(Window* parent, ZELGrobj* object)
         rendermaterialsall(this);
     // The descriptions are known now: the Description column takes the room it needs of what the
     // window gives.
-    TheShoppingListColumns.SetWidestDescription(mWidestDescription);
+    TheShoppingListColumns.SetWidestDescription(WidestDescription());
     Resize();
 
     // Filled once with every component shown, so that each heading sums its whole entry; the window
@@ -112,21 +113,30 @@ void ShoppingListWindow::AddRow(ShoppingListRow* row)
         row->SetItemNumber(mItemCount);
         row->SetExisting(mEntryExisting);
     }
-    if (const auto* item = dynamic_cast<const ShoppingListItemRow*>(row))
-        MeasureDescription(*item);
 }
 
-void ShoppingListWindow::MeasureDescription(const ShoppingListItemRow& row)
+std::int32_t ShoppingListWindow::WidestDescription()
 {
     // In the bold of a line outside an entry, the wider of the two styles, and with the indent of a
-    // component.
+    // component. A large design lists the same few descriptions thousands of times: each is measured
+    // once.
     mListBox.Push();
     Font bold = mListBox.GetFont();
     bold.SetWeight(FontWeight::Bold);
     mListBox.SetFont(bold);
-    const std::string shown = row.GetItemNumber() != 0 ? "  " + row.GetDescription() : row.GetDescription();
-    mWidestDescription = std::max(mWidestDescription, mListBox.GetTextWidth(shown));
+    std::unordered_set<std::string> measured;
+    std::int32_t widest = 0;
+    for (const ShoppingListRow* row : mRows) {
+        const auto* item = dynamic_cast<const ShoppingListItemRow*>(row);
+        if (item == nullptr)
+            continue;
+        const auto [text, added] = measured.insert(item->GetItemNumber() != 0 ? "  " + item->GetDescription()
+                                                                                : item->GetDescription());
+        if (added)
+            widest = std::max(widest, mListBox.GetTextWidth(*text));
+    }
     mListBox.Pop();
+    return widest;
 }
 
 void ShoppingListWindow::AddNote(const std::string& text)
@@ -154,17 +164,27 @@ void ShoppingListWindow::AddMaterial(int materialId, double quantity, const char
         return;
     std::string description = material->Name();
     if (qualifier != nullptr && *qualifier != '\0') {
-        const std::string qualified = description + qualifier;
-        // In the list control's own font and map mode, as the Description column was measured.
-        const bool fits = mListBox.GetTextWidth(qualified) < TheShoppingListColumns.Width(ShoppingListColumn::Description);
-        if (fits)
-            description = qualified;
+        std::string qualified = description + qualifier;
+        if (QualifiedWidth(qualified) < TheShoppingListColumns.Width(ShoppingListColumn::Description))
+            description = std::move(qualified);
     }
     auto* row = new ShoppingListMaterialRow(description, material->Unit(), quantity, material->GetOurPrice(),
                                             material->GetYourPrice(), material->GetNotes(), material,
                                             material->IsExisting());
     row->SetDetail(mEntryOpen);
     AddRow(row);
+}
+
+std::int32_t ShoppingListWindow::QualifiedWidth(const std::string& text)
+{
+    // In the list control's own font and map mode, as the Description column was measured. The
+    // materials of a large design repeat a few qualified names thousands of times.
+    const auto known = mQualifiedWidths.find(text);
+    if (known != mQualifiedWidths.end())
+        return known->second;
+    const std::int32_t width = mListBox.GetTextWidth(text);
+    mQualifiedWidths.emplace(text, width);
+    return width;
 }
 
 void ShoppingListWindow::BeginItem(const std::string& heading, ZELGrobj* object)

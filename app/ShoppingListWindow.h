@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class OutputDevice;
 class PrintProgressWindow;
 class ShoppingListPrintout;
-class ShoppingListItemRow;
 class ShoppingListRow;
 class ZELGrobj;
 
@@ -66,8 +66,10 @@ private:
     void ShowChosenTopic(std::uint16_t itemId);
     // The top of the headings' band, in pixels: one button margin below the buttons.
     std::int32_t BandTop() const;
-    // Widens the list's widest description to this priced row's, as the row is drawn.
-    void MeasureDescription(const ShoppingListItemRow& row);
+    // The width the widest description of the priced rows takes as its row draws it.
+    std::int32_t WidestDescription();
+    // The width of a material's name with its qualifier in the list control's font.
+    std::int32_t QualifiedWidth(const std::string& text);
 
     ShoppingListBox mListBox;
     ScrollBar mScrollBar;
@@ -75,7 +77,7 @@ private:
     std::vector<HowToTopic> mTopics;
     std::vector<ShoppingListRow*> mRows;
     std::vector<std::unique_ptr<ShoppingListRow>> mOwnedRows;
-    std::int32_t mWidestDescription = 0;
+    std::unordered_map<std::string, std::int32_t> mQualifiedWidths;
     int mItemCount = 0;
     bool mEntryOpen = false;
     bool mEntryExisting = false;

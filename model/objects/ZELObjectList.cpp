@@ -71,6 +71,7 @@ ZELObjectList::~ZELObjectList()
         Link* next = link->mNext;
         link->mList = nullptr;
         link->mPrev = link->mNext = nullptr;
+        link->mSelectedPrev = link->mSelectedNext = nullptr;
         link = next;
     }
 }
@@ -158,18 +159,32 @@ void ZELObjectList::Unlink(Link& link)
     }
 }
 
+// A newly selected object goes to the end of the chain; one that stops being selected leaves it.
 void ZELObjectList::CountSelection(const ZELGrobj* object, bool selected)
 {
-    if (selected)
+    Link& link = LinkOf(object);
+    if (selected) {
         ++mSelectedCount;
-    else
-        --mSelectedCount;
-    mSelectedFold ^= reinterpret_cast<std::uintptr_t>(object);
+        link.mSelectedNext = nullptr;
+        link.mSelectedPrev = mLastSelected;
+        (mLastSelected == nullptr ? mFirstSelected : mLastSelected->mSelectedNext) = &link;
+        mLastSelected = &link;
+        return;
+    }
+    --mSelectedCount;
+    (link.mSelectedPrev == nullptr ? mFirstSelected : link.mSelectedPrev->mSelectedNext) = link.mSelectedNext;
+    (link.mSelectedNext == nullptr ? mLastSelected : link.mSelectedNext->mSelectedPrev) = link.mSelectedPrev;
+    link.mSelectedPrev = link.mSelectedNext = nullptr;
 }
 
 ZELGrobj* ZELObjectList::OnlySelected() const
 {
-    return mSelectedCount == 1 ? reinterpret_cast<ZELGrobj*>(mSelectedFold) : nullptr;
+    return mSelectedCount == 1 ? ObjectOf(mFirstSelected) : nullptr;
+}
+
+ZELGrobj* ZELObjectList::NextSelected(const ZELGrobj* object) const
+{
+    return Contains(object) && object->mSelected ? ObjectOf(LinkOf(object).mSelectedNext) : nullptr;
 }
 
 // In a list in draw order the objects of one LAYER stand together, so a link begins its layer's run

@@ -25,6 +25,9 @@ private:
     ZELObjectList* mList = nullptr;
     ZELObjectListLink* mPrev = nullptr;
     ZELObjectListLink* mNext = nullptr;
+    // The list's chain of its selected objects, while this one is selected.
+    ZELObjectListLink* mSelectedPrev = nullptr;
+    ZELObjectListLink* mSelectedNext = nullptr;
     // The object's LAYER as it entered, which the list's layer runs are kept by.
     std::int32_t mLayer = 0;
 };
@@ -36,8 +39,8 @@ private:
 // moves on to the object that followed it.
 //
 // The list also keeps, at no cost to a walk, what the per-object calls of a long design must not
-// walk for: how many of its objects are selected (and which, when it is one), and where each LAYER's
-// run begins and ends while the list is in draw order.
+// walk for: how many of its objects are selected and which, and where each LAYER's run begins and
+// ends while the list is in draw order.
 class ZELObjectList
 {
     using Link = ZELObjectListLink;
@@ -145,6 +148,11 @@ public:
     std::size_t SelectedCount() const { return mSelectedCount; }
     // The one selected object; null when none or several are.
     ZELGrobj* OnlySelected() const;
+    // The selected objects in the order they were selected or entered the list selected, not in list
+    // order: a walk of these costs what the selection holds. Each answers null past the last, and
+    // NextSelected null for an object that is not a selected one of the list.
+    ZELGrobj* FirstSelected() const { return ObjectOf(mFirstSelected); }
+    ZELGrobj* NextSelected(const ZELGrobj* object) const;
     // Empties the list, deleting the objects when it owns them.
     void Clear();
 
@@ -184,8 +192,8 @@ private:
     std::vector<Cursor*> mCursors;
     bool mOwnsObjects;
     std::size_t mSelectedCount = 0;
-    // The selected objects' addresses folded by exclusive or: with one object selected, its address.
-    std::uintptr_t mSelectedFold = 0;
+    Link* mFirstSelected = nullptr;
+    Link* mLastSelected = nullptr;
     bool mInLayerOrder = true;
     std::map<std::int32_t, LayerRun> mLayerRuns;
 };

@@ -71,7 +71,8 @@ ZELObjectList::~ZELObjectList()
         Link* next = link->mNext;
         link->mList = nullptr;
         link->mPrev = link->mNext = nullptr;
-        link->mSelectedPrev = link->mSelectedNext = nullptr;
+        ZELObjectListSelectionLink& selection = SelectionLinkOf(link->mObject);
+        selection.mPrev = selection.mNext = nullptr;
         link = next;
     }
 }
@@ -79,6 +80,11 @@ ZELObjectList::~ZELObjectList()
 ZELObjectListLink& ZELObjectList::LinkOf(const ZELGrobj* object)
 {
     return const_cast<ZELGrobj*>(object)->mListLink;
+}
+
+ZELObjectListSelectionLink& ZELObjectList::SelectionLinkOf(const ZELGrobj* object)
+{
+    return const_cast<ZELGrobj*>(object)->mSelectionLink;
 }
 
 ZELObjectList* ZELObjectList::Holding(const ZELGrobj* object)
@@ -162,29 +168,30 @@ void ZELObjectList::Unlink(Link& link)
 // A newly selected object goes to the end of the chain; one that stops being selected leaves it.
 void ZELObjectList::CountSelection(const ZELGrobj* object, bool selected)
 {
-    Link& link = LinkOf(object);
+    ZELGrobj* self = const_cast<ZELGrobj*>(object);
+    ZELObjectListSelectionLink& link = SelectionLinkOf(object);
     if (selected) {
         ++mSelectedCount;
-        link.mSelectedNext = nullptr;
-        link.mSelectedPrev = mLastSelected;
-        (mLastSelected == nullptr ? mFirstSelected : mLastSelected->mSelectedNext) = &link;
-        mLastSelected = &link;
+        link.mNext = nullptr;
+        link.mPrev = mLastSelected;
+        (mLastSelected == nullptr ? mFirstSelected : SelectionLinkOf(mLastSelected).mNext) = self;
+        mLastSelected = self;
         return;
     }
     --mSelectedCount;
-    (link.mSelectedPrev == nullptr ? mFirstSelected : link.mSelectedPrev->mSelectedNext) = link.mSelectedNext;
-    (link.mSelectedNext == nullptr ? mLastSelected : link.mSelectedNext->mSelectedPrev) = link.mSelectedPrev;
-    link.mSelectedPrev = link.mSelectedNext = nullptr;
+    (link.mPrev == nullptr ? mFirstSelected : SelectionLinkOf(link.mPrev).mNext) = link.mNext;
+    (link.mNext == nullptr ? mLastSelected : SelectionLinkOf(link.mNext).mPrev) = link.mPrev;
+    link.mPrev = link.mNext = nullptr;
 }
 
 ZELGrobj* ZELObjectList::OnlySelected() const
 {
-    return mSelectedCount == 1 ? ObjectOf(mFirstSelected) : nullptr;
+    return mSelectedCount == 1 ? mFirstSelected : nullptr;
 }
 
 ZELGrobj* ZELObjectList::NextSelected(const ZELGrobj* object) const
 {
-    return Contains(object) && object->mSelected ? ObjectOf(LinkOf(object).mSelectedNext) : nullptr;
+    return Contains(object) && object->mSelected ? SelectionLinkOf(object).mNext : nullptr;
 }
 
 // In a list in draw order the objects of one LAYER stand together, so a link begins its layer's run

@@ -25,11 +25,23 @@ private:
     ZELObjectList* mList = nullptr;
     ZELObjectListLink* mPrev = nullptr;
     ZELObjectListLink* mNext = nullptr;
-    // The list's chain of its selected objects, while this one is selected.
-    ZELObjectListLink* mSelectedPrev = nullptr;
-    ZELObjectListLink* mSelectedNext = nullptr;
     // The object's LAYER as it entered, which the list's layer runs are kept by.
     std::int32_t mLayer = 0;
+};
+
+// An object's place in the chain of the selected objects of its list, while it is selected. Kept
+// apart from its list link, so that a walk of the whole list reads no more of each object than before.
+class ZELObjectListSelectionLink
+{
+public:
+    ZELObjectListSelectionLink() = default;
+    ZELObjectListSelectionLink(const ZELObjectListSelectionLink&) noexcept {}
+    ZELObjectListSelectionLink& operator=(const ZELObjectListSelectionLink&) noexcept { return *this; }
+
+private:
+    friend class ZELObjectList;
+    ZELGrobj* mPrev = nullptr;
+    ZELGrobj* mNext = nullptr;
 };
 
 // An ordered list of design objects, each at most once and in at most one list. The list holds plain
@@ -151,7 +163,7 @@ public:
     // The selected objects in the order they were selected or entered the list selected, not in list
     // order: a walk of these costs what the selection holds. Each answers null past the last, and
     // NextSelected null for an object that is not a selected one of the list.
-    ZELGrobj* FirstSelected() const { return ObjectOf(mFirstSelected); }
+    ZELGrobj* FirstSelected() const { return mFirstSelected; }
     ZELGrobj* NextSelected(const ZELGrobj* object) const;
     // Empties the list, deleting the objects when it owns them.
     void Clear();
@@ -180,6 +192,7 @@ private:
     void NoteUnlinking(Link& link);
 
     static Link& LinkOf(const ZELGrobj* object);
+    static ZELObjectListSelectionLink& SelectionLinkOf(const ZELGrobj* object);
     static ZELGrobj* ObjectOf(const Link* link) { return link == nullptr ? nullptr : link->mObject; }
     bool CanEnter(const ZELGrobj* object) const;
     // Into the chain in front of `before` (at the end for null); cursors are not touched.
@@ -192,8 +205,8 @@ private:
     std::vector<Cursor*> mCursors;
     bool mOwnsObjects;
     std::size_t mSelectedCount = 0;
-    Link* mFirstSelected = nullptr;
-    Link* mLastSelected = nullptr;
+    ZELGrobj* mFirstSelected = nullptr;
+    ZELGrobj* mLastSelected = nullptr;
     bool mInLayerOrder = true;
     std::map<std::int32_t, LayerRun> mLayerRuns;
 };

@@ -17,7 +17,6 @@
 #include "ZELMaterial.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -32,7 +31,7 @@ ShoppingListWindow::ShoppingListWindow(Window* parent, ZELGrobj* object)
 {
     SetText("Shopping List");
     SetMapMode(MapMode(MapUnit::Point));
-    showDetailBox.Check(true);
+    showDetailBox.Check(false);
 
     showDetailBox.SetClickHdl([this](Button&) { RefreshRows(); });
     showExistingBox.SetClickHdl([this](Button&) { RefreshRows(); });
@@ -70,13 +69,11 @@ ShoppingListWindow::ShoppingListWindow(Window* parent, ZELGrobj* object)
         rendermaterialsall(this);
     // The descriptions are known now: the Description column takes the room it needs of what the
     // window gives.
-    TheShoppingListColumns.SetWidestDescription(WidestDescription());
+    TheShoppingListColumns.SetWidestDescription(mWidestDescription);
     Resize();
 
-    // Filled once with every component shown, so that each heading sums its whole entry; the window
-    // then opens with the components hidden and the sums kept.
-    RefreshRows();
-    showDetailBox.Check(false);
+    // Each heading sums its whole entry from every row, shown or not: one fill with the components
+    // hidden opens the window, without a first fill of every component of a large design.
     RefreshRows();
 }
 
@@ -113,30 +110,29 @@ void ShoppingListWindow::AddRow(ShoppingListRow* row)
         row->SetItemNumber(mItemCount);
         row->SetExisting(mEntryExisting);
     }
+    // In the bold of a line outside an entry, the wider of the two styles, and with the indent of a
+    // component.
+    if (const auto* item = dynamic_cast<const ShoppingListItemRow*>(row)) {
+        const TextStyle style = item->GetItemNumber() != 0 ? TextStyle::BoldIndented : TextStyle::Bold;
+        mWidestDescription = std::max(mWidestDescription, TextWidth(item->GetDescription(), style));
+    }
 }
 
-std::int32_t ShoppingListWindow::WidestDescription()
+std::int32_t ShoppingListWindow::TextWidth(const std::string& text, TextStyle style)
 {
-    // In the bold of a line outside an entry, the wider of the two styles, and with the indent of a
-    // component. A large design lists the same few descriptions thousands of times: each is measured
-    // once.
+    std::unordered_map<std::string, std::int32_t>& known = mTextWidths[std::size_t(style)];
+    if (const auto it = known.find(text); it != known.end())
+        return it->second;
+    // In the list control's own font and map mode, as the columns were measured.
+    if (style == TextStyle::Plain)
+        return known.emplace(text, mListBox.GetTextWidth(text)).first->second;
     mListBox.Push();
     Font bold = mListBox.GetFont();
     bold.SetWeight(FontWeight::Bold);
     mListBox.SetFont(bold);
-    std::unordered_set<std::string> measured;
-    std::int32_t widest = 0;
-    for (const ShoppingListRow* row : mRows) {
-        const auto* item = dynamic_cast<const ShoppingListItemRow*>(row);
-        if (item == nullptr)
-            continue;
-        const auto [text, added] = measured.insert(item->GetItemNumber() != 0 ? "  " + item->GetDescription()
-                                                                                : item->GetDescription());
-        if (added)
-            widest = std::max(widest, mListBox.GetTextWidth(*text));
-    }
+    const std::int32_t width = mListBox.GetTextWidth(style == TextStyle::BoldIndented ? "  " + text : text);
     mListBox.Pop();
-    return widest;
+    return known.emplace(text, width).first->second;
 }
 
 void ShoppingListWindow::AddNote(const std::string& text)
@@ -165,7 +161,7 @@ void ShoppingListWindow::AddMaterial(int materialId, double quantity, const char
     std::string description = material->Name();
     if (qualifier != nullptr && *qualifier != '\0') {
         std::string qualified = description + qualifier;
-        if (QualifiedWidth(qualified) < TheShoppingListColumns.Width(ShoppingListColumn::Description))
+        if (TextWidth(qualified, TextStyle::Plain) < TheShoppingListColumns.Width(ShoppingListColumn::Description))
             description = std::move(qualified);
     }
     auto* row = new ShoppingListMaterialRow(description, material->Unit(), quantity, material->GetOurPrice(),
@@ -173,18 +169,6 @@ void ShoppingListWindow::AddMaterial(int materialId, double quantity, const char
                                             material->IsExisting());
     row->SetDetail(mEntryOpen);
     AddRow(row);
-}
-
-std::int32_t ShoppingListWindow::QualifiedWidth(const std::string& text)
-{
-    // In the list control's own font and map mode, as the Description column was measured. The
-    // materials of a large design repeat a few qualified names thousands of times.
-    const auto known = mQualifiedWidths.find(text);
-    if (known != mQualifiedWidths.end())
-        return known->second;
-    const std::int32_t width = mListBox.GetTextWidth(text);
-    mQualifiedWidths.emplace(text, width);
-    return width;
 }
 
 void ShoppingListWindow::BeginItem(const std::string& heading, ZELGrobj* object)

@@ -66,10 +66,15 @@ private:
     void ShowChosenTopic(std::uint16_t itemId);
     // The top of the headings' band, in pixels: one button margin below the buttons.
     std::int32_t BandTop() const;
-    // The width the widest description of the priced rows takes as its row draws it.
-    std::int32_t WidestDescription();
-    // The width of a material's name with its qualifier in the list control's font.
-    std::int32_t QualifiedWidth(const std::string& text);
+    // The width of a text in the list control's font, plain or in the heading style (indented as a
+    // component's), each text measured once: a large design lists the same few names thousands of times.
+    enum class TextStyle
+    {
+        Plain,
+        Bold,
+        BoldIndented,
+    };
+    std::int32_t TextWidth(const std::string& text, TextStyle style);
 
     ShoppingListBox mListBox;
     ScrollBar mScrollBar;
@@ -77,7 +82,8 @@ private:
     std::vector<HowToTopic> mTopics;
     std::vector<ShoppingListRow*> mRows;
     std::vector<std::unique_ptr<ShoppingListRow>> mOwnedRows;
-    std::unordered_map<std::string, std::int32_t> mQualifiedWidths;
+    std::unordered_map<std::string, std::int32_t> mTextWidths[3];
+    std::int32_t mWidestDescription = 0;
     int mItemCount = 0;
     bool mEntryOpen = false;
     bool mEntryExisting = false;

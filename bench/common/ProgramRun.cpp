@@ -8,8 +8,10 @@
 #include "TopView.h"
 #include "Verdapp.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,4 +47,17 @@ void RunProgram(const std::function<void()>& step)
     tick.Start();
     TheApp.Main({});
     std::filesystem::remove_all(folder);
+}
+
+bool RunApart(const std::function<bool()>& work)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = work();
+        std::fflush(stdout);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -12,6 +12,7 @@
 // their least and greatest, and the ratios of 100,000 objects to 10,000 taken in each round: the list's
 // open (bar: at most 10) and a move of the drag (bar: at most 2), with the press and the release.
 // VERDALIS_BENCH_ROUNDS sets the rounds (5), VERDALIS_BENCH_SIZES the sizes (1000,10000,100000).
+#include "BenchmarkSettings.h"
 #include "BenchmarkSpread.h"
 #include "ProgramRun.h"
 #include "TiledDesign.h"
@@ -30,7 +31,6 @@
 #include "ZELGrobj.h"
 #include "ZELObjectList.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -39,7 +39,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,35 +56,6 @@ using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-std::vector<int> ListOf(const char* variable, std::vector<int> fallback)
-{
-    const char* s = std::getenv(variable);
-    if (s == nullptr)
-        return fallback;
-    std::vector<int> out;
-    std::stringstream in(s);
-    std::string item;
-    while (std::getline(in, item, ','))
-        if (std::atoi(item.c_str()) > 0)
-            out.push_back(std::atoi(item.c_str()));
-    return out.empty() ? fallback : out;
-}
-
-// The child's work in a process of its own (this one starts no part of the program, whose threads a
-// fork would not carry over); true when it ended well.
-bool RunApart(const std::function<bool()>& work)
-{
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool ok = work();
-        std::fflush(stdout);
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TopView& Plan()
@@ -212,8 +182,8 @@ void MeasureDrags(Figures& f)
 
 int main()
 {
-    const std::vector<int> sizes = ListOf("VERDALIS_BENCH_SIZES", {1000, 10000, 100000});
-    const int rounds = ListOf("VERDALIS_BENCH_ROUNDS", {5}).front();
+    const std::vector<int> sizes = NumbersFrom("VERDALIS_BENCH_SIZES", {1000, 10000, 100000});
+    const int rounds = NumbersFrom("VERDALIS_BENCH_ROUNDS", {5}).front();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("verdalis-bench-list-drag-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);

@@ -29,14 +29,34 @@ const UnitPair* PairOf(FieldUnit unit)
     return nullptr;
 }
 
+// How a field's number is rounded when it is converted: a lower limit up and an upper limit down, so
+// that no length the field takes lies outside the limits the layout gives in the other unit.
+enum class Rounding
+{
+    Nearest,
+    Up,
+    Down,
+};
+
 // A field's whole number at `from` decimals in one unit as a whole number at `to` decimals in
 // another, `factor` of the second in one of the first. The open ends of a field without limits stay.
-int64_t ConvertNumber(int64_t value, int from, int to, double factor)
+// A hair of float noise is forgiven, so that a limit that converts to a step exactly stays on it.
+int64_t ConvertNumber(int64_t value, int from, int to, double factor, Rounding rounding = Rounding::Nearest)
 {
     constexpr int64_t Open = 0x7FFFFFFF;
     if (value >= Open || value <= -Open)
         return value;
-    return std::llround(double(value) * std::pow(10.0, to - from) * factor);
+    const double converted = double(value) * std::pow(10.0, to - from) * factor;
+    constexpr double Noise = 1e-6;
+    switch (rounding) {
+    case Rounding::Up:
+        return int64_t(std::ceil(converted - Noise));
+    case Rounding::Down:
+        return int64_t(std::floor(converted + Noise));
+    case Rounding::Nearest:
+        break;
+    }
+    return std::llround(converted);
 }
 
 } // namespace
@@ -97,9 +117,22 @@ void HintUnitField::ApplyNumbers(FieldUnit unit)
         const bool toMetric = unit == pair->metric;
         const double factor = toMetric ? 1.0 / pair->imperialPerMetric : pair->imperialPerMetric;
         n.decimals = toMetric ? std::max(mLayout.decimals, mMetricDecimals) : mLayout.decimals;
-        for (int64_t* v : {&n.min, &n.max, &n.first, &n.last, &n.spin})
-            *v = ConvertNumber(*v, mLayout.decimals, n.decimals, factor);
-        n.spin = std::max<int64_t>(1, n.spin);
+        // A length read in whole feet cut toward zero takes, below the foot above its greatest, every
+        // length that cuts to that greatest.
+        const int64_t upper = mWholeFeet ? n.max + 1 : n.max;
+        const int64_t upperLast = mWholeFeet ? n.last + 1 : n.last;
+        n.min = ConvertNumber(n.min, mLayout.decimals, n.decimals, factor, Rounding::Up);
+        n.first = ConvertNumber(n.first, mLayout.decimals, n.decimals, factor, Rounding::Up);
+        n.max = ConvertNumber(upper, mLayout.decimals, n.decimals, factor, Rounding::Down);
+        n.last = ConvertNumber(upperLast, mLayout.decimals, n.decimals, factor, Rounding::Down);
+        if (mWholeFeet) {
+            // The foot above is itself refused.
+            if (ConvertNumber(n.max, n.decimals, mLayout.decimals, 1.0 / factor, Rounding::Down) >= upper)
+                --n.max;
+            if (ConvertNumber(n.last, n.decimals, mLayout.decimals, 1.0 / factor, Rounding::Down) >= upperLast)
+                --n.last;
+        }
+        n.spin = std::max<int64_t>(1, ConvertNumber(n.spin, mLayout.decimals, n.decimals, factor));
     }
     // The number shown stays the number it was, at the new decimals.
     const double shown = FieldToValue(GetDecimalDigits(), long(NumericField::GetValue()));
@@ -111,6 +144,17 @@ void HintUnitField::ApplyNumbers(FieldUnit unit)
     SetLast(n.last);
     SetSpinSize(n.spin);
     SetValue(ValueToField(n.decimals, shown));
+}
+
+void HintUnitField::ReadInWholeFeet(int metricDecimals)
+{
+    mWholeFeet = true;
+    SetMetricDecimals(metricDecimals);
+}
+
+std::int32_t HintUnitField::GetWholeFeet() const
+{
+    return std::int32_t(std::trunc(GetFeet()));
 }
 
 void HintUnitField::SetFeet(double feet)

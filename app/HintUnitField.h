@@ -2,6 +2,8 @@
 
 #include "HintMetricField.h"
 
+#include <cstdint>
+
 // Every length field of the dialogs. Laid out in feet (or inches), it shows metres (or centimetres)
 // while metric units are chosen, and back again when they are not; the value it holds is the business
 // of the dialog that fills it.
@@ -26,6 +28,11 @@ public:
 
     // The least decimals the field shows in metric units (its layout's decimals are the feet's).
     void SetMetricDecimals(int decimals);
+    // A length read in whole feet, cut toward zero (GetWholeFeet), shown in metres at the decimals
+    // given: the field then takes every metre length that cuts to a foot within its limits, so that
+    // each whole foot between them can be typed in metres.
+    void ReadInWholeFeet(int metricDecimals);
+    std::int32_t GetWholeFeet() const;
 
     // The feet per metre of every length typed in metres.
     static constexpr double FeetPerMetre = 3.279;
@@ -43,6 +50,7 @@ private:
 
     FieldUnit mLayoutUnit = FieldUnit::None;
     int mMetricDecimals = 0;
+    bool mWholeFeet = false;
     Numbers mLayout;
     double mFeet = 0.0;
     int64_t mShown = 0;

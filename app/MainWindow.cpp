@@ -214,8 +214,11 @@ MainWindow::MainWindow() : MainWindowBase(nullptr), mTopStrip(this), mSizeTip(Si
         ShowIfMade(part, true);
     ShowIfMade(mGroundPalette.get(), false);
     ShowIfMade(mView3DPanel.get(), false);
-    if (mTopView)
+    if (mTopView) {
         mTopView->ShowView();
+        // The plan's keys are its own from the start: the focus waits there for the window to open.
+        mTopView->GetWindow().GrabFocus();
+    }
 
     TheStatusBar = mStatusBar.get();
     Font statusFont = mStatusBar->GetFont();
@@ -374,6 +377,10 @@ void MainWindow::SetViewMode(int mode)
     case ZELViewMode::SlopeView: ShowSlopeView(); break;
     case ZELViewMode::View3D: Show3DView(); break;
     }
+    // The view shown takes the keys, wherever the focus was (a view button pressed by Space).
+    Window* shown = mode == ZELViewMode::View3D ? (TheView3D ? &TheView3D->GetWindow() : nullptr) : &mTopView->GetWindow();
+    if (shown)
+        shown->GrabFocus();
     Invalidate();
 }
 

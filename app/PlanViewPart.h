@@ -27,6 +27,9 @@ public:
     // The whole plot in the window.
     virtual void ZoomToFit() = 0;
     virtual bool IsModified() const = 0;
+    // The design's name in titles and printouts, as program text: the file's own name, with its
+    // extension and its letters, or "Untitled".
+    virtual std::string TitleName() const = 0;
     // Shows or hides the view together with its scroll bars.
     virtual void ShowView() = 0;
     virtual void HideView() = 0;

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "IniFile.h"
+#include "ProgramText.h"
 
 #include <ctime>
 #include <sys/stat.h>
@@ -80,7 +81,7 @@ void Warn(const std::string& path, const std::string& why)
     if (TheWarnedPath == path)
         return;
     TheWarnedPath = path;
-    Tell("The settings file " + path + " cannot be read (" + why +
+    Tell("The settings file " + PathToProgramText(path) + " cannot be read (" + why +
          ").\nThe program runs on its default settings and leaves that file as it is; "
          "settings changed now last until the program ends.");
 }
@@ -91,7 +92,7 @@ void WarnUnwritable(const std::string& path, const std::string& why)
     if (TheUnwritableTold)
         return;
     TheUnwritableTold = true;
-    Tell("The settings file " + path + " cannot be written (" + why +
+    Tell("The settings file " + PathToProgramText(path) + " cannot be written (" + why +
          ").\nSettings changed now last until the program ends.");
 }
 

@@ -2,10 +2,12 @@
 
 #include "DesignWalks.h"
 #include "MapMode.h"
+#include "PlanViewPart.h"
 #include "PrintListDialog.h"
 #include "PrintProgressWindow.h"
 #include "Printer.h"
 #include "ProgramPrinter.h"
+#include "ShellGlobals.h"
 #include "ShoppingListColumns.h"
 #include "ShoppingListExport.h"
 #include "ShoppingListItemRow.h"
@@ -247,7 +249,9 @@ void ShoppingListWindow::PrintList()
         mPrintout = nullptr;
         mProgressWindow.reset();
     };
-    if (printer == nullptr || !printer->StartJob("Shopping List")) {
+    // Every printout of a design is named after the design's file, as its window's title names it.
+    const std::string jobName = TheTopView != nullptr ? TheTopView->TitleName() : std::string("Shopping List");
+    if (printer == nullptr || !printer->StartJob(jobName)) {
         forgetHandlers();
         TellJobNotStarted(this, printer);
         return;

@@ -105,6 +105,40 @@ endfunction()
 
 set(VERDALIS_TEST_SHARD_SIZE 8 CACHE STRING "Test cases run in one process")
 
+# verdalis_links_library(<result> <library> <targets...>): whether the targets link the library,
+# directly or through what they link.
+function(verdalis_links_library result library)
+  set(seen)
+  set(todo ${ARGN})
+  set(found FALSE)
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t STREQUAL library)
+      set(found TRUE)
+      break()
+    endif()
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(links ${t} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND todo ${links})
+    endif()
+  endwhile()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# A message box queued and not shown by a test's end fails that test (tests/support/QueuedBoxesCheck).
+function(verdalis_test_checks)
+  if(TARGET verdalis_test_queued_boxes)
+    return()
+  endif()
+  add_library(verdalis_test_queued_boxes OBJECT ${CMAKE_SOURCE_DIR}/tests/support/QueuedBoxesCheck.cpp)
+  target_link_libraries(verdalis_test_queued_boxes PRIVATE verdalis_gui GTest::gtest)
+  target_compile_options(verdalis_test_queued_boxes PRIVATE ${VERDALIS_WARNINGS} -O1 -g1)
+endfunction()
+
 # verdalis_test(<name> SOURCES <files...> DEPS <libs...> [TIMEOUT <s>])
 # One GoogleTest executable per library; its cases run under CTest in shards with a timeout,
 # offscreen, with their own temporary folders.
@@ -117,6 +151,11 @@ function(verdalis_test name)
   verdalis_batch_sources(sources ${name} ${ARG_SOURCES})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} verdalis_test_paths GTest::gtest GTest::gmock GTest::gtest_main)
+  verdalis_links_library(gui verdalis_gui ${ARG_DEPS})
+  if(gui)
+    verdalis_test_checks()
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:verdalis_test_queued_boxes>)
+  endif()
   target_compile_options(${name} PRIVATE ${VERDALIS_WARNINGS})
   # Test code is mostly GoogleTest's templates: full optimisation and full debug information for them
   # double the build's time and find nothing more. Line tables still give stack traces.
@@ -135,6 +174,7 @@ function(verdalis_test name)
   # load; the blocks belong to those plugins, whose leaks are suppressed anyway.
   set(ENV "TMPDIR=${VERDALIS_TEST_TMP};TEST_TMPDIR=${VERDALIS_TEST_TMP};QT_QPA_PLATFORM=offscreen;VERDALIS_INI=${CMAKE_CURRENT_BINARY_DIR}/${name}-no-such.ini;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   set(NAME ${name})
+  set(CASE_TIMEOUT ${ARG_TIMEOUT})
   math(EXPR TIMEOUT "${ARG_TIMEOUT} * ${VERDALIS_TEST_SHARD_SIZE}")
   set(SHARD_SIZE ${VERDALIS_TEST_SHARD_SIZE})
   configure_file(${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake.in @ONLY)

@@ -20,6 +20,9 @@ SprinklerInspectorDialog::SprinklerInspectorDialog(ZELGrobj* sprinkler)
     const ZELVector2 position = sprinkler->GetPosition();
     xField.SetFeet(position.x.ToFloat());
     yField.SetFeet(position.y.ToFloat());
+    // The range is whole feet; in metres it is typed to the centimetre, so that every foot from the
+    // least range to the greatest can be reached.
+    rangeField.ReadInWholeFeet(2);
     if (mHead != nullptr) {
         rangeField.SetFeet(mHead->GetRadius());
         sweepText.SetText("Sweep: " + std::to_string(long(std::floor(mHead->SweepAngle() + 0.5))) + " deg.");
@@ -42,10 +45,10 @@ void SprinklerInspectorDialog::OKClicked()
     mCommon.WriteMoveable();
     if (mHead != nullptr) {
         // Whole feet, cut toward zero: 3 m is 9.837 ft, a range of 9.
-        const double range = std::trunc(rangeField.GetFeet());
-        if (range != double(mHead->GetRadius())) {
+        const std::int32_t range = rangeField.GetWholeFeet();
+        if (range != mHead->GetRadius()) {
             InspectorCommon::InvalidateOnPlan(head);
-            mHead->SetRadius(std::int32_t(range));
+            mHead->SetRadius(range);
             InspectorCommon::InvalidateOnPlan(head);
             InspectorCommon::MarkModified();
         }

@@ -16,7 +16,9 @@ constexpr float DrainpipeTextureRepeat = 4.0f;
 
 ZELDrainpipe::ZELDrainpipe(ZELHouse* house, std::uint32_t side, ZELScalar location, Window* view)
     : ZELHouseAttachment(23, house, side, location, 0.5f, 0.5f, 0.0f, 10.0f, 6, 5, view)
-{}
+{
+    FollowHouseHeight();
+}
 
 const char* ZELDrainpipe::TypeName() const
 {
@@ -50,11 +52,15 @@ void ZELDrainpipe::DrawPlan(const Rectangle&, OutputDevice* device)
     device->SetPen(pen);
 }
 
+void ZELDrainpipe::FollowHouseHeight()
+{
+    mTop = mBottom + mHouse->GetHeight();
+}
+
 void ZELDrainpipe::AddToScene(r3d::Scene* scene)
 {
     if (scene == nullptr || mHouse->Walls().Count() == 0)
         return;
-    mTop = mBottom + mHouse->GetHeight();
     r3d::Clump* pipe = BuildTexturedBox(ZELVector3(mWidth, mTop - mBottom, mThickness), 0, DrainpipeTextureRepeat);
     if (pipe == nullptr)
         return;

@@ -370,6 +370,8 @@ void ZELHouse::SetHeight(float height)
 {
     mHeight = height;
     BuildRoofMesh();
+    for (ZELHouseAttachment* attachment : mAttachments)
+        attachment->FollowHouseHeight();
 }
 
 void ZELHouse::SetPitch(ZELScalar pitch)

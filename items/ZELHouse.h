@@ -56,6 +56,7 @@ public:
     // The house's help page; the garage and the shed share it.
     void AddHowToTopics(ZELHowToSink* sink) override;
     ZELScalar GetHeight() const override;
+    // The roof is built again, and the attachments that stand by the wall's height follow it.
     void SetHeight(float height) override;
     // The bounds are the footprint itself, the walls its corners; every attachment follows, and the
     // roof is built again.

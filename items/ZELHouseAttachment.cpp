@@ -14,6 +14,7 @@
 #include "ZELHouse.h"
 #include "ZELPlanView.h"
 #include "ZELRecordReader.h"
+#include "ZELRecordScope.h"
 #include "ZELRecordWriter.h"
 #include "ZELGroundSurface.h"
 #include "ZELRubberBandStyle.h"
@@ -84,6 +85,8 @@ ZELHouseAttachment::ZELHouseAttachment(const ZELHouseAttachment& other, ZELHouse
       mBrushIndex(other.mBrushIndex), mShadingIndex(other.mShadingIndex)
 {
 }
+
+void ZELHouseAttachment::FollowHouseHeight() {}
 
 ZELHouseAttachment::~ZELHouseAttachment()
 {
@@ -345,6 +348,7 @@ bool ReadAttachment(std::istream& in, ZELHouse* house)
             continue;
         // In the house's list from here on: the house frees it should its record not close.
         ZELHouseAttachment* attachment = kind.make(house);
+        const ZELRecordScope record(TheRecordCounter, typeName);
         const bool read = attachment->ReadAttachment(in);
         // One whose record did not close stays out of the design rather than coming in half read.
         if (!TheObjectList.Contains(attachment))

@@ -40,6 +40,8 @@ public:
     // Gives the 3D model its look: the house's trim, which windows, doors, garage doors and
     // drainpipes wear, so that a new trim in the house inspector recolours them all.
     virtual void ApplyTrimLook(r3d::Clump* model);
+    // The house's HEIGHT changed; what stands by the wall's height follows it. Nothing for most kinds.
+    virtual void FollowHouseHeight();
 
     // Nothing of its own: the house writes and reads it.
     bool WriteRecord(std::ostream& out) override;

@@ -370,5 +370,6 @@ std::int32_t ZELSprinklerHead::GetRadius() const
 
 void ZELSprinklerHead::SetRadius(std::int32_t radius)
 {
-    mRadius = radius;
+    // A head throws at least a foot and at most a hundred: no range leaves it without its coverage.
+    mRadius = std::clamp(radius, MinRadius, MaxRadius);
 }

@@ -53,12 +53,16 @@ public:
     // the head waters the full circle.
     virtual double SweepAngle() const;
     virtual std::int32_t GetRadius() const;
-    // Only RADIUS: the directions keep their lengths until the next handle drag.
+    // Only RADIUS, held within MinRadius and MaxRadius: the directions keep their lengths until the
+    // next handle drag.
     virtual void SetRadius(std::int32_t radius);
 
     ZELVector2 GetStartSweep() const { return mStartSweep; }
     ZELVector2 GetStopSweep() const { return mStopSweep; }
 
+    // The ranges the inspector offers, in whole feet.
+    static constexpr std::int32_t MinRadius = 1;
+    static constexpr std::int32_t MaxRadius = 100;
     static constexpr int StartSweepHandle = 8;
     static constexpr int StopSweepHandle = 9;
     static constexpr std::uint16_t RangeFieldId = 3;

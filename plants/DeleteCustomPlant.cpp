@@ -7,6 +7,8 @@
 #include "MessBox.h"
 #include "ObjectSelection.h"
 #include "PlantWalks.h"
+#include "PlantingWalks.h"
+#include "WarningBox.h"
 #include "ShellGlobals.h"
 #include "WaitPointer.h"
 #include "ZELPlantDatabase.h"
@@ -23,6 +25,24 @@ bool DeletionFailed(const char* text, const std::string& reason = std::string())
 {
     ErrorBox(TheMainWindow, WB_OK, AtomicFileWriter::WithReason(text, reason)).Execute();
     return false;
+}
+
+// The hedges, vines and ground covers of the plant stay in the design, standing for the replacement
+// plant as a reopened design shows them: the user hears of it once, here, and not again when the
+// design is opened.
+void TellPlantingsOfDeletedPlant(int plantIndex, const std::string& name)
+{
+    const std::string plantings = PlantingsOfPlantIndex(plantIndex);
+    if (plantings.empty())
+        return;
+    const int replacement = ThePlantDatabase.MappedRecord(ZELPlantDatabase::ReplacementPlantIndex);
+    const std::string standIn = replacement >= 0 ? ThePlantDatabase.DisplayName(unsigned(replacement))
+                                                 : std::string("a generic round tree");
+    WarningBox(TheMainWindow, WB_OK,
+               name + " is deleted, but this design still plants it in " + plantings + ". They stay, shown as " +
+                   standIn + ", until another plant is chosen for them.")
+        .Execute();
+    ThePlantDatabase.TakeMissingPlantAsTold();
 }
 
 } // namespace
@@ -54,11 +74,14 @@ bool DeleteCustomPlant(int plantIndex)
     if (!CustomPlantFiles::WriteLines(path, written, &reason))
         return DeletionFailed(DeletionWriteError, reason);
 
+    const int record = ThePlantDatabase.MappedRecord(plantIndex);
+    const std::string name = record >= 0 ? ThePlantDatabase.DisplayName(unsigned(record)) : std::string();
     // The plant has no record from now on, so that the design's plants of it are found missing.
     ThePlantDatabase.ForgetPlantIndex(plantIndex);
     DeleteMissingPlants(plantIndex);
     UpdateSelectionBar();
     if (!ThePlantDatabase.Reload())
         ErrorBox(TheMainWindow, WB_OK, "Error reading in database.  \n\nPlease exit program and restart.").Execute();
+    TellPlantingsOfDeletedPlant(plantIndex, name);
     return true;
 }

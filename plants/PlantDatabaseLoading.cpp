@@ -10,6 +10,8 @@
 #include "PlantColumns.h"
 #include "PlantFileText.h"
 #include "PlantNameMatch.h"
+#include "PlantingWalks.h"
+#include "ProgramText.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
 
@@ -238,7 +240,9 @@ bool ZELPlantDatabase::Open(const std::string& path)
 
 bool ZELPlantDatabase::Reload()
 {
-    return Open(mPath);
+    const bool loaded = Open(mPath);
+    RefreshPlantings();
+    return loaded;
 }
 
 void ZELPlantDatabase::ReadRecords(const std::vector<std::string_view>& texts, Tables& tables,
@@ -392,7 +396,7 @@ void ZELPlantDatabase::ShowFileFaults(const std::vector<std::string>& paths, con
 {
     for (std::size_t p = 0; p < faults.size(); ++p) {
         const FileFaults& f = faults[p];
-        const std::string& path = paths[p];
+        const std::string path = PathToProgramText(paths[p]);
         // One box a file, a sentence a fault, each naming the file.
         std::vector<std::string> told;
         if (!f.unreadable.empty())

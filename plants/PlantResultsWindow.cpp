@@ -13,6 +13,8 @@
 #include "ZELPlantDatabase.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -104,6 +106,7 @@ void PlantResultsWindow::FillResults(const ZELPlantRecord* criteria)
     plantsGroup.SetText(mFound.Count() == 1 ? std::string("One Plant Found")
                                             : std::to_string(mFound.Count()) + " Plants Found");
     PlacePictures();
+    FitCautionAndList();
     ShowPlant(ThePlantDatabase.GetRecord(mFound[mStartPosition]));
 }
 
@@ -142,8 +145,17 @@ void PlantResultsWindow::PlacePictures()
 
 void PlantResultsWindow::FitCautionAndList()
 {
+    // Each caution is measured once, however many plants share it.
+    std::set<std::string_view> cautions;
+    for (std::uint32_t record : mFound)
+        if (const PlantText& caution = ThePlantDatabase.GetRecord(record)->disclaimer)
+            cautions.insert(*caution);
+    std::int32_t cautionHeight = 0;
+    for (std::string_view caution : cautions) {
+        cautionText.SetText(std::string(caution));
+        cautionHeight = std::max(cautionHeight, cautionText.GetTextExtent().Height());
+    }
     const Point caution = cautionText.GetPosPixel();
-    const std::int32_t cautionHeight = cautionText.GetTextExtent().Height();
     cautionText.SetSizePixel(Size(cautionText.GetSizePixel().Width(), cautionHeight));
     const std::int32_t stepped = nextButton.GetPosPixel().Y() + nextButton.GetSizePixel().Height();
     const std::int32_t top = std::max(caution.Y() + cautionHeight, stepped) + ResultsGroupGap;
@@ -170,7 +182,6 @@ void PlantResultsWindow::ShowPlant(const ZELPlantRecord* record)
     mShown = *record;
     commonNameText.SetText(RecordShortName(*record));
     cautionText.SetText(std::string(record->disclaimer.value_or(std::string_view())));
-    FitCautionAndList();
     botanicalNameText.SetText(ResultsBotanicalText(*record));
 
     // The spoken name is offered only when its file is found in the pronunciation folders.

@@ -54,8 +54,9 @@ public:
 private:
     void FillResults(const ZELPlantRecord* criteria);
     void PlacePictures();
-    // The caution as tall as its text under the photo, and the list of plants found close under it
-    // and under Prev and Next, down to its place above the buttons.
+    // The caution as tall as the longest caution of the plants found, under the photo, and the list
+    // close under it and under Prev and Next, down to its place above the buttons. Done once: a
+    // caution of another length never moves the list under the user's pointer.
     void FitCautionAndList();
     void SelectPosition(std::uint16_t position);
     // The page of the text box, and the tab pictures that tell which it is, for the plant shown.

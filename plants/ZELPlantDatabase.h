@@ -43,8 +43,13 @@ public:
     // false when no record at all was loaded; the tables held before are then kept.
     virtual bool Open(const std::string& path);
     // Reads the same files again, after the custom database changed. The default plants go back to
-    // the generic ones; the missing-plant message is still shown at most once a run.
+    // the generic ones; the missing-plant message is still shown at most once a run. The design's
+    // hedges, vines and ground covers then show their plants as the tables now hold them, loaded or
+    // not, as a design opened now would show them.
     bool Reload();
+    // The user has been told of the plantings that stand for a missing plant: the missing-plant
+    // message is not shown again this run.
+    void TakeMissingPlantAsTold() { mMissingShown = true; }
 
     // Lets go of every record and file text; the database is empty as before Open. The
     // missing-plant message is still shown at most once a run.

@@ -29,7 +29,7 @@ public:
 
     virtual Bitmap AddCaption(const char* label, const Bitmap& image);
     virtual std::uint16_t GetToolId() const { return mToolId; }
-    virtual void Click();
+    void Click() override;
     virtual void TogglePin();
     virtual void BeginDrag();
     virtual void EndDrag(const MouseEvent& event);

@@ -21,6 +21,10 @@ SelectionBar::SelectionBar(Window* parent) : SelectionBarBase(parent)
     });
     detailsButton.SetClickHdl([](Button&) { InspectSelectedObject(); });
     addNotesButton.SetClickHdl([](Button&) { EditSelectedObjectNotes(); });
+    // The bar tells "Nothing Selected" from its first showing, before any selection reaches it (a
+    // message about the last design can stand over the window before the design is read).
+    EnableDetails(false);
+    EnableAddNotes(false);
     TheSelectionBar = this;
 }
 

@@ -64,6 +64,7 @@ TabBookMoreButton::TabBookMoreButton(TabBook& book, Kind kind) : HintWindow(&boo
     SetHelpId(TabBook::HelpId);
     SetHelpText("CLICK: See more items");
     SetOutputSizePixel(look.size);
+    SetKeyFocus(KeyFocus::Button);
     Hide();
 }
 
@@ -112,6 +113,14 @@ void TabBookMoreButton::MouseButtonUp(const MouseEvent& event)
             Clicked();
     }
     HintWindow::MouseButtonUp(event);
+}
+
+void TabBookMoreButton::KeyInput(const KeyEvent& event)
+{
+    if (event.PressesButton())
+        Clicked();
+    else
+        HintWindow::KeyInput(event);
 }
 
 void TabBookMoreButton::Clicked()

@@ -32,6 +32,7 @@ public:
     void MouseButtonDown(const MouseEvent& event) override;
     void MouseButtonUp(const MouseEvent& event) override;
     void MouseMove(const MouseEvent& event) override;
+    void KeyInput(const KeyEvent& event) override;
     void Paint(const Rectangle& area) override;
 
 private:

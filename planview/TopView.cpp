@@ -101,6 +101,8 @@ TopView::TopView(Window* parent)
 {
     // Every pixel is painted by Paint: the window has no background of its own.
     SetBackground();
+    // A click on the plan gives it the keys (Return, Delete, Page Up and the rest).
+    SetKeyFocus(KeyFocus::View);
     mVerticalBar.SetScrollHdl([this](ScrollBar&) { VerticalScrolled(); });
     mVerticalBar.SetEndScrollHdl([this](ScrollBar&) { VerticalScrolled(); });
     mHorizontalBar.SetScrollHdl([this](ScrollBar&) { HorizontalScrolled(); });

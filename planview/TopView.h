@@ -218,7 +218,7 @@ public:
     // The main window's title: the program's name, " - " and TitleName().
     void UpdateTitle();
     // The design's name in titles: the file's own name, with its extension, without its folder.
-    std::string TitleName() const;
+    std::string TitleName() const override;
     std::string GetFileName() const { return mFileName; }
 
     // Printing the plan (TopViewPrint.cpp) on ThePrinter: fitted to one page under the title, or to

@@ -42,11 +42,10 @@ constexpr float LandscapePrintTilt = 35.0f;
 constexpr float LandscapePrintMargin = 1.05f;
 const r3d::Rgb LandscapePrintPaper{1.0f, 1.0f, 1.0f};
 
+// The job is named as the plan's is: after the design's file, its own name with its letters.
 std::string View3DPrintJobName()
 {
-    if (auto* top = dynamic_cast<TopView*>(TheTopView))
-        return top->GetFileName();
-    return TopView::UntitledName;
+    return TheTopView != nullptr ? TheTopView->TitleName() : TopView::UntitledName;
 }
 
 std::string View3DPrintHeader()

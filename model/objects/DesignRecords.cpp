@@ -7,6 +7,7 @@
 #include "ZELObjectFactory.h"
 #include "ZELObjectList.h"
 #include "ZELRecordReader.h"
+#include "ZELRecordScope.h"
 #include "ZELRecordWriter.h"
 #include "ZELTextBuffer.h"
 #include "ZELTextForm.h"
@@ -167,6 +168,7 @@ bool ReadRecordsOf(std::istream& in, const ZELTextBuffer& body)
             case Header::Read:
                 break;
             }
+            const ZELRecordScope record(TheRecordCounter, typeName);
             const bool read = typeName == "Material" ? ReadMaterialRecord(in) : ReadObjectRecord(in, typeName);
             if (!read) {
                 unreadAfter();

@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "ZELGrobj.h"
+#include "ZELRecordScope.h"
 #include "ZELTextForm.h"
 
 #include <cstdint>
@@ -492,6 +493,13 @@ bool CheckFieldKeyword(const char* token, const char* keyword)
 {
     if (std::strstr(token, keyword) != nullptr)
         return true;
+    // Inside an object record the fields after a bad line are mostly out of step with it: the first
+    // one tells of the whole record.
+    if (ZELRecordScope* record = ZELRecordScope::Current()) {
+        if (record->TakeFirstDamage())
+            ErrorBox(nullptr, WB_OK, record->DamageText(token)).Execute();
+        return false;
+    }
     ErrorBox(nullptr, WB_OK, std::string("Bad field parsing landscape: ") + token).Execute();
     return false;
 }

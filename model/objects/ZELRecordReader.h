@@ -19,7 +19,8 @@ class ZELGrobj;
 // keyword token, its values, then the keyword check, whose result does not stop the reading: the
 // values read stay in place. After a damaged value (not a number, or a coordinate or size no plan
 // could hold) the stream is failed, the remaining values read nothing and leave their targets
-// unchanged, and the remaining fields are not checked: one damage gives one message.
+// unchanged, and the remaining fields are not checked: one damage gives one message. Inside an
+// object record the mismatched fields of the record are told once as well (ZELRecordScope).
 // A stream on a ZELTextBuffer (as the record loop gives) is read in place, any other one a
 // character at a time; both leave it right behind the last character a call used.
 class ZELRecordReader
@@ -160,5 +161,6 @@ private:
 };
 
 // Whether the token holds the keyword anywhere in it. When it does not, an error box says
-// "Bad field parsing landscape: " and the token, for every record alike.
+// "Bad field parsing landscape: " and the token, for every record alike; inside an object record
+// (ZELRecordScope) it names the record too, and only the record's first bad field is told.
 bool CheckFieldKeyword(const char* token, const char* keyword);

@@ -6,8 +6,9 @@
 #include "FileBytes.h"
 #include "FilePaths.h"
 #include "Folders.h"
+#include "ProgramText.h"
+#include "QueuedMessageBoxes.h"
 #include "RasterImage.h"
-#include "ResourceMessages.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +63,8 @@ const Brush* BrushBitmap(int index)
     const std::string path = GetBitmapDir() + BrushNames[index];
     const std::optional<std::string> bytes = ReadFile(FilePaths::Resolve(path));
     if (!bytes) {
-        ShowResourceMessageLater("Could not open brush bitmap " + path);
+        QueuedMessageBoxes::Queue(QueuedMessageBoxes::Kind::Info,
+                                  "Could not open brush bitmap " + PathToProgramText(path));
         return nullptr;
     }
     ++TheFilesRead;
@@ -73,7 +75,8 @@ const Brush* BrushBitmap(int index)
         slot->SetColor(Color(ColorName::Black));
     } else {
         // Kept, so that a damaged file is read and reported once, and fills nothing.
-        ShowResourceMessageLater("Could not open brush bitmap " + path);
+        QueuedMessageBoxes::Queue(QueuedMessageBoxes::Kind::Info,
+                                  "Could not open brush bitmap " + PathToProgramText(path));
         slot = std::make_unique<Brush>(BrushStyle::Null);
     }
     return slot.get();

@@ -1,7 +1,7 @@
 #include "DrawResources.h"
 
 #include "BrushBitmap.h"
-#include "ResourceMessages.h"
+#include "QueuedMessageBoxes.h"
 #include "Shadings.h"
 #include "SymbolMetafile.h"
 
@@ -11,5 +11,5 @@ void FreeDrawResources()
     FreeShadings();
     FreeBrushBitmaps();
     FreeSymbolMetafiles();
-    DiscardResourceMessages();
+    QueuedMessageBoxes::Discard();
 }

@@ -1,7 +1,7 @@
 #include "Shadings.h"
 
 #include "BrushBitmap.h"
-#include "ResourceMessages.h"
+#include "QueuedMessageBoxes.h"
 
 #include <array>
 #include <memory>
@@ -62,7 +62,8 @@ const ZELFillStyle* shading(int kind)
 {
     if (kind < 0 || kind >= Shadings::Count) {
         if (TheReportedKinds.insert(kind).second)
-            ShowResourceMessageLater("Bad shading in shading(): " + std::to_string(kind), true);
+            QueuedMessageBoxes::Queue(QueuedMessageBoxes::Kind::Error,
+                                      "Bad shading in shading(): " + std::to_string(kind));
         return nullptr;
     }
     std::unique_ptr<ZELFillStyle>& slot = TheShadingSlots[static_cast<std::size_t>(kind)];

@@ -4,7 +4,7 @@
 #include "FilePaths.h"
 #include "Folders.h"
 #include "Metafile.h"
-#include "ResourceMessages.h"
+#include "QueuedMessageBoxes.h"
 #include "SymbolFileReader.h"
 #include "SystemServices.h"
 
@@ -55,7 +55,7 @@ bool LoadSymbolMetafile(const char* name, Metafile& metafile)
     std::string bytes;
     if (!FileBytes::Read(FilePaths::Resolve(Get2DDir() + file), bytes, SymbolFileLimit)) {
         // Asked for while the plan paints: the box waits for the event loop.
-        ShowResourceMessageLater("Could not open metafile " + file);
+        QueuedMessageBoxes::Queue(QueuedMessageBoxes::Kind::Info, "Could not open metafile " + file);
         return false;
     }
     std::istringstream in(std::move(bytes));

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Keys that run commands wherever the focus is in the application's main window (not in dialogs, and
-// not while a text field holds the focus). Installed with Application::InsertAccel.
+// not when the focused control takes the key: a text field any key, a list its arrows and Return, a
+// button its Space and Return). Installed with Application::InsertAccel.
 class Accelerator
 {
 public:

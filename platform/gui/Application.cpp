@@ -4,6 +4,7 @@
 #include "WorkWindow.h"
 #include "ErrorBox.h"
 #include "native/DeviceImpl.h"
+#include "native/FocusKeys.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
 #include "native/TopLevelWindows.h"
@@ -11,12 +12,8 @@
 #include "Accelerator.h"
 #include "native/WindowImpl.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QToolTip>
 #include <QCursor>
 #include <QEvent>
@@ -96,7 +93,9 @@ public:
     }
 };
 
-// Hands keys of the main window to the installed accelerators, before the focused window sees them.
+// Keeps a key that the focused control takes for that control, away from the menu's shortcuts in
+// every window, and hands the other keys of the main window to the installed accelerators before the
+// focused window sees them.
 class AcceleratorFilter : public QObject
 {
 public:
@@ -162,20 +161,31 @@ int DispatchDepth = 0;
 
 bool AcceleratorFilter::eventFilter(QObject* target, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || !target->isWidgetType())
+    const bool press = e->type() == QEvent::KeyPress;
+    if ((!press && e->type() != QEvent::ShortcutOverride) || !target->isWidgetType())
         return false;
+    auto* widget = static_cast<QWidget*>(target);
+    auto* key = static_cast<QKeyEvent*>(e);
+    // The control the key is for: the focused one, also while the key passes up through its parents.
+    QWidget* focus = QApplication::focusWidget();
+    const QWidget& control = focus && (focus == widget || widget->isAncestorOf(focus)) ? *focus : *widget;
+    if (!press) {
+        // A text field keeps its plain keys (Return, Delete) and tells the menu itself which Ctrl and
+        // Alt keys it overrides. The event goes on to the control all the same: an open list closes
+        // on its Return there.
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+        if (native::IsTextControl(control) ? plain : native::ControlTakesKey(control, *key))
+            e->accept();
+        return false;
+    }
     LayerState& s = Layer();
     if (s.accelerators.empty() || !s.appWindow || QApplication::activeModalWidget())
         return false;
-    auto* widget = static_cast<QWidget*>(target);
     if (widget->window() != native::TopLevelWidget(*s.appWindow))
         return false;
-    // Text fields keep their keys (Backspace, Return, the arrows).
-    QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) ||
-        qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus))
+    // Text fields keep every key (Backspace, Return, the arrows), lists and buttons the keys they use.
+    if (native::ControlTakesKey(control, *key))
         return false;
-    auto* key = static_cast<QKeyEvent*>(e);
     const KeyCode code = native::KeyCodeFromQt(key->key(), key->modifiers());
     if (code.GetCode() == 0)
         return false;
@@ -249,6 +259,8 @@ void InstallQtSettings()
     if (GuiScript::IsTestMode())
         qInstallMessageHandler(TestMessageHandler);
     native::TopLevelWindows::Install();
+    Layer().acceleratorFilter = std::make_unique<AcceleratorFilter>();
+    qApp->installEventFilter(Layer().acceleratorFilter.get());
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
         if (Application* app = Application::Get())
             app->NotifySystemMessage(state == Qt::ApplicationActive ? SystemMessage::Activated
@@ -564,13 +576,8 @@ MenuBar* Application::GetAppMenu() const
 
 void Application::InsertAccel(Accelerator* accel)
 {
-    LayerState& s = Layer();
-    s.accelerators.push_back(accel);
-    if (!s.acceleratorFilter) {
-        native::EnsureToolkit();
-        s.acceleratorFilter = std::make_unique<AcceleratorFilter>();
-        qApp->installEventFilter(s.acceleratorFilter.get());
-    }
+    native::EnsureToolkit();
+    Layer().accelerators.push_back(accel);
 }
 
 void Application::RemoveAccel(Accelerator* accel)

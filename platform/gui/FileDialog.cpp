@@ -1,20 +1,29 @@
 #include "FileDialog.h"
 
 #include "GuiScript.h"
+#include "ProgramText.h"
+#include "WarningBox.h"
 #include "Window.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -110,6 +119,100 @@ void FitColumns(QFileDialog& dialog)
     }
 }
 
+// The toolkit's dialog reads a name with double quotes as a list of quoted names ("a" "b") and keeps
+// what stands between the first two: `Plan for the "keep" corner.YRD` would be saved as keep.YRD,
+// over a file the user never named, and it marks that file in the list as the name is typed. The
+// program's dialogs choose one file, so a name with quotes is taken as typed, quotes and all; any
+// other name goes the toolkit's way.
+class OneFileDialog : public QFileDialog
+{
+public:
+    explicit OneFileDialog(QWidget* owner) : QFileDialog(owner) {}
+
+    // After Prepare: the field's typing is followed from here on.
+    void FollowTyping()
+    {
+        if (QLineEdit* field = NameField())
+            QObject::connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { Typed(text); });
+        if (QPushButton* button = AcceptButton())
+            mAcceptText = button->text();
+    }
+    QLineEdit* NameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    // The file chosen, once the dialog was accepted.
+    QString ChosenFile() const { return mTyped.isEmpty() ? selectedFiles().value(0) : mTyped; }
+
+protected:
+    void accept() override
+    {
+        mTyped.clear();
+        QLineEdit* field = NameField();
+        if (field == nullptr || fileMode() == Directory || !field->text().contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = TypedPath(field->text());
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(path);
+            field->clear();
+            return;
+        }
+        const bool save = acceptMode() == AcceptSave;
+        if (save && info.exists() && !testOption(DontConfirmOverwrite) &&
+            !Ask(WB_YES_NO | WB_DEF_NO, info.fileName(), " already exists.\nDo you want to replace it?"))
+            return;
+        if (!save && !info.exists()) {
+            Ask(WB_OK, info.fileName(), "\nFile not found.\nPlease verify the correct file name was given.");
+            return;
+        }
+        mTyped = path;
+        done(Accepted);
+    }
+
+private:
+    QPushButton* AcceptButton() const
+    {
+        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (buttons == nullptr)
+            return nullptr;
+        return buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    }
+    // What the toolkit did with the quoted part as it was typed is undone: no file of that name is
+    // marked, and the name typed may be saved.
+    void Typed(const QString& text)
+    {
+        if (!text.contains(QLatin1Char('"')))
+            return;
+        if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            list->clearSelection();
+        if (QPushButton* button = AcceptButton()) {
+            button->setEnabled(!text.trimmed().isEmpty());
+            button->setText(mAcceptText);
+        }
+    }
+    // The name typed, in the folder shown unless it names its own; with the default extension when
+    // it has none, as the toolkit gives any other name.
+    QString TypedPath(const QString& typed) const
+    {
+        QString path = typed.startsWith(QStringLiteral("~/")) ? QDir::homePath() + typed.mid(1) : typed;
+        path = directory().absoluteFilePath(path);
+        const QFileInfo info(path);
+        if (!defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(QLatin1Char('.')))
+            path += QLatin1Char('.') + defaultSuffix();
+        return path;
+    }
+    // The toolkit's own question about the file, in a box of the program's over the dialog.
+    bool Ask(WinBits style, const QString& name, const char* text) const
+    {
+        WarningBox box(nullptr, style, PathToProgramText(native::PathFromQt(name)) + text);
+        box.SetTitle(native::FromQt(windowTitle()));
+        return box.Execute() == RET_YES;
+    }
+
+    QString mTyped;
+    QString mAcceptText;
+};
+
 // Qt's own file dialog settings (its history, its columns) stay out of the user's files in tests.
 void KeepToolkitSettingsInTests()
 {
@@ -198,6 +301,11 @@ void FileDialog::SetDocument(const std::string& path)
     Document() = path;
 }
 
+std::string FileDialog::StartFolder()
+{
+    return native::PathFromQt(StartOf(std::string()).folder);
+}
+
 void FileDialog::AddFilter(const std::string& name, const std::string& pattern)
 {
     mFilters.emplace_back(name, pattern);
@@ -216,21 +324,65 @@ std::string FileDialog::WithDefaultExtension(const std::string& path) const
     return path + "." + mDefaultExt;
 }
 
+namespace {
+
+// The keys of the typed letters into the dialog's file-name field, with the focus there as the user's
+// typing has it, then Enter; true when that ended the dialog with a file.
+bool TypeAndEnter(OneFileDialog& dialog, const std::string& typed)
+{
+    QLineEdit* field = dialog.NameField();
+    if (field == nullptr)
+        return false;
+    dialog.show();
+    dialog.activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    const QString letters = QString::fromUtf8(typed.data(), qsizetype(typed.size()));
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const qsizetype length = letters.at(i).isHighSurrogate() && i + 1 < letters.size() ? 2 : 1;
+        const QString letter = letters.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(field, &release);
+    }
+    // A box of the toolkit's own, asked from its dialog, has no script: it fails the test at once
+    // and is answered No.
+    QTimer unscripted;
+    QObject::connect(&unscripted, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            GuiScript::Unscripted("the file dialog's own box \"" + native::FromQt(box->text()) + "\"");
+            box->reject();
+        }
+    });
+    unscripted.start(50);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    unscripted.stop();
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result() == QDialog::Accepted;
+}
+
+} // namespace
+
 short FileDialog::Execute()
 {
     GuiScript::FileDialogRecord record{mMode == FileDialogMode::Save, mTitle, mFilters, mDefaultExt, mPath, {}, {}};
     record.folder = native::PathFromQt(StartOf(mPath).folder);
+    bool typed = false;
+    std::string answer;
     if (GuiScript::IsTestMode()) {
-        std::string answer;
         std::function<void()> whileOpen;
-        if (!GuiScript::TakeFileDialogAnswer(answer, whileOpen)) {
+        if (!GuiScript::TakeFileDialogAnswer(answer, whileOpen, typed)) {
             GuiScript::RecordFileDialog(record);
             GuiScript::Unscripted("FileDialog \"" + mTitle + "\"");
             return 0;
         }
         if (whileOpen) {
             OpenDialogMaker() = [this] {
-                auto dialog = std::make_unique<QFileDialog>(native::OwnerWidget(mParent));
+                auto dialog = std::make_unique<OneFileDialog>(native::OwnerWidget(mParent));
                 dialog->setOption(QFileDialog::DontUseNativeDialog);
                 Prepare(*dialog, mMode, mTitle, mFilters, mCurFilter, mDefaultExt, mPath);
                 return dialog;
@@ -238,27 +390,35 @@ short FileDialog::Execute()
             native::Guard([&] { whileOpen(); });
             OpenDialogMaker() = nullptr;
         }
-        record.answer = WithDefaultExtension(answer);
-        GuiScript::RecordFileDialog(record);
-        if (answer.empty())
-            return 0;
-        mPath = record.answer;
-        return 1;
+        if (!typed) {
+            record.answer = WithDefaultExtension(answer);
+            GuiScript::RecordFileDialog(record);
+            if (answer.empty())
+                return 0;
+            mPath = record.answer;
+            return 1;
+        }
+        KeepToolkitSettingsInTests();
     }
 
     native::EnsureToolkit();
-    QFileDialog dialog(native::OwnerWidget(mParent));
+    OneFileDialog dialog(native::OwnerWidget(mParent));
+    if (typed)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = Prepare(dialog, mMode, mTitle, mFilters, mCurFilter, mDefaultExt, mPath);
-    int result = 0;
-    {
+    dialog.FollowTyping();
+    bool chosen = false;
+    if (typed) {
+        chosen = TypeAndEnter(dialog, answer);
+    } else {
         native::DispatchScope scope;
-        result = dialog.exec();
+        chosen = dialog.exec() == QDialog::Accepted;
     }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (!chosen || dialog.ChosenFile().isEmpty()) {
         GuiScript::RecordFileDialog(record);
         return 0;
     }
-    mPath = WithDefaultExtension(native::PathFromQt(dialog.selectedFiles().front()));
+    mPath = WithDefaultExtension(native::PathFromQt(dialog.ChosenFile()));
     for (std::size_t i = 0; i < mFilters.size(); ++i)
         if (i < std::size_t(filters.size()) && filters[qsizetype(i)] == dialog.selectedNameFilter())
             mCurFilter = mFilters[i].first;

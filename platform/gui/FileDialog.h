@@ -25,6 +25,8 @@ public:
     // in the user's home when there is none: never in the folder the program was started from, which
     // is often its install tree.
     static void SetDocument(const std::string& path);
+    // The folder a dialog given no path opens in: the open design's, else the user's home.
+    static std::string StartFolder();
 
     void SetText(const std::string& title) { mTitle = title; }
     const std::string& GetText() const { return mTitle; }

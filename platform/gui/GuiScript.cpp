@@ -8,6 +8,7 @@
 #include "native/QtText.h"
 #include "native/WindowImpl.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
@@ -20,17 +21,24 @@
 #include <cstring>
 #include <deque>
 
+// Qt's own entry for the window system's shortcut step of a key press (the one its test library
+// uses): the shortcut override to the widget, then the shortcut map.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
 
 struct ScriptState
 {
     int testMode = -1; // -1: decided by the platform on first use
-    std::deque<short> messageAnswers;
+    std::deque<std::pair<short, std::function<void()>>> messageAnswers;
     struct FileAnswer
     {
         bool ok;
         std::string path;
         std::function<void()> whileOpen;
+        bool typed = false;
     };
     std::deque<FileAnswer> fileAnswers;
     std::deque<std::pair<short, std::function<void(ModalDialog&)>>> dialogAnswers;
@@ -67,9 +75,9 @@ void GuiScript::SetTestMode(bool on)
     State().testMode = on ? 1 : 0;
 }
 
-void GuiScript::AnswerMessageBox(short answer)
+void GuiScript::AnswerMessageBox(short answer, std::function<void()> whileOpen)
 {
-    State().messageAnswers.push_back(answer);
+    State().messageAnswers.emplace_back(answer, std::move(whileOpen));
 }
 
 void GuiScript::AnswerFileDialog(const std::string& path, std::function<void()> whileOpen)
@@ -80,6 +88,11 @@ void GuiScript::AnswerFileDialog(const std::string& path, std::function<void()> 
 void GuiScript::CancelFileDialog()
 {
     State().fileAnswers.push_back({false, std::string(), {}});
+}
+
+void GuiScript::TypeIntoFileDialog(const std::string& typed)
+{
+    State().fileAnswers.push_back({true, typed, {}, true});
 }
 
 void GuiScript::AnswerDialog(short result, std::function<void(ModalDialog&)> action)
@@ -151,12 +164,13 @@ void GuiScript::SetAbortHandler(std::function<void(const std::string&)> handler)
     State().abortHandler = std::move(handler);
 }
 
-bool GuiScript::TakeMessageBoxAnswer(short& answer)
+bool GuiScript::TakeMessageBoxAnswer(short& answer, std::function<void()>& whileOpen)
 {
     auto& q = State().messageAnswers;
     if (q.empty())
         return false;
-    answer = q.front();
+    answer = q.front().first;
+    whileOpen = std::move(q.front().second);
     q.pop_front();
     return true;
 }
@@ -166,7 +180,7 @@ void GuiScript::RecordMessageBox(MessageBoxRecord record)
     State().messageBoxes.push_back(std::move(record));
 }
 
-bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen)
+bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen, bool& typed)
 {
     auto& q = State().fileAnswers;
     if (q.empty())
@@ -174,6 +188,7 @@ bool GuiScript::TakeFileDialogAnswer(std::string& path, std::function<void()>& w
     const bool ok = q.front().ok;
     path = q.front().path;
     whileOpen = std::move(q.front().whileOpen);
+    typed = q.front().typed;
     q.pop_front();
     if (!ok)
         path.clear();
@@ -286,8 +301,16 @@ void GuiScript::SendMouse(Window& window, MouseAction action, const Point& pos, 
         if (taker != nullptr && taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus))
             taker->setFocus(Qt::MouseFocusReason);
     }
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, state, native::ModifierToQt(modifier));
-    QCoreApplication::sendEvent(w, &e);
+    // A list (a scroll area) takes its clicks on the viewport that shows its rows, as from the window
+    // system, which delivers a press to the widget under the pointer.
+    QWidget* target = w;
+    QPointF at = local;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        target = area->viewport();
+        at = target->mapFrom(w, local);
+    }
+    QMouseEvent e(type, at, w->mapToGlobal(local), button, state, native::ModifierToQt(modifier));
+    QCoreApplication::sendEvent(target, &e);
 }
 
 void GuiScript::SendLeave(Window& window, const Point& pos)
@@ -331,8 +354,24 @@ void GuiScript::SendKey(Window& window, const KeyCode& key, char character)
         return;
     const QKeyCombination combination = keys[0];
     const QString text = character ? native::ToQt(std::string(1, character)) : QString();
+    // In the window in use, the window system offers the key to the menus' shortcuts first, unless
+    // the widget overrides them; a shortcut taken ends the key there.
+    if (w->isActiveWindow() &&
+        qt_sendShortcutOverrideEvent(w, 0, combination.key(), combination.keyboardModifiers(), text))
+        return;
     QKeyEvent e(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
     QCoreApplication::sendEvent(w, &e);
+}
+
+std::string GuiScript::ShownTitle(const Window& window)
+{
+    const QWidget* frame = window.GetWindowImpl().frame;
+    return frame != nullptr ? frame->window()->windowTitle().toStdString() : std::string();
+}
+
+std::string GuiScript::ShownText(const std::string& text)
+{
+    return native::ToQt(text).toStdString();
 }
 
 void GuiScript::SendClick(Window& window)

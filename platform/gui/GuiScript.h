@@ -72,14 +72,20 @@ public:
     static bool IsTestMode();
     static void SetTestMode(bool on);
 
-    // Each answer is used by the next box or dialog of its kind, in queue order.
-    static void AnswerMessageBox(short answer);
+    // Each answer is used by the next box or dialog of its kind, in queue order. The action runs while
+    // the message box stands open, before it ends with its answer.
+    static void AnswerMessageBox(short answer, std::function<void()> whileOpen = {});
     // The action runs while the file dialog stands open, before it ends with its answer.
     static void AnswerFileDialog(const std::string& path, std::function<void()> whileOpen = {});
     // Asked while such an action runs: the toolkit's dialog is made as the program asked for it and
     // shown as for the user, its folder read, and what it shows is told. Empty at any other time.
     static FileDialogLook OpenFileDialogLook();
     static void CancelFileDialog();
+    // The file dialog answered as the user answers it who types `typed` (the letters of the keys,
+    // UTF-8) into its file-name field and presses Enter: the toolkit's dialog, made as the program
+    // asked for it, takes the keys, and what it chose is the answer; when Enter did not end it (a
+    // question answered No), it is cancelled.
+    static void TypeIntoFileDialog(const std::string& typed);
     // The action runs while the dialog executes (it may fill controls or press buttons); when it does
     // not end the dialog, the dialog ends with `result`.
     static void AnswerDialog(short result, std::function<void(ModalDialog&)> action = {});
@@ -108,7 +114,8 @@ public:
 
     // Input sent through the window system's path to a window, as the user would make it: the
     // window's handlers see it as they would a real press, with click counts, drag moves, modifiers,
-    // accelerators and balloon help.
+    // accelerators and balloon help; a key typed into the window in use goes to the menus' shortcuts
+    // first, as the window system offers it them, unless the control takes it.
     enum class MouseAction
     {
         Press,
@@ -145,10 +152,16 @@ public:
     // The item's check mark as the toolkit shows it in the open menu.
     static bool IsMenuItemMarked(Menu& menu, uint16_t id);
 
+    // What the user reads, in UTF-8: the title the window system shows for a top-level window, and
+    // a program text as a box, a control or a page shows it.
+    static std::string ShownTitle(const Window& window);
+    static std::string ShownText(const std::string& text);
+
     // For the layer's own use.
-    static bool TakeMessageBoxAnswer(short& answer);
+    static bool TakeMessageBoxAnswer(short& answer, std::function<void()>& whileOpen);
     static void RecordMessageBox(MessageBoxRecord record);
-    static bool TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen);
+    // `typed` says that the path is what the user types into the toolkit's dialog.
+    static bool TakeFileDialogAnswer(std::string& path, std::function<void()>& whileOpen, bool& typed);
     static void RecordFileDialog(FileDialogRecord record);
     static bool TakeDialogAnswer(short& result, std::function<void(ModalDialog&)>& action);
     static void RecordDialog(DialogRecord record);

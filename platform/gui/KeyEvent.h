@@ -14,6 +14,12 @@ public:
     char GetCharCode() const { return mChar; }
     const KeyCode& GetKeyCode() const { return mCode; }
     uint16_t GetRepeat() const { return mRepeat; }
+    // Space or Return, without Ctrl or Alt: the keys that press the button holding the focus.
+    bool PressesButton() const
+    {
+        return (mCode.GetCode() == KEY_SPACE || mCode.GetCode() == KEY_RETURN) &&
+               (mCode.GetModifier() & (KEY_MOD1 | KEY_MOD2)) == 0 && !mCode.IsFunction();
+    }
 
 private:
     char mChar = 0;

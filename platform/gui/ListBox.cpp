@@ -201,6 +201,15 @@ uint16_t ListBox::GetSelectEntryPos() const
     return LISTBOX_ENTRY_NOTFOUND;
 }
 
+uint16_t ListBox::GetEntryPosAt(const Point& pos) const
+{
+    auto* l = native::WidgetOf<QListWidget>(*this);
+    if (l == nullptr)
+        return LISTBOX_ENTRY_NOTFOUND;
+    const QModelIndex index = l->indexAt(l->viewport()->mapFrom(l, QPoint(pos.X(), pos.Y())));
+    return index.isValid() ? uint16_t(index.row()) : LISTBOX_ENTRY_NOTFOUND;
+}
+
 std::string ListBox::GetSelectEntry() const
 {
     const uint16_t pos = GetSelectEntryPos();

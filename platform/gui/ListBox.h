@@ -1,5 +1,6 @@
 #pragma once
 #include "Control.h"
+#include "Point.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,9 @@ public:
     void SelectEntry(const std::string& text, bool select = true);
     void SetNoSelection();
     uint16_t GetSelectEntryPos() const;
+    // The entry shown under a point of the list's pixels, where a click there lands;
+    // LISTBOX_ENTRY_NOTFOUND where no entry is shown (and in a drop-down list).
+    uint16_t GetEntryPosAt(const Point& pos) const;
     std::string GetSelectEntry() const;
     bool IsEntryPosSelected(uint16_t pos) const;
 

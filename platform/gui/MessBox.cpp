@@ -159,11 +159,14 @@ short MessBox::Execute()
     GuiScript::MessageBoxRecord record{kind.name, mTitle, mText, mStyle, RET_CANCEL};
     if (GuiScript::IsTestMode()) {
         short answer = RET_CANCEL;
-        if (!GuiScript::TakeMessageBoxAnswer(answer)) {
+        std::function<void()> whileOpen;
+        if (!GuiScript::TakeMessageBoxAnswer(answer, whileOpen)) {
             GuiScript::RecordMessageBox(record);
             GuiScript::Unscripted(std::string(kind.name) + " \"" + mText + "\"");
             return RET_CANCEL;
         }
+        if (whileOpen)
+            whileOpen();
         record.answer = answer;
         GuiScript::RecordMessageBox(record);
         return answer;

@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "FileDialog.h"
 #include "GuiScript.h"
+#include "ProgramText.h"
 #include "Window.h"
 #include "native/DeviceImpl.h"
 #include "native/QtText.h"
@@ -12,6 +13,8 @@
 
 #include <QBuffer>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -338,10 +341,16 @@ bool Printer::Setup(Window* parent)
         return false;
     QPrintDialog dialog(mPrinter->printer.get(), native::OwnerWidget(parent));
     ShapeAsSetup(dialog);
-    // Without a file chosen here, the one the last job wrote is offered.
+    // Without a file chosen here, the one the last job wrote is offered; before any, the toolkit's
+    // name for it ("print.pdf" where it gives none) in the folder Print to File opens in, beside the
+    // open design.
     const std::string offered = mPrinter->printFile.empty() ? mPrinter->lastFile : mPrinter->printFile;
-    if (QLineEdit* file = OutputFileField(dialog); file != nullptr && !offered.empty())
-        file->setText(native::PathToQt(offered));
+    if (QLineEdit* file = OutputFileField(dialog)) {
+        const QString name = QFileInfo(file->text()).fileName();
+        file->setText(!offered.empty() ? native::PathToQt(offered)
+                                       : QDir(native::PathToQt(FileDialog::StartFolder()))
+                                             .filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
+    }
     bool ok = false;
     if (GuiScript::IsTestMode()) {
         // Shown as the user sees it, and ended as its OK ends it (without the questions its OK asks
@@ -404,12 +413,12 @@ Point Printer::GetPageOffsetPixel() const
 
 namespace {
 
-// The message, and under it why, where the printer knows.
+// The message, and under it why, where the printer knows: the system's words, naming the file.
 std::string WithReason(const std::string& message, const Printer* printer)
 {
     if (printer == nullptr || printer->GetJobError().empty())
         return message;
-    return message + (message.back() == '\n' ? "" : "\n") + printer->GetJobError();
+    return message + (message.back() == '\n' ? "" : "\n") + PathToProgramText(printer->GetJobError());
 }
 
 } // namespace

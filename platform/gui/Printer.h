@@ -44,6 +44,7 @@ public:
     int GetCopyCount() const;
 
     // False when the job cannot be started (no file chosen, the file or printer cannot be opened).
+    // The job's name is program text; it titles the PDF.
     bool StartJob(const std::string& jobName);
     // True when the last StartJob did not start because the user cancelled the choice of its file:
     // nothing failed, and nothing is to be told.

@@ -4,7 +4,26 @@
 #include "native/ControlImpl.h"
 #include "native/Toolkit.h"
 
+#include "native/FocusKeys.h"
+
 #include <QPushButton>
+
+namespace {
+
+// The style marks the default button and the focused one alike; the focused one is told apart by
+// the mark every button of the program shows.
+class MarkedPushButton : public QPushButton
+{
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPushButton::paintEvent(e);
+        if (hasFocus())
+            native::DrawFocusMark(*this, 4);
+    }
+};
+
+} // namespace
 
 PushButton::PushButton(Window* parent, WinBits style) : PushButton(ResourceKind::PushButton, parent, style) {}
 
@@ -24,7 +43,7 @@ PushButton::~PushButton() = default;
 
 void PushButton::Build()
 {
-    auto* b = new QPushButton;
+    auto* b = new MarkedPushButton;
     // In a dialog the button with the focus is the one Enter presses; elsewhere the default button.
     b->setAutoDefault(true);
     GetWindowImpl().widget = GetWindowImpl().frame = b;

@@ -7,6 +7,7 @@
 #include "ResourceRegistry.h"
 #include "native/BalloonAnchor.h"
 #include "native/BitmapNative.h"
+#include "native/FocusKeys.h"
 #include "native/MenuImpl.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
@@ -47,7 +48,8 @@ public:
     {
         this->setMouseTracking(true);
         this->setAttribute(Qt::WA_OpaquePaintEvent);
-        this->setFocusPolicy(Qt::StrongFocus);
+        // A surface takes no keyboard focus unless the program says it takes keys (SetKeyFocus).
+        this->setFocusPolicy(Qt::NoFocus);
     }
     void Detach() { mImpl = nullptr; }
     Window* Owner() const { return mImpl ? mImpl->owner : nullptr; }
@@ -55,8 +57,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override
     {
-        if (mImpl)
-            mImpl->OnPaint(this, e);
+        if (!mImpl)
+            return;
+        mImpl->OnPaint(this, e);
+        if (ShowsFocusMark())
+            native::DrawFocusMark(*this, 2);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -114,12 +119,16 @@ protected:
         Base::focusInEvent(e);
         if (mImpl)
             mImpl->OnFocus(true);
+        if (ShowsFocusMark())
+            this->update();
     }
     void focusOutEvent(QFocusEvent* e) override
     {
         Base::focusOutEvent(e);
         if (mImpl)
             mImpl->OnFocus(false);
+        if (mImpl && mImpl->keyFocus == Window::KeyFocus::Button)
+            this->update();
     }
     void enterEvent(QEnterEvent* e) override
     {
@@ -152,6 +161,10 @@ private:
     {
         if (mImpl)
             mImpl->OnMouse(e, what);
+    }
+    bool ShowsFocusMark() const
+    {
+        return mImpl && mImpl->keyFocus == Window::KeyFocus::Button && this->hasFocus();
     }
     Window::Impl* mImpl;
 };
@@ -195,6 +208,14 @@ protected:
             e->ignore();
         else
             e->accept();
+    }
+    // With no control holding the focus, the window's keys are its drawing surface's.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (mImpl && mImpl->widget)
+            QCoreApplication::sendEvent(mImpl->widget, e);
+        else
+            QWidget::keyPressEvent(e);
     }
 
 private:
@@ -939,6 +960,24 @@ bool Window::HasFocus() const
 {
     QWidget* w = mWindowImpl->widget;
     return w && w->hasFocus();
+}
+
+void Window::SetKeyFocus(KeyFocus focus)
+{
+    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::ClickFocus};
+    mWindowImpl->keyFocus = focus;
+    if (QWidget* w = mWindowImpl->widget)
+        w->setFocusPolicy(Policies[static_cast<int>(focus)]);
+}
+
+Window::KeyFocus Window::GetKeyFocus() const
+{
+    return mWindowImpl->keyFocus;
+}
+
+Window* Window::GetFocusWindow()
+{
+    return native::HasToolkit() ? native::WindowOfWidget(QApplication::focusWidget()) : nullptr;
 }
 
 void Window::SetPosPixel(const Point& p)

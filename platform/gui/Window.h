@@ -67,6 +67,19 @@ public:
     void ToTop();
     void GrabFocus();
     bool HasFocus() const;
+    // How a window the program draws takes the keyboard focus. A window's surface or a picture takes
+    // none; a button takes it from the Tab key, shows it with a mark and is pressed by Space and Return
+    // (its KeyInput); a view that takes keys takes it when clicked.
+    enum class KeyFocus
+    {
+        None,
+        Button,
+        View,
+    };
+    void SetKeyFocus(KeyFocus focus);
+    KeyFocus GetKeyFocus() const;
+    // The program's window that holds the keyboard focus (a control or a window), or null.
+    static Window* GetFocusWindow();
 
     // Position relative to the parent's output area; size of the whole window.
     void SetPosPixel(const Point& p);

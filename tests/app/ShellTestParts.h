@@ -86,6 +86,7 @@ public:
     }
     void ZoomToFit() override { Log("top:ZoomToFit"); }
     bool IsModified() const override { return modified; }
+    std::string TitleName() const override { return "Untitled"; }
     void ShowView() override
     {
         Show();

@@ -31,6 +31,7 @@ public:
     bool OpenLastDesign() override { return false; }
     void ZoomToFit() override {}
     bool IsModified() const override { return false; }
+    std::string TitleName() const override { return "Untitled"; }
     void ShowView() override {}
     void HideView() override {}
     ScrollBar& VerticalScrollBar() override { std::abort(); }

@@ -1,6 +1,7 @@
 // The thirty accent kinds: what each tool places, the How-To topics each offers, records that read
 // back unchanged (older names included), and what each adds to the 3D scene: a model stretched to
 // its size, an upright masked picture on the ground, or nothing.
+#include "TreeFolders.h"
 #include "AccentKinds.h"
 #include "BrushBitmap.h"
 #include "CreationTools.h"
@@ -12,7 +13,6 @@
 #include "FurnitureKinds.h"
 #include "ModelOwner.h"
 #include "PictureAccentRows.h"
-#include "ResourceMessages.h"
 #include "ScopedEnv.h"
 #include "SymbolMetafile.h"
 #include "ZELAccentGrobj.h"
@@ -85,6 +85,9 @@ public:
 class AccentKinds : public ::testing::Test
 {
 protected:
+    // The plan symbols and brushes the objects draw, as the program finds them.
+    TreeFolders folders;
+
     static void SetUpTestSuite() { RegisterItemKinds(); }
     void SetUp() override
     {
@@ -103,7 +106,6 @@ protected:
         TheSceneLink = nullptr;
         TheGroundSurface = nullptr;
         FreeSymbolMetafiles();
-        DiscardResourceMessages();
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler(nullptr);
     }

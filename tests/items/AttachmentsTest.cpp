@@ -254,21 +254,21 @@ TEST_F(Attachments3D, EachKindLoadsItsModelInTheHousesTrim)
     EXPECT_EQ(scene->Clumps().size(), before);
 }
 
-// fails if the drainpipe does not run up to the eaves whatever TOP it had, does not keep that TOP
-// for its next record, stands against the wall instead of 0.25 ft clear of it, or does not wear the
-// trim
+// fails if the drainpipe does not run up to the eaves once its house's height changed, takes the
+// new TOP into its record only when a 3D view is built, stands against the wall instead of 0.25 ft
+// clear of it, or does not wear the trim
 TEST_F(Attachments3D, TheDrainpipeRunsUpToTheEaves)
 {
     ZELHouse* house = BoxHouse();
     auto* pipe = new ZELDrainpipe(house, 1, 0.5f, nullptr);
     ASSERT_NE(Record(*pipe).find("\tTOP:\t10\n"), std::string::npos);
     house->SetHeight(14);
+    EXPECT_NE(Record(*pipe).find("\tTOP:\t14\n"), std::string::npos) << "before any 3D view";
     house->SetTrimTexture(92);
     models.asked.clear();
     pipe->AddToScene(scene);
     EXPECT_TRUE(models.asked.empty()) << "the pipe loads no model";
     EXPECT_FLOAT_EQ(ToFloat(pipe->GetTop()), 14.0f);
-    EXPECT_NE(Record(*pipe).find("\tTOP:\t14\n"), std::string::npos);
     r3d::Clump* box = Built();
     ASSERT_NE(box, nullptr);
     const r3d::Box3 world = box->WorldBoundingBox();

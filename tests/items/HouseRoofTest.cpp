@@ -1,5 +1,6 @@
 // The house's hipped roof over its walls, its 3D part (walls, raised floor and roof where they stand)
 // and its plan drawing: the roof planes shaded against the plan's light, and the wall shadow.
+#include "TreeFolders.h"
 #include "DesignRecords.h"
 #include "ModelOwner.h"
 #include "PaintMask.h"
@@ -61,6 +62,9 @@ std::vector<std::int32_t> Face(const ZELHouse& house, std::uint32_t f)
 class HouseRoof : public ::testing::Test
 {
 protected:
+    // The plan symbols and brushes the objects draw, as the program finds them.
+    TreeFolders folders;
+
     void SetUp() override
     {
         ThePlanView = &plan;

@@ -8,6 +8,7 @@
 #include "EditCommands.h"
 #include "Font.h"
 #include "GuiScript.h"
+#include "TreeFolders.h"
 #include "ItemKinds.h"
 #include "ItemParts.h"
 #include "NoteDialogEditor.h"
@@ -177,6 +178,7 @@ protected:
         GuiScript::Reset();
         ResourceRegistry::Clear();
     }
+    TreeFolders folders;
     Application app;
     ModifiedFlag view;
 };

@@ -1,6 +1,7 @@
 // The kinds of the design reader's table, registered by their libraries: every name builds its
 // kind, older names write themselves back under the new ones, and a design body of every base
 // reads and writes back unchanged.
+#include "TreeFolders.h"
 #include "DesignRecords.h"
 #include "EditCommands.h"
 #include "GuiScript.h"
@@ -39,6 +40,9 @@ std::string Fixture(const std::string& name)
 class ObjectKinds : public ::testing::Test
 {
 protected:
+    // The plan symbols and brushes the objects draw, as the program finds them.
+    TreeFolders folders;
+
     static void SetUpTestSuite()
     {
         RegisterPlanViewKinds();

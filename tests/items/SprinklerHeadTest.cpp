@@ -7,7 +7,6 @@
 #include "ItemKinds.h"
 #include "PaintMask.h"
 #include "PlanCoordinates.h"
-#include "ResourceMessages.h"
 #include "ScopedEnv.h"
 #include "SprinklerInspectorDialog.h"
 #include "SymbolMetafile.h"
@@ -88,7 +87,6 @@ protected:
         TheStatusDisplay = nullptr;
         DeleteAllObjects();
         FreeSymbolMetafiles();
-        DiscardResourceMessages();
         GuiScript::SetUnscriptedHandler(nullptr);
     }
     static void ShowCoverage(bool on) { SetPaintMaskBits(SprinklerCoverageBit, on); }

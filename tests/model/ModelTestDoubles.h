@@ -9,6 +9,7 @@
 #include "MessBox.h"
 #include "ObjectSelection.h"
 #include "PaintMask.h"
+#include "ScopedEnv.h"
 #include "Window.h"
 #include "ZELEditMenu.h"
 #include "ZELEstimateSink.h"
@@ -261,7 +262,9 @@ public:
     }
 };
 
-// Installs every stand-in, and ends with an empty design, an empty clipboard and no service left.
+// Installs every stand-in, and ends with an empty design, an empty clipboard and no service left. The
+// program folder is the build's install tree, so that an object drawn finds its plan symbols and
+// brushes as in the program, and no message about a missing one is left queued.
 class ModelTest : public ::testing::Test
 {
 protected:
@@ -304,6 +307,7 @@ protected:
         return new TestItem(layer, mask, position, size, view.window, std::move(name));
     }
 
+    ScopedEnv tree_{"VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR};
     FakePlanView view;
     RecordingSounds sounds;
     RecordingEditMenu editMenu;

@@ -6,8 +6,8 @@
 #include "PlantKinds.h"
 #include "PlantTestRecords.h"
 #include "PlantWalks.h"
-#include "ResourceMessages.h"
 #include "SymbolMetafile.h"
+#include "TreeFolders.h"
 #include "ZELObjectList.h"
 #include "ZELPlantGrobj.h"
 
@@ -22,6 +22,7 @@ namespace {
 using planttest::PlantLine;
 using planttest::TestDatabase;
 
+// Over the build's install tree, where the plants' plan symbols are.
 class PlantFromRecord : public ::testing::Test
 {
 protected:
@@ -36,11 +37,12 @@ protected:
     {
         while (ZELGrobj* object = TheObjectList.First())
             delete object;
-        DiscardResourceMessages();
         GuiScript::Reset();
         GuiScript::SetUnscriptedHandler(nullptr);
     }
     static std::vector<std::string> BoxTexts() { return GuiScript::MessageTexts(); }
+
+    TreeFolders folders;
 };
 
 // fails if a new plant does not take the record's planting size, its resize limits, its price by

@@ -1,5 +1,6 @@
 // Plants growing toward their mature size: the years to maturity, the size at an age, growing by
 // some years and the plant's save, grow and restore.
+#include "TreeFolders.h"
 #include "GrowthOverTimeDialog.h"
 #include "GuiScript.h"
 #include "PlantGrowth.h"
@@ -89,6 +90,9 @@ TEST(PlantGrowth, GrowSizeByYears)
 class PlantGrowing : public ::testing::Test
 {
 protected:
+    // The plan symbols and brushes the objects draw, as the program finds them.
+    TreeFolders folders;
+
     void SetUp() override
     {
         GuiScript::SetTestMode(true);

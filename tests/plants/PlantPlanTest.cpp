@@ -6,7 +6,6 @@
 #include "PlantKinds.h"
 #include "PlantTestRecords.h"
 #include "PlantTestSinks.h"
-#include "ResourceMessages.h"
 #include "UnitText.h"
 #include "VirtualDevice.h"
 #include "ZELEstimateSink.h"
@@ -41,7 +40,6 @@ protected:
     {
         SetTheLandscape(nullptr);
         TheMetricFlag = 0;
-        DiscardResourceMessages();
         GuiScript::SetUnscriptedHandler(nullptr);
         ModelTest::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "PlantTextures.h"
 #include "PlantWords.h"
 #include "ProgramTreeFixture.h"
+#include "QueuedMessageBoxes.h"
 #include "RecordingSoundSink.h"
 #include "ShellGlobals.h"
 #include "SoundService.h"
@@ -74,6 +75,9 @@ protected:
     {
         while (ZELGrobj* object = TheObjectList.First())
             delete object;
+        // The scratch tree holds textures only: the boxes about the plan symbols a plant asks for
+        // there are this fixture's own, and go with it.
+        QueuedMessageBoxes::Discard();
         TheSeason = season;
         TheSeasonMonthBit = monthBit;
         TheMinPlantsFlag = false;

@@ -295,7 +295,7 @@ TEST_F(DesignFiles, DesignReadInPartIsToldAndNotSavedOverItsFileWithoutAQuestion
     EXPECT_FALSE(view->OpenDesign(path, false));
     // The record reader tells the damaged value, then the whole read is told.
     ASSERT_GE(Messages().size(), 2u);
-    EXPECT_EQ(Messages().front(), "Bad field parsing landscape: SIZE:");
+    EXPECT_EQ(Messages().front(), "Bad field parsing landscape: SIZE:\nin the record of object ID 1 (Arrow)");
     EXPECT_EQ(Messages().back(), "Only part of this design could be read: it is shown as far as it was read. It is "
                                  "named Untitled, so that saving it asks for a file name.");
     EXPECT_EQ(Count("Arrow"), 1u) << "the record before the damage";

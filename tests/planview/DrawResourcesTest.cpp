@@ -3,7 +3,7 @@
 #include "PlanViewFixture.h"
 
 #include "BrushBitmap.h"
-#include "ResourceMessages.h"
+#include "QueuedMessageBoxes.h"
 #include "Shadings.h"
 #include "TopView.h"
 
@@ -34,7 +34,7 @@ TEST_F(DrawResourcesTest, EveryNameOfTheTableInItsOrder)
     EXPECT_EQ(BrushBitmapName(-1), nullptr);
     EXPECT_EQ(BrushBitmap(56), nullptr);
     EXPECT_EQ(BrushBitmap(-1), nullptr);
-    EXPECT_EQ(PendingResourceMessages(), 0u) << "an index outside the table is not a missing file";
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u) << "an index outside the table is not a missing file";
 }
 
 TEST_F(DrawResourcesTest, EachBrushFileIsReadOnceAndKept)
@@ -60,7 +60,7 @@ TEST_F(DrawResourcesTest, NamesAreFoundWhateverTheCaseOfTheFile)
 {
     WriteBrush("archwy_r.bmp", RasterColor{200, 200, 200});
     EXPECT_NE(BrushBitmap(37), nullptr);
-    EXPECT_EQ(PendingResourceMessages(), 0u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u);
 }
 
 TEST_F(DrawResourcesTest, MissingBrushIsToldAtEveryRequestUntilItExists)
@@ -68,7 +68,7 @@ TEST_F(DrawResourcesTest, MissingBrushIsToldAtEveryRequestUntilItExists)
     EXPECT_EQ(BrushBitmap(2), nullptr);
     EXPECT_EQ(BrushBitmap(2), nullptr);
     EXPECT_TRUE(GuiScript::MessageBoxes().empty()) << "told later, not from inside the request";
-    EXPECT_EQ(PendingResourceMessages(), 2u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 2u);
     GuiScript::AnswerMessageBox(RET_OK);
     GuiScript::AnswerMessageBox(RET_OK);
     RunPending();
@@ -79,7 +79,7 @@ TEST_F(DrawResourcesTest, MissingBrushIsToldAtEveryRequestUntilItExists)
     }
     WriteBrush("brick.bmp", RasterColor{180, 60, 40});
     EXPECT_NE(BrushBitmap(2), nullptr);
-    EXPECT_EQ(PendingResourceMessages(), 0u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u);
 }
 
 TEST_F(DrawResourcesTest, FileThatIsNotABitmapIsToldOnceAndFillsNothing)
@@ -105,7 +105,7 @@ TEST_F(DrawResourcesTest, MissingGroundBrushIsToldOncePerPaintAndAfterIt)
     view.SetPosSizePixel(Point(200, TopView::ViewTop), Size(300, 200));
     view.Update();
     EXPECT_TRUE(GuiScript::MessageBoxes().empty());
-    EXPECT_EQ(PendingResourceMessages(), 1u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 1u);
     // The plot is still painted, in a plain ground colour.
     const Color ground = view.GetBackingBitmap().GetPixel(100, 100);
     EXPECT_NE(ground, Color(ColorName::White));
@@ -118,8 +118,8 @@ TEST_F(DrawResourcesTest, MissingGroundBrushIsToldOncePerPaintAndAfterIt)
     // Closing the box repaints nothing by itself; the next paint asks, and tells, again.
     view.Invalidate();
     view.Update();
-    EXPECT_EQ(PendingResourceMessages(), 1u);
-    DiscardResourceMessages();
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 1u);
+    QueuedMessageBoxes::Discard();
 }
 
 TEST_F(DrawResourcesTest, ShadingsFollowTheirTable)
@@ -158,7 +158,7 @@ TEST_F(DrawResourcesTest, ShadingsFollowTheirTable)
         EXPECT_EQ(s->brush, *BrushBitmap(index)) << c.kind << " fills with " << c.brush;
     }
     EXPECT_EQ(BrushBitmapFilesRead(), 24u) << "kinds 0 and 9 share one file, kind 3 has none";
-    EXPECT_EQ(PendingResourceMessages(), 0u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u);
 }
 
 TEST_F(DrawResourcesTest, ShadingOutsideTheTableIsToldOncePerKind)
@@ -166,7 +166,7 @@ TEST_F(DrawResourcesTest, ShadingOutsideTheTableIsToldOncePerKind)
     EXPECT_EQ(shading(26), nullptr);
     EXPECT_EQ(shading(26), nullptr);
     EXPECT_EQ(shading(119), nullptr);
-    EXPECT_EQ(PendingResourceMessages(), 2u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 2u);
     GuiScript::AnswerMessageBox(RET_OK);
     GuiScript::AnswerMessageBox(RET_OK);
     RunPending();
@@ -182,8 +182,8 @@ TEST_F(DrawResourcesTest, ShadingWithoutItsBrushKeepsItsOutlineAndFillsNothing)
     ASSERT_NE(lawn, nullptr);
     EXPECT_EQ(lawn->brush.GetStyle(), BrushStyle::Null);
     EXPECT_EQ(lawn->pen, Pen(Color(128, 128, 128)));
-    EXPECT_EQ(PendingResourceMessages(), 1u);
-    DiscardResourceMessages();
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 1u);
+    QueuedMessageBoxes::Discard();
 }
 
 TEST_F(DrawResourcesTest, FreeingEmptiesTheCaches)

@@ -3,7 +3,7 @@
 #include "PlanViewFixture.h"
 
 #include "Metafile.h"
-#include "ResourceMessages.h"
+#include "QueuedMessageBoxes.h"
 #include "SymbolFileBytes.h"
 #include "SymbolMetafile.h"
 #include "VirtualDevice.h"
@@ -59,7 +59,7 @@ TEST_F(SymbolMetafileTest, AFileIsReadOnceAndItsPictureKept)
     std::filesystem::remove(SymbolFolder() + "s2_round.wmf");
     EXPECT_EQ(SymbolMetafile(14), shrub);
     EXPECT_FALSE(shrub->IsEmpty());
-    EXPECT_EQ(PendingResourceMessages(), 0u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u);
 }
 
 TEST_F(SymbolMetafileTest, TheEmptyNameIsAnEmptyPictureWithoutAMessage)
@@ -67,7 +67,7 @@ TEST_F(SymbolMetafileTest, TheEmptyNameIsAnEmptyPictureWithoutAMessage)
     const Metafile* empty = SymbolMetafile(62);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->IsEmpty());
-    EXPECT_EQ(PendingResourceMessages(), 0u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u);
     Metafile m;
     EXPECT_TRUE(LoadSymbolMetafile("", m));
 }
@@ -119,7 +119,7 @@ TEST_F(SymbolMetafileTest, FreeDrawResourcesEmptiesTheCache)
     EXPECT_EQ(CachedSymbolMetafiles(), 3u);
     FreeDrawResources();
     EXPECT_EQ(CachedSymbolMetafiles(), 0u);
-    EXPECT_EQ(PendingResourceMessages(), 0u);
+    EXPECT_EQ(QueuedMessageBoxes::Pending().size(), 0u);
 }
 
 // Golden pictures: a symbol of each form played into two sizes, as the plan draws it.

@@ -23,12 +23,18 @@ constexpr GenusCautionExceptions::Exception kCautionExceptions[] = {
     {"Juglans", "nigra", "black walnut's juglone harms plants around it; the English walnut releases little"},
     {"Lamium", "galeobdolon", "yellow archangel invades woodland; spotted deadnettle does not"},
     {"Liriope", "spicata", "creeping lilyturf runs by rhizomes into natural areas; clumping lilyturf does not"},
-    {"Lonicera", "periclymenum", "woodbine's berries are poisonous; haskap is grown for its berries"},
+    {"Lonicera", "caerulea",
+     "haskap is grown for its edible berries; the berries of the climbing honeysuckles grown here are poisonous"},
     {"Pachysandra", "terminalis", "Japanese pachysandra spreads into woodland; the native Allegheny spurge does not"},
+    {"Parthenocissus", "quinquefolia",
+     "Virginia creeper's berries have poisoned children; no reference gives Boston ivy's fruit as a hazard"},
     {"Passiflora", "incarnata", "the maypop suckers far from the vine; the other passionflowers do not"},
     {"Pennisetum", "setaceum", "the species is invasive in warm regions; dwarf fountain grass is not"},
     {"Pyrus", "calleryana", "Callery pears seed into fields and woods; the fruiting pears do not"},
-    {"Rosa", "rugosa", "the rugosa rose has invaded sandy coasts; the garden roses have not"},
+    {"Rosa", "rugosa, banksiae, 'Zephirine Drouhin', 'Meigalpio'",
+     "the rugosa rose has invaded sandy coasts, which the garden roses have not; the Lady Banks rose, "
+     "'Zephirine Drouhin' and Red Drift bear few or no prickles"},
+    {"Rubus", "idaeus, occidentalis", "the raspberries' canes are prickly; the blackberries grown here are thornless"},
     {"Sedum", "acre", "goldmoss stonecrop self-sows into lawns and dry land; the other stonecrops stay put"},
     {"Sorbus", "aucuparia", "European mountain ash has naturalized in North America; whitebeam has not"},
     {"Spiraea", "japonica, thunbergii", "Japanese and Thunberg spireas have escaped into natural areas; the others have not"},
@@ -44,12 +50,12 @@ GenusCautionExceptions::Scope GenusCautionExceptions::CautionScope(const std::st
         if (PlantAgreementChecks::SpellingKey(genus) != PlantAgreementChecks::SpellingKey(e.genus))
             continue;
         for (const std::string& item : ListItems(e.species)) {
-            const std::size_t quote = item.find(" '");
+            const std::size_t quote = item.find('\'');
             if (PlantAgreementChecks::SpellingKey(item.substr(0, quote)) != PlantAgreementChecks::SpellingKey(species))
                 continue;
             if (quote == std::string::npos)
                 return Scope::Species;
-            if (PlantAgreementChecks::SpellingKey(item.substr(quote + 2)) == PlantAgreementChecks::SpellingKey(variety))
+            if (PlantAgreementChecks::SpellingKey(item.substr(quote + 1)) == PlantAgreementChecks::SpellingKey(variety))
                 return Scope::Plant;
         }
     }

@@ -11,7 +11,8 @@ public:
     struct Exception {
         const char* genus;
         const char* species;  // ", " separated epithets, or epithets with a cultivar ("annuum 'Cayenne'"),
-                              // whose caution is their own
+                              // or a cultivar of no named species ("'Zephirine Drouhin'"), whose caution
+                              // is their own
         const char* why;
     };
 

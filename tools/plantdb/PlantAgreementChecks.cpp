@@ -32,6 +32,10 @@ constexpr std::size_t kMisspeltEdits = 2;
 // Words between a species and its variety or hybrid parents that a second spelling may leave out.
 constexpr const char* kRankWords[] = {"x", "var", "subsp", "ssp", "f", "cv", "forma"};
 
+// The French, Spanish and Italian "de" that a cultivar's name keeps whole or shortens to "d'" before a
+// vowel; as "d" it reads alike either way.
+constexpr const char* kOfWord = "de";
+
 std::vector<std::string> NameWords(const std::string& name) {
     std::vector<std::string> words;
     std::string word;
@@ -50,12 +54,10 @@ std::vector<std::string> NameWords(const std::string& name) {
     }
     if (!word.empty())
         words.push_back(word);
-    words.erase(std::remove_if(words.begin(), words.end(),
-                               [](const std::string& w) {
-                                   return std::any_of(std::begin(kRankWords), std::end(kRankWords),
-                                                      [&](const char* r) { return w == r; });
-                               }),
-                words.end());
+    words.erase(std::remove_if(words.begin(), words.end(), PlantAgreementChecks::IsRankWord), words.end());
+    for (std::string& w : words)
+        if (w == kOfWord)
+            w = "d";
     return words;
 }
 
@@ -270,11 +272,24 @@ void CheckNativeRanges(const std::vector<PlantEntry>& plants, std::vector<PlantS
 
 }  // namespace
 
-std::string PlantAgreementChecks::SpellingKey(const std::string& name) {
+std::vector<std::string> PlantAgreementChecks::NameWords(const std::string& name) {
     std::string cleaned;
     for (char c : name)
         cleaned += static_cast<unsigned char>(c) == kTimesSign ? ' ' : c;
-    return Joined(NameWords(cleaned));
+    return ::NameWords(cleaned);
+}
+
+std::string PlantAgreementChecks::SpellingKey(const std::string& name) { return Joined(NameWords(name)); }
+
+bool PlantAgreementChecks::IsRankWord(const std::string& word) {
+    return std::any_of(std::begin(kRankWords), std::end(kRankWords), [&](const char* r) { return word == r; });
+}
+
+bool PlantAgreementChecks::SpeltAlike(const std::string& genus, const std::string& a, const std::string& b) {
+    const std::string g = SpellingKey(genus);
+    const std::string first = SpellingKey(a);
+    const std::string second = SpellingKey(b);
+    return EditDistance(first, second) <= kMisspeltEdits && !IsNearPair(g, first, second);
 }
 
 bool PlantAgreementChecks::IsHybrid(const std::string& species) {

@@ -100,6 +100,7 @@ bool PlantDbBuilder::Read(const std::vector<std::string>& sourceFiles, std::vect
     std::vector<std::pair<const PlantSourceReader::FileRole*, std::string>> plantFiles;
     std::vector<std::pair<int, std::string>> generaFiles;
     std::vector<std::string> mustHaveFiles;
+    std::vector<std::string> rangeFiles;
     for (const std::string& file : sourceFiles) {
         const std::string name = std::filesystem::path(file).filename().string();
         if (name == "template.tsv")
@@ -108,10 +109,12 @@ bool PlantDbBuilder::Read(const std::vector<std::string>& sourceFiles, std::vect
             plantFiles.emplace_back(role, file);
         else if (name == PlantSourceReader::MustHaveFile)
             mustHaveFiles.push_back(file);
+        else if (name == PlantSourceReader::GenusRangesFile)
+            rangeFiles.push_back(file);
         else if (name.rfind("genera-", 0) == 0 && name.size() > 11 && name.compare(name.size() - 4, 4, ".tsv") == 0)
             generaFiles.emplace_back(PlantSourceReader::GeneraRank(file), file);
         else
-            issues.push_back({file, 0, 0, "", "is not a plant file (generic.tsv, trees.tsv, ...), a genera-*.tsv file or must-have.tsv"});
+            issues.push_back({file, 0, 0, "", "is not a plant file (generic.tsv, trees.tsv, ...), a genera-*.tsv file, must-have.tsv or genus-ranges.tsv"});
     }
     // Plants in the order of the file table, genus notes in the order in which they win.
     std::sort(plantFiles.begin(), plantFiles.end());
@@ -138,11 +141,20 @@ bool PlantDbBuilder::Read(const std::vector<std::string>& sourceFiles, std::vect
             PlantSourceReader::ReadMustHaves(table, mustHaves, issues);
     }
 
+    std::vector<GenusRange> ranges;
+    std::string rangesFile = PlantSourceReader::GenusRangesFile;
+    for (const std::string& file : rangeFiles) {
+        PlantSourceTable table;
+        rangesFile = file;
+        if (table.Read(file, issues))
+            PlantSourceReader::ReadGenusRanges(table, ranges, issues);
+    }
+
     std::set<std::string> photoCodes;
     SpokenStems spokenStems;
     for (PlantEntry& p : plants)
         DeriveCodes(p, photoCodes, spokenStems, issues);
-    PlantSetValidator::Check(plants, genusNotes, mustHaves, genericFile,
+    PlantSetValidator::Check(plants, genusNotes, mustHaves, ranges, genericFile, rangesFile,
                              PlantSourceIssue::Faults(issues, issuesBefore) == 0, issues);
     return PlantSourceIssue::Faults(issues, issuesBefore) == 0;
 }

@@ -164,11 +164,8 @@ void CheckHardiness(const PlantEntry& p, std::vector<PlantSourceIssue>& issues) 
     const TenderGenera::Genus* tender = TenderGenera::Find(p.genus, p.species);
     if (!tender)
         return;
-    const bool seasonal = p.kind == PlantWords::KindGardenPlant && p.zones == kAllZones &&
-                          (p.gardenType == PlantWords::GardenAnnual || p.gardenType == PlantWords::GardenVegetable ||
-                           p.gardenType == PlantWords::GardenHerb);
     const int coldest = ColdestZone(p.zones);
-    if (!seasonal && coldest < tender->coldestZone)
+    if (!PlantFactChecks::GrownForOneSeason(p) && coldest < tender->coldestZone)
         issues.push_back(IssueAt(p, PlantColumn::Zones, "Zones",
                             p.genus + (tender->species ? " " + std::string(tender->species) : std::string()) +
                                 " is hardy to zone " + std::to_string(tender->coldestZone) + " at the coldest (" +
@@ -240,6 +237,12 @@ void CheckSpacing(const PlantEntry& p, std::vector<PlantSourceIssue>& issues) {
 
 bool PlantFactChecks::IsPalmGenus(const std::string& genus) {
     return std::any_of(std::begin(kPalmGenera), std::end(kPalmGenera), [&](const char* g) { return genus == g; });
+}
+
+bool PlantFactChecks::GrownForOneSeason(const PlantEntry& p) {
+    return p.kind == PlantWords::KindGardenPlant && p.zones == kAllZones &&
+           (p.gardenType == PlantWords::GardenAnnual || p.gardenType == PlantWords::GardenVegetable ||
+            p.gardenType == PlantWords::GardenHerb);
 }
 
 void PlantFactChecks::Check(const PlantEntry& plant, std::vector<PlantSourceIssue>& issues) {

@@ -18,4 +18,8 @@ public:
     // The palms, and the plants grown and pictured as palms (cycads, bananas): only they take the
     // Palm shape.
     static bool IsPalmGenus(const std::string& genus);
+
+    // Whether the plant is planted anew each year wherever it is grown: an annual, vegetable or herb
+    // zoned 1-11. Zone rules of a plant's genus pass it by.
+    static bool GrownForOneSeason(const PlantEntry& plant);
 };

@@ -1,9 +1,11 @@
 #include "PlantSetValidator.h"
 
+#include "GenusRangeChecks.h"
 #include "PlantAgreementChecks.h"
 #include "PlantEntryIssue.h"
 #include "PlantFactChecks.h"
 #include "PlantNameMatch.h"
+#include "PlantSourceChecks.h"
 #include "PlantTextureStems.h"
 #include "PlantWords.h"
 
@@ -140,8 +142,8 @@ int PlantSetValidator::ColumnFinding(const PlantEntry& plant, const std::string&
 }
 
 void PlantSetValidator::Check(const std::vector<PlantEntry>& plants, const std::vector<GenusNote>& genusNotes,
-                              const std::vector<MustHavePlant>& mustHaves, const std::string& genericFile,
-                              bool allRowsRead,
+                              const std::vector<MustHavePlant>& mustHaves, const std::vector<GenusRange>& ranges,
+                              const std::string& genericFile, const std::string& rangesFile, bool allRowsRead,
                               std::vector<PlantSourceIssue>& issues) {
     std::map<int, const PlantEntry*> byIndex;
     for (const PlantEntry& p : plants) {
@@ -190,6 +192,8 @@ void PlantSetValidator::Check(const std::vector<PlantEntry>& plants, const std::
 
     CheckCommonNamesOnce(plants, issues);
     PlantAgreementChecks::Check(plants, issues);
+    GenusRangeChecks::Check(plants, ranges, rangesFile, allRowsRead, issues);
+    PlantSourceChecks::CheckSpeciesNamed(plants, issues);
     CheckNotesOnce(plants, issues);
     if (allRowsRead) {
         CheckMustHaves(plants, mustHaves, issues);

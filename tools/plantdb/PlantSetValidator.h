@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenusNote.h"
+#include "GenusRange.h"
 #include "MustHavePlant.h"
 #include "PlantEntry.h"
 #include "PlantSourceIssue.h"
@@ -13,11 +14,13 @@
 // the colour of each bloom picture and each plant's facts against each other.
 class PlantSetValidator {
 public:
-    // genericFile names the generic records' file in messages about a record that is missing; such
-    // messages, and those about missing must-have plants, are left out when rows were refused
+    // genericFile names the generic records' file in messages about a record that is missing, rangesFile
+    // the genus table in those about a genus it lacks; messages about missing records and must-have
+    // plants, and about genus notes and ranges no plant uses, are left out when rows were refused
     // (allRowsRead false), as the record may be among them.
     static void Check(const std::vector<PlantEntry>& plants, const std::vector<GenusNote>& genusNotes,
-                      const std::vector<MustHavePlant>& mustHaves, const std::string& genericFile, bool allRowsRead,
+                      const std::vector<MustHavePlant>& mustHaves, const std::vector<GenusRange>& ranges,
+                      const std::string& genericFile, const std::string& rangesFile, bool allRowsRead,
                       std::vector<PlantSourceIssue>& issues);
 
     // The names by which the program finds its 31 generic records, each in exactly one record.

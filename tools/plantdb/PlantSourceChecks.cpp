@@ -1,5 +1,6 @@
 #include "PlantSourceChecks.h"
 
+#include "PlantAgreementChecks.h"
 #include "PlantEntryIssue.h"
 #include "PlantSourceReader.h"
 
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr const char* kSearchPathWords[] = {"search", "searchresults", "listresu
 // Query keys that carry what the visitor typed or picked in a search form.
 constexpr const char* kSearchQueryKeys[] = {"q", "query", "s", "search", "searchterm", "searchtext", "keyword",
                                             "keywords", "term", "terms", "text", "basic", "k", "kw", "find"};
+
+// Folders whose next part names what a listing gathers ("/tag/shade-plants/"): the page lists posts or
+// products, it is not about one plant.
+constexpr const char* kListingFolders[] = {"tag", "tags", "category", "product-category"};
 
 // Second-level names under which a country's sites are registered (example.org.uk, example.com.au).
 constexpr const char* kCountrySecondLevels[] = {"ac", "co", "com", "edu", "gov", "net", "or", "org", "gob", "govt"};
@@ -51,6 +57,20 @@ constexpr const char* kGenusWords[] = {"spp", "sp", "ssp", "species", "genus"};
 
 // Endings of a page's name that say nothing about what the page is about.
 constexpr const char* kPageEndings[] = {".html", ".htm", ".aspx", ".asp", ".php", ".shtml", ".cfm", ".jsp"};
+
+// Species that references still name by an older or broader name: a page under that name is about the
+// plant.
+struct OtherName {
+    const char* genus;
+    const char* species;
+    const char* otherEpithet;
+    const char* why;
+};
+constexpr OtherName kOtherNames[] = {
+    {"Viburnum", "trilobum", "opulus", "the American cranberrybush is treated as Viburnum opulus var. americanum too"},
+    {"Salix", "matsudana", "babylonica", "the Peking willow is treated as Salix babylonica var. pekinensis too"},
+};
+
 
 std::vector<std::string> SplitAt(const std::string& text, const std::string& separators) {
     std::vector<std::string> parts;
@@ -131,7 +151,85 @@ bool IsHomePage(const std::string& address) {
 
 std::string Quoted(const std::string& address) { return "\"" + address + "\""; }
 
+// The words of an address's path and query in lower case, split at everything but letters and digits;
+// an escaped character ("%20") separates words too.
+std::vector<std::string> AddressWords(const std::string& address) {
+    const std::size_t scheme = address.find("://");
+    const std::size_t start = address.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = start == std::string::npos ? address.size() : start; i <= address.size(); ++i) {
+        const unsigned char c = i < address.size() ? static_cast<unsigned char>(address[i]) : ' ';
+        if (std::isalnum(c)) {
+            word += static_cast<char>(std::tolower(c));
+            continue;
+        }
+        if (c == '%' && i + 2 < address.size())
+            i += 2;
+        if (!word.empty())
+            words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+bool IsOtherName(const PlantEntry& p, const std::string& epithet) {
+    return std::any_of(std::begin(kOtherNames), std::end(kOtherNames), [&](const OtherName& n) {
+        return p.genus == n.genus && LowerCase(p.species) == n.species && epithet == n.otherEpithet;
+    });
+}
+
 }  // namespace
+
+std::string PlantSourceChecks::OtherSpeciesNamed(const std::string& address, const PlantEntry& p,
+                                                 const std::vector<std::string>& genusEpithets) {
+    if (p.species.empty() || PlantAgreementChecks::IsHybrid(p.species))
+        return {};
+    const std::vector<std::string> own = PlantAgreementChecks::NameWords(p.species);
+    const std::string genus = LowerCase(p.genus);
+    const std::vector<std::string> words = AddressWords(address);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != genus)
+            continue;
+        std::size_t next = i + 1;
+        // Rank words may stand between the genus and the epithet ("ilex-x-attenuata").
+        while (next < words.size() && PlantAgreementChecks::IsRankWord(words[next]))
+            ++next;
+        if (next == words.size())
+            continue;
+        const std::string& epithet = words[next];
+        const bool ofGenus = std::find(genusEpithets.begin(), genusEpithets.end(), epithet) != genusEpithets.end();
+        // An epithet a letter or two from the plant's own is its own misspelt, in the address or the row
+        // (where the spelling check finds it).
+        const bool misspelt = std::any_of(own.begin(), own.end(), [&](const std::string& w) {
+            return w == epithet || PlantAgreementChecks::SpeltAlike(p.genus, w, epithet);
+        });
+        if (ofGenus && !misspelt && !IsOtherName(p, epithet))
+            return epithet;
+    }
+    return {};
+}
+
+void PlantSourceChecks::CheckSpeciesNamed(const std::vector<PlantEntry>& plants, std::vector<PlantSourceIssue>& issues) {
+    std::map<std::string, std::set<std::string>> epithetsOf;
+    for (const PlantEntry& p : plants)
+        if (!p.generic)
+            for (const std::string& w : PlantAgreementChecks::NameWords(p.species))
+                epithetsOf[p.genus].insert(w);
+    for (const PlantEntry& p : plants) {
+        if (p.generic)
+            continue;
+        const std::set<std::string>& known = epithetsOf[p.genus];
+        const std::vector<std::string> epithets(known.begin(), known.end());
+        for (const std::string& source : p.sources) {
+            const std::string other = OtherSpeciesNamed(source, p, epithets);
+            if (!other.empty())
+                issues.push_back(IssueAt(p, PlantColumn::Sources, "Sources",
+                                    Quoted(source) + " is a page about " + p.genus + " " + other +
+                                        ", another species of the genus, not about " + p.genus + " " + p.species));
+        }
+    }
+}
 
 bool PlantSourceChecks::IsSearchPage(const std::string& address) {
     std::vector<std::string> segments = SplitAt(LowerCase(PathOf(address)), "/");
@@ -159,6 +257,30 @@ bool PlantSourceChecks::IsSearchPage(const std::string& address) {
             return true;
     }
     return false;
+}
+
+bool PlantSourceChecks::IsListingPage(const std::string& address) {
+    std::vector<std::string> segments = SplitAt(LowerCase(PathOf(address)), "/");
+    segments.erase(std::remove(segments.begin(), segments.end(), std::string()), segments.end());
+    if (!segments.empty() && WithoutPageEnding(segments.back()) == "index")
+        segments.pop_back();
+    const std::size_t n = segments.size();
+    if (n >= 2 && std::any_of(std::begin(kListingFolders), std::end(kListingFolders),
+                              [&](const char* f) { return segments[n - 2] == f; }))
+        return true;
+    // A blog's archive of a month or a day: ".../2016/04/", ".../2015/04/08/".
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto isNumber = [&](const std::string& s, std::size_t digits, int low, int high) {
+        if (s.empty() || s.size() > digits || !std::all_of(s.begin(), s.end(), isDigit))
+            return false;
+        const int v = std::stoi(s);
+        return v >= low && v <= high;
+    };
+    const auto isMonth = [&](std::size_t at) {
+        return at >= 1 && isNumber(segments[at - 1], 4, 1990, 2099) && segments[at - 1].size() == 4 &&
+               isNumber(segments[at], 2, 1, 12);
+    };
+    return (n >= 2 && isMonth(n - 1)) || (n >= 3 && isMonth(n - 2) && isNumber(segments[n - 1], 2, 1, 31));
 }
 
 std::string PlantSourceChecks::SiteOf(const std::string& address) {
@@ -205,6 +327,10 @@ void PlantSourceChecks::Check(const PlantEntry& p, std::vector<PlantSourceIssue>
         else if (IsSearchPage(source))
             issues.push_back(IssueAt(p, PlantColumn::Sources, "Sources",
                                 Quoted(source) + " is a page of search results, not a page about the plant"));
+        else if (IsListingPage(source))
+            issues.push_back(IssueAt(p, PlantColumn::Sources, "Sources",
+                                Quoted(source) + " is a listing of a tag, a category or the posts of a month, "
+                                                 "not a page about the plant"));
         else if (IsHomePage(source))
             issues.push_back(IssueAt(p, PlantColumn::Sources, "Sources",
                                 Quoted(source) + " is a site's home page, not a page about the plant"));

@@ -8,14 +8,30 @@
 
 // Whether a row's reference pages are what a reviewer would accept: pages about the plant itself, each
 // on a site of its own, so that every fact rests on two independent opinions. Refused: a page of search
-// or query results (it shows whatever the site finds today), a site's home page and a page about the
-// whole genus (neither is about the plant), and two pages of one site (subdomains included).
+// or query results (it shows whatever the site finds today), a site's home page, a page about the whole
+// genus and a listing of a tag, a category or a month's posts (none is about the plant), and two pages
+// of one site (subdomains included).
 class PlantSourceChecks {
 public:
     static void Check(const PlantEntry& plant, std::vector<PlantSourceIssue>& issues);
 
+    // Refuses a page whose address names another species of the plant's genus, one the encyclopedia
+    // holds ("quercus-rubra" cited for the white oak): it is about that species. The other names a
+    // species is known by are listed with it; hybrids and cultivars without a species pass, as their
+    // pages name the parents.
+    static void CheckSpeciesNamed(const std::vector<PlantEntry>& plants, std::vector<PlantSourceIssue>& issues);
+
+    // The epithet of another species of the genus that the address names right after the genus,
+    // among the epithets given, or empty.
+    static std::string OtherSpeciesNamed(const std::string& address, const PlantEntry& plant,
+                                         const std::vector<std::string>& genusEpithets);
+
     // Whether the address is a page of search results or of a query the site answers.
     static bool IsSearchPage(const std::string& address);
+
+    // Whether the address is a listing, not a page: a tag's or a category's posts or products
+    // ("/tag/shade-plants/") or a blog's posts of one month or day ("/2016/04/").
+    static bool IsListingPage(const std::string& address);
 
     // The site an address belongs to: its host without subdomains ("extension.umn.edu" and "www.umn.edu"
     // are "umn.edu"; "www.rhs.org.uk" is "rhs.org.uk").

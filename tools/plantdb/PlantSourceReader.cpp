@@ -35,6 +35,9 @@ constexpr const char* kOptionalPlantColumns[] = {"Texture Codes"};
 constexpr const char* kMustHaveColumns[] = {"Genus", "Species", "Variety"};
 constexpr const char* kOptionalMustHaveColumns[] = {"Common Name"};
 
+constexpr const char* kGenusRangeColumns[] = {"Genus", "Grows Wild In", "Zones"};
+constexpr const char* kOptionalGenusRangeColumns[] = {"Note"};
+
 constexpr const char* kGeneraColumns[] = {"Genus", "Note"};
 constexpr const char* kOptionalGeneraColumns[] = {"Sources"};
 
@@ -556,6 +559,34 @@ void PlantSourceReader::ReadGenusNotes(const PlantSourceTable& table, std::vecto
             continue;
         }
         notes.push_back(std::move(n));
+    }
+}
+
+void PlantSourceReader::ReadGenusRanges(const PlantSourceTable& table, std::vector<GenusRange>& ranges,
+                                        std::vector<PlantSourceIssue>& issues) {
+    if (!CheckHeader(table, kGenusRangeColumns, kOptionalGenusRangeColumns, issues))
+        return;
+    const std::size_t first = ranges.size();
+    for (const PlantSourceTable::Row& row : table.Rows()) {
+        RowReader r(table, row, issues);
+        GenusRange g;
+        g.genus = r.Text("Genus", true);
+        if (r.Raw("Grows Wild In").empty())
+            r.Fail("Grows Wild In", "may not be empty");
+        else
+            r.Words("Grows Wild In", PlantWords::Continents(), g.continents);
+        ReadZones(r, g.zones);
+        g.file = table.Path();
+        g.line = row.line;
+        if (!r.Ok())
+            continue;
+        const bool repeated = std::any_of(ranges.begin() + static_cast<std::ptrdiff_t>(first), ranges.end(),
+                                          [&](const GenusRange& other) { return other.genus == g.genus; });
+        if (repeated) {
+            r.Fail("Genus", "the genus " + g.genus + " has a row already in this file");
+            continue;
+        }
+        ranges.push_back(std::move(g));
     }
 }
 

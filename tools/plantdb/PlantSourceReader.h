@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenusNote.h"
+#include "GenusRange.h"
 #include "MustHavePlant.h"
 #include "PlantEntry.h"
 #include "PlantSourceIssue.h"
@@ -39,10 +40,16 @@ public:
     static void ReadMustHaves(const PlantSourceTable& table, std::vector<MustHavePlant>& mustHaves,
                               std::vector<PlantSourceIssue>& issues);
 
+    // The genus table: one genus a row, with the parts of the world it grows wild in and the zones its
+    // plants are grown in.
+    static void ReadGenusRanges(const PlantSourceTable& table, std::vector<GenusRange>& ranges,
+                                std::vector<PlantSourceIssue>& issues);
+
     // The host name of a web address: what lies between "://" and the port, path, query or fragment.
     static std::string HostOf(const std::string& address);
 
     static constexpr const char* MustHaveFile = "must-have.tsv";
+    static constexpr const char* GenusRangesFile = "genus-ranges.tsv";
 
     // Longest text a plants.db column holds, and the longest notes line the program reads whole.
     static constexpr std::size_t MaxTextBytes = 1023;

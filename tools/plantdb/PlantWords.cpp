@@ -51,6 +51,15 @@ constexpr PlantWord kGardenTypes[] = {
     {"Vegetable", 0x20}, {"Herb", 0x40}, {"Fern", 0x80}, {"Ornamental Grass", 0x100}, {"Water Plant", 0x200},
 };
 
+// The parts of the world a genus grows wild in, as the genus table names them: Africa is split at the
+// Sahara, since the Mediterranean's genera (oaks, pines, maples) reach North Africa and no farther
+// south; Mexico, Central America and the Caribbean belong to North America, New Guinea and the
+// Pacific islands to Oceania.
+constexpr PlantWord kContinents[] = {
+    {"Europe", 1},  {"North Africa", 2}, {"Africa south of the Sahara", 4}, {"Asia", 8},
+    {"Oceania", 0x10}, {"North America", 0x20}, {"South America", 0x40},
+};
+
 constexpr PlantWord kTreeShapes[] = {
     {"Broad", 1},      {"Columnar", 2}, {"Irregular", 4}, {"Oval", 8},      {"Pyramidal", 0x10},
     {"Round", 0x20},   {"Vase", 0x40},  {"Weeping", 0x80}, {"Palm", 0x4000},
@@ -96,6 +105,7 @@ PlantWords::Table PlantWords::Uses() { return kUses; }
 PlantWords::Table PlantWords::Features() { return kFeatures; }
 PlantWords::Table PlantWords::LandscapeColours() { return kLandscapeColours; }
 PlantWords::Table PlantWords::GardenTypes() { return kGardenTypes; }
+PlantWords::Table PlantWords::Continents() { return kContinents; }
 
 PlantWords::Table PlantWords::ShapesOfKind(std::uint32_t kind) {
     switch (kind) {

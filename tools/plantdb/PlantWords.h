@@ -27,6 +27,8 @@ public:
     static Table Features();
     static Table LandscapeColours();
     static Table GardenTypes();
+    // The parts of the world of the genus table's "Grows Wild In" column.
+    static Table Continents();
     // The shapes a plant of this kind bit may have; empty for vines and garden plants.
     static Table ShapesOfKind(std::uint32_t kind);
 
@@ -66,6 +68,7 @@ public:
     static constexpr std::uint32_t GardenOrnamentalGrass = 0x100;
     static constexpr std::uint32_t GardenWaterPlant = 0x200;
     static constexpr std::uint32_t FeatureEdible = 0x4;
+    static constexpr std::uint32_t AllContinents = 0x7f;
     static constexpr std::uint32_t UseHedgeFormal = 0x100;
     static constexpr std::uint32_t UseHedgeInformal = 0x200;
 };

@@ -17,8 +17,10 @@
 
 namespace native {
 
+// The letters of a name that travel whole in program text (PathToProgramText) are themselves.
 QString ToQt(const std::string& text);
-// Characters Windows-1252 cannot hold become "?".
+// Characters Windows-1252 cannot hold become "?": text that comes back from the toolkit is typed or
+// pasted, and never carries a name's letters into the program's files.
 std::string FromQt(const QString& text);
 // True when every character of the text has a Windows-1252 byte.
 bool IsRepresentable(QChar c);

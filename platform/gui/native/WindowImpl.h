@@ -43,6 +43,7 @@ struct Window::Impl
     // keeps the size the program gives it.
     std::optional<QSize> minOutput;
     std::string text;
+    Window::KeyFocus keyFocus = Window::KeyFocus::None;
     // The controls on this window, in the order they were made, and those it owns itself.
     std::vector<Control*> controls;
     std::vector<std::unique_ptr<Control>> ownedControls;

@@ -3,8 +3,11 @@
 // with its tool by mouse events on the plan.
 #include "CreationTools.h"
 #include "Folders.h"
+#include "HouseInspectorDialog.h"
+#include "KeyCode.h"
 #include "NoteDialogBase.h"
 #include "RunningProgram.h"
+#include "ZELDrainpipe.h"
 #include "ZELGrobj.h"
 #include "ZELHouse.h"
 
@@ -85,6 +88,51 @@ protected:
         });
         Drag(1750, {61.3f, 71.9f}, {61.3f, 71.9f});
     }
+
+    // The two-storey house tool's house, 21 ft high, from (20, 20) to (50, 45), and a drainpipe on
+    // its south wall.
+    static void PlaceTallHouseWithDrainpipe()
+    {
+        FixTheScale();
+        Drag(1876, {20, 20}, {50, 45});
+        Drag(1740, {35, 20}, {35, 20});
+    }
+    // The house at the point selected with the select pointer, and its height typed into the house
+    // inspector through Edit > Inspect Item.
+    static void SetHouseHeight(const ZELVector2& inside, const std::string& feet)
+    {
+        Drag(TopView::SelectTool, inside, inside);
+        Inspect([&](ModalDialog& d) {
+            auto& inspector = dynamic_cast<HouseInspectorDialog&>(d);
+            inspector.heightField.GrabFocus();
+            GuiScript::SendKey(inspector.heightField, KeyCode(KEY_A, KEY_MOD1));
+            GuiScript::SendText(inspector.heightField, feet);
+            inspector.okButton.Click();
+        });
+    }
+    // The TOP of every drainpipe record of a design file, in file order.
+    static std::vector<std::string> DrainpipeTops(const std::string& text)
+    {
+        std::vector<std::string> tops;
+        for (std::size_t at = text.find("\tDrainpipe\n"); at != std::string::npos;
+             at = text.find("\tDrainpipe\n", at + 1)) {
+            const std::size_t top = text.find("\tTOP:\t", at) + 6;
+            tops.push_back(text.substr(top, text.find('\n', top) - top));
+        }
+        return tops;
+    }
+    // Saved, shown in the 3D view and back in the plan, and saved again.
+    void ExpectThreeDViewLeavesTheFile(const std::string& name)
+    {
+        const std::string before = scratch / (name + ".YRD");
+        const std::string after = scratch / (name + " after 3D.YRD");
+        SaveAs(before);
+        ASSERT_TRUE(Choose(1307)) << "View > 3D View";
+        ASSERT_TRUE(Choose(1306)) << "View > Top View";
+        SaveAs(after);
+        EXPECT_TRUE(ScratchFolder::ReadText(after) == ScratchFolder::ReadText(before))
+            << name << ": the design saved after its 3D view differs";
+    }
 };
 
 } // namespace
@@ -120,6 +168,69 @@ TEST_F(DesignResave, EverySampleSavesAgainToTheSameBytes)
             Open(GetSamplesDir() + sample);
             ExpectResavesAlike(sample);
         }
+    }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// fails if building the 3D view writes into a record (a drainpipe's TOP taken from its house only
+// when the view is built), so that a design saved after the view was shown differs from the same
+// design saved before it; or if an older file whose drainpipe's TOP is not its house's height is
+// written otherwise than it was read
+TEST_F(DesignResave, TheThreeDViewChangesNoRecord)
+{
+    std::vector<std::uint16_t> madeNothing;
+    ASSERT_TRUE(Run([&] {
+        ASSERT_TRUE(Choose(1101)) << "File > New";
+        PlaceEveryKind(madeNothing);
+        ExpectThreeDViewLeavesTheFile("every kind");
+        for (const char* sample : {"sample.yr1", "frontyard.yr1", "backgarden.yr1", "slopedlot.yr1"}) {
+            Open(GetSamplesDir() + sample);
+            ExpectThreeDViewLeavesTheFile(sample);
+        }
+
+        NewDesign();
+        PlaceTallHouseWithDrainpipe();
+        ExpectThreeDViewLeavesTheFile("tall house");
+        const std::string tall = ScratchFolder::ReadText(scratch / "tall house.YRD");
+        EXPECT_EQ(DrainpipeTops(tall), std::vector<std::string>{"21"}) << "up to the eaves as it is attached";
+
+        // Written by a program that set TOP only in the 3D view: the file keeps its TOP.
+        std::string older = tall;
+        const std::size_t top = older.find("\tTOP:\t21\n", older.find("\tDrainpipe\n"));
+        ASSERT_NE(top, std::string::npos);
+        older.replace(top, 9, "\tTOP:\t10\n");
+        ScratchFolder::WriteText(scratch / "older.YRD", older);
+        Open(scratch / "older.YRD");
+        ExpectThreeDViewLeavesTheFile("older");
+        EXPECT_TRUE(ScratchFolder::ReadText(scratch / "older.YRD") == older) << "opened and saved as it was read";
+    }));
+    EXPECT_EQ(madeNothing, std::vector<std::uint16_t>{});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// fails if a new height in the house inspector leaves its drainpipe's TOP where it was (until a 3D
+// view is built), so that the saved record and the 3D view disagree with the house
+TEST_F(DesignResave, TheHouseHeightMovesItsDrainpipesTop)
+{
+    ASSERT_TRUE(Run([&] {
+        NewDesign();
+        PlaceTallHouseWithDrainpipe();
+        struct Case
+        {
+            const char* typed;
+            const char* top;
+        };
+        for (const Case& c : {Case{"15", "15"}, Case{"8.5", "8.5"}}) {
+            SetHouseHeight({35, 32}, c.typed);
+            SaveAs(scratch / "inspected.YRD");
+            EXPECT_EQ(DrainpipeTops(ScratchFolder::ReadText(scratch / "inspected.YRD")), std::vector<std::string>{c.top})
+                << c.typed;
+            ExpectThreeDViewLeavesTheFile(std::string("inspected ") + c.typed);
+        }
+        for (ZELGrobj* o : Objects())
+            if (auto* pipe = dynamic_cast<ZELDrainpipe*>(o)) {
+                EXPECT_EQ(pipe->GetTop(), pipe->GetBottom() + pipe->GetHouse()->GetHeight());
+            }
     }));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }

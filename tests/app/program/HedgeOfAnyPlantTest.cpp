@@ -1,13 +1,11 @@
 // A hedge of a plant whose record gives no spacing, as most records of the encyclopedia give none,
 // holds plants at the hedge's own spacing: the inspector shows the spacing the hedge then takes, and
 // the plan, the 3D view, the inspector's total and the shopping list all count its plants.
+#include "PlantChoice.h"
 #include "RunningProgram.h"
 
 #include "Bitmap.h"
-#include "FindPlantsDialog.h"
 #include "HedgeInspectorDialog.h"
-#include "KeyCode.h"
-#include "PlantResultsWindow.h"
 #include "ShoppingListItemRow.h"
 #include "ShoppingListWindow.h"
 #include "View3D.h"
@@ -24,6 +22,7 @@
 
 namespace {
 
+using programtest::ChangePlantByName;
 using programtest::RunningProgram;
 
 constexpr std::uint16_t HedgeTool = 1717;
@@ -47,22 +46,6 @@ protected:
                 return r;
         }
         return -1;
-    }
-    // "Change Plant..." of the open inspector, the name typed into Find Plants, "Show Plant(s)" and
-    // the results window's "Select This Plant".
-    static void ChangePlantByName(PlantRecordInspector& inspector, const std::string& typed)
-    {
-        GuiScript::AnswerDialog(0, [typed](ModalDialog& d) {
-            auto& find = dynamic_cast<FindPlantsDialog&>(d);
-            find.byNameButton.Click();
-            for (char c : typed)
-                GuiScript::SendKey(find.nameEdit, KeyCode(std::uint16_t(KEY_A + (c - 'a'))), c);
-            GuiScript::AnswerDialog(0, [](ModalDialog& results) {
-                dynamic_cast<PlantResultsWindow&>(results).okButton.Click();
-            });
-            find.okButton.Click();
-        });
-        inspector.changePlantButton.Click();
     }
     // The plant count of the design's hedge line in the shopping list, -1 without one.
     static double ShoppingListCount()

@@ -82,8 +82,8 @@ TEST_F(PlanDialogsRoad, GridSpacingInMetresShowsTheSpacingsAndKeepsThemOnOk)
             dialog.okButton.Click();
         });
         ASSERT_TRUE(Choose(1406));
-        EXPECT_EQ(refused, "40 m") << "the grid's greatest spacing is 10 ft, 3.05 m";
-        EXPECT_EQ(told, "Enter a value from 0.03 m to 3.05 m");
+        EXPECT_EQ(refused, "40 m") << "the grid's greatest spacing is 10 ft, 3.04 m within it";
+        EXPECT_EQ(told, "Enter a value from 0.04 m to 3.04 m");
         EXPECT_EQ(snap, "2.50 m");
         EXPECT_EQ(grid, "1.83 m");
         EXPECT_NEAR(View().GetSnapSpacing().ToFloat(), 2.5f * 3.279f, 1e-3f);

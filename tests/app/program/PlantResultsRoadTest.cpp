@@ -1,6 +1,7 @@
 // The results window as Find Plants' "Show Plant(s)" opens it from Features > Plant Selector...: the
-// plant's caution whole under its photo, and the list of the plants found close under it at a height
-// that shows a good part of the list, whatever the caution's length.
+// plant's caution whole under its photo, in a room that holds the longest caution of the plants found,
+// and the list close under it at a height that shows a good part of the list, standing where it
+// stands whatever the length of the caution shown.
 #include "RunningProgram.h"
 
 #include "DialogUnits.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,8 +86,8 @@ protected:
 
 } // namespace
 
-// fails if the list of the plants found shows only a few rows, or stands under a blank where a short
-// caution leaves the room of a long one, or if the longest caution is cut or lies under the list
+// fails if the list of the plants found shows only a few rows, or stands under more than the room of
+// the longest caution of the plants found, or if the longest caution is cut or lies under the list
 TEST_F(PlantResultsRoad, TheListStandsCloseUnderTheWholeCautionAndShowsEightPlants)
 {
     ASSERT_TRUE(Run([&] {
@@ -106,12 +110,79 @@ TEST_F(PlantResultsRoad, TheListStandsCloseUnderTheWholeCautionAndShowsEightPlan
             EXPECT_GE(seen.cautionTop, seen.photoBottom) << "under the photo";
             EXPECT_LE(seen.cautionText, seen.cautionRoom) << "the caution whole";
             EXPECT_LE(seen.cautionTextWidth, seen.cautionWidth) << "the caution whole";
-            EXPECT_LE(seen.groupTop, std::max(seen.cautionTop + seen.cautionText, seen.nextBottom) + 8)
-                << "the list close under the caution and Prev and Next";
-            EXPECT_GE(seen.groupTop, seen.cautionTop + seen.cautionText) << "not over the caution";
+            EXPECT_LE(seen.groupTop, std::max(seen.cautionTop + seen.cautionRoom, seen.nextBottom) + 8)
+                << "the list close under the caution's room and Prev and Next";
+            EXPECT_GE(seen.groupTop, seen.cautionTop + seen.cautionRoom) << "not over the caution";
             const double line = 8.0 * DialogUnits::UnitHeight();
             EXPECT_GE(seen.listHeight, 8.0 * line) << "room for eight plants";
             EXPECT_LE(seen.listBottom, seen.buttonsTop);
         }
+    }));
+}
+
+// fails if the list moves when a plant with a caution of another length is shown, so that the row
+// under the pointer, clicked again, is another plant
+TEST_F(PlantResultsRoad, TheListStaysUnderThePointerWhileTheCautionChanges)
+{
+    ASSERT_TRUE(Run([&] {
+        GuiScript::AnswerDialog(0, [&](ModalDialog& d) {
+            auto& find = dynamic_cast<FindPlantsDialog&>(d);
+            GuiScript::AnswerDialog(0, [&](ModalDialog& r) {
+                auto& results = dynamic_cast<PlantResultsWindow&>(r);
+                r.Show();
+                ListBox& list = results.plantList;
+                std::set<std::int32_t> cautionHeights;
+                const auto shown = [&] {
+                    cautionHeights.insert(results.cautionText.GetTextExtent().Height());
+                    return results.commonNameText.GetText();
+                };
+                // Typed into the list, the name brings its row into sight and shows the plant.
+                GuiScript::SendText(list, "Amur Maple");
+                ASSERT_EQ(shown().rfind("Amur Maple", 0), 0u) << results.commonNameText.GetText();
+                const Point corner = list.GetPosPixel();
+                const Size size = list.GetSizePixel();
+                const auto stays = [&](const std::string& what) {
+                    EXPECT_EQ(list.GetPosPixel(), corner) << "the list moved: " << what;
+                    EXPECT_EQ(list.GetSizePixel(), size) << "the list changed its height: " << what;
+                };
+                // Next, plant by plant, to Armstrong Columnar Red Maple.
+                for (int step = 0; step < 60 && shown().rfind("Armstrong Columnar Red Maple", 0) != 0; ++step) {
+                    GuiScript::SendClick(results.nextButton);
+                    stays(results.commonNameText.GetText());
+                }
+                ASSERT_EQ(shown().rfind("Armstrong Columnar Red Maple", 0), 0u) << results.commonNameText.GetText();
+
+                // Each row wholly in sight clicked at its middle: the rows cut by the list's edges
+                // scroll into sight, as a list does for a click.
+                std::vector<std::pair<std::uint16_t, std::int32_t>> rows; // row, its first pixel line
+                std::vector<std::int32_t> ends;
+                for (std::int32_t y = 0; y < size.Height(); ++y) {
+                    const std::uint16_t row = list.GetEntryPosAt(Point(size.Width() / 3, y));
+                    if (row == LISTBOX_ENTRY_NOTFOUND)
+                        continue;
+                    if (rows.empty() || rows.back().first != row) {
+                        rows.emplace_back(row, y);
+                        ends.push_back(y);
+                    }
+                    ends.back() = y;
+                }
+                ASSERT_GE(rows.size(), 4u);
+                for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+                    const std::uint16_t row = rows[i].first;
+                    const Point at(size.Width() / 3, (rows[i].second + ends[i]) / 2);
+                    SCOPED_TRACE(list.GetEntry(row));
+                    GuiScript::SendMouse(list, GuiScript::MouseAction::Press, at);
+                    GuiScript::SendMouse(list, GuiScript::MouseAction::Release, at);
+                    EXPECT_EQ(list.GetSelectEntryPos(), row) << "the row clicked is the plant shown";
+                    shown();
+                    stays(list.GetEntry(row));
+                    EXPECT_EQ(list.GetEntryPosAt(at), row) << "another plant under the pointer";
+                }
+                EXPECT_GE(cautionHeights.size(), 2u) << "cautions of other lengths were shown";
+                results.cancelButton.Click();
+            });
+            find.okButton.Click();
+        });
+        EXPECT_TRUE(Choose(1908)) << "Features > Plant Selector...";
     }));
 }

@@ -1,10 +1,12 @@
-// The welcome screen as it opens after start-up: its Sample Gardens button opens the sample file
-// dialog once the welcome sequence, with its texture cache update, has ended.
+// The start-up as the user meets it: the window shown while the last design is read, and the welcome
+// screen after it, whose Sample Gardens button opens the sample file dialog once the welcome
+// sequence, with its texture cache update, has ended.
 #include "RunningProgram.h"
 
 #include "Folders.h"
 #include "ProgramParts.h"
 #include "ProgressWindow.h"
+#include "SelectionBar.h"
 #include "WelcomeDialog.h"
 
 #include <functional>
@@ -52,4 +54,30 @@ TEST_F(WelcomeSequence, SampleGardensOpensTheSampleDialogOnceTheTextureCacheIsUp
     EXPECT_FALSE(progressStood) << "no progress window stands behind the sample file dialog";
     ASSERT_FALSE(GuiScript::FileDialogs().empty());
     EXPECT_EQ(GuiScript::FileDialogs()[0].title, "Open Sample File");
+}
+
+// fails if the selection bar, shown with the window before the last design is read, offers Details...
+// and Add Notes... under "Nothing Selected" while a message about that design stands
+TEST_F(WelcomeSequence, TheSelectionBarOffersNothingWhileAMessageAboutTheLastDesignStands)
+{
+    WriteSettings("Last=" + scratch / "Gone.YRD\n");
+    struct Bar
+    {
+        bool shown = false;
+        std::string name;
+        bool details = true, notes = true;
+    } seen;
+    GuiScript::AnswerMessageBox(RET_OK, [&] {
+        const auto* bar = dynamic_cast<const SelectionBar*>(TheSelectionBar);
+        ASSERT_NE(bar, nullptr);
+        seen = {bar->IsVisible(), bar->selectionNameText.GetText(), bar->detailsButton.IsEnabled(),
+                bar->addNotesButton.IsEnabled()};
+    });
+    EXPECT_TRUE(Run([] {}));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0].rfind("Could not open file: " + scratch / "Gone.YRD", 0), 0u) << Messages()[0];
+    EXPECT_TRUE(seen.shown) << "the bar stands under the message";
+    EXPECT_EQ(seen.name, "Nothing Selected");
+    EXPECT_FALSE(seen.details) << "Details...";
+    EXPECT_FALSE(seen.notes) << "Add Notes...";
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Shared by the GUI layer's tests: reading fixtures and an application that records fatal conditions.
 #include "Application.h"
+#include "ResourceRegistry.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -20,4 +23,16 @@ class ExceptionRecordingApp : public Application
 public:
     void Exception(uint16_t code) override { codes.push_back(code); }
     std::vector<uint16_t> codes;
+};
+
+// A test with the menu of the fixture "menu-with-checks-and-shortcuts.txt" registered afresh.
+class MenuResourceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResourceRegistry::Clear();
+        ASSERT_TRUE(ResourceRegistry::RegisterText(ReadFixture("menu-with-checks-and-shortcuts.txt"), "menu"));
+    }
+    void TearDown() override { ResourceRegistry::Clear(); }
 };

@@ -18,15 +18,8 @@
 
 namespace {
 
-class MenuTest : public testing::Test
+class MenuTest : public MenuResourceTest
 {
-protected:
-    void SetUp() override
-    {
-        ResourceRegistry::Clear();
-        ASSERT_TRUE(ResourceRegistry::RegisterText(ReadFixture("menu-with-checks-and-shortcuts.txt"), "menu"));
-    }
-    void TearDown() override { ResourceRegistry::Clear(); }
 };
 
 } // namespace

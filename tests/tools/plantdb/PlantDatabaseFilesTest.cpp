@@ -91,7 +91,8 @@ std::vector<SourceRow> SourceRows(bool genera) {
     std::vector<SourceRow> rows;
     for (const std::string& file : SourceFiles()) {
         const std::string name = fs::path(file).filename().string();
-        if (name == "template.tsv" || name == "must-have.tsv" || (name.rfind("genera-", 0) == 0) != genera)
+        if (name == "template.tsv" || name == "must-have.tsv" || name == "genus-ranges.tsv" ||
+            (name.rfind("genera-", 0) == 0) != genera)
             continue;
         std::vector<std::string> header;
         for (const std::string& line : Lines(file)) {

@@ -3,17 +3,23 @@
 // year, zones out of order or too cold for a tender genus, a conifer's foliage or a gymnosperm's
 // flowers, one plant entered twice under another spelling, a food plant not marked Edible, a
 // genus's caution missing on one of its plants, reference pages that are not about the plant or
-// share a site, and native ranges a cultivar does not share with its species.
+// share a site, native ranges a cultivar does not share with its species, and native ranges and zones
+// that leave the parts of the world and the zones of the plant's genus.
 #include "CautionHazards.h"
 #include "FoodPlants.h"
+#include "GenusRange.h"
 #include "GenusBloomSeasons.h"
+#include "GenusCautionExceptions.h"
 #include "GenusFoliage.h"
 #include "GymnospermGenera.h"
 #include "KindConflicts.h"
+#include "NativeRangePlaces.h"
 #include "PlantAgreementChecks.h"
 #include "PlantSourceChecks.h"
 #include "PlantSourceIssue.h"
+#include "PlantSourceReader.h"
 #include "PlantSourceSet.h"
+#include "PlantSourceTable.h"
 #include "PlantWords.h"
 #include "TenderGenera.h"
 
@@ -183,6 +189,7 @@ TEST_F(PlantReviewRules, ConifersKeepTheirGenusFoliageAndNoGymnospermFlowers) {
     // A larch, a genus no row holds today, entered as evergreen.
     SourceSet set = SourceSet::WholeEncyclopedia();
     set.Lines("genera-trees.tsv").push_back("Larix\tLarches: conifers that turn gold and drop their needles in autumn. They want sun.");
+    set.Lines("genus-ranges.tsv").push_back("Larix\tEurope, Asia, North America\t2-8\t");
     const int line = AppendCopy(set, {"trees.tsv", "1059", {{"Index", "1998"}, {"Genus", "Larix"}, {"Species", "decidua"},
                                                             {"Common Name", "European Larch"},
                                                             {"Native Range", "Mountains of central Europe"},
@@ -239,12 +246,25 @@ TEST_F(PlantReviewRules, APlantEnteredTwiceUnderAnotherSpellingIsRefused) {
            {{"Index", "7999"}, {"Variety", "Knock Out"}, {"Common Name", "Knock Out Shrub Rose"},
             {"Note", "A shrub rose that flowers from spring to frost. It shrugs off black spot."}}}},
          "Variety", {"Rosa 'Knock Out' is the plant given at", "as Rosa 'Radrazz', under its other name"}},
+        {"a cultivar with d' for de", {},
+         {{"garden.tsv", "5005",
+           {{"Index", "5997"}, {"Variety", "Stella d'Oro"}, {"Common Name", "Golden Reblooming Daylily"},
+            {"Note", "The same daylily once more, under the spelling it is sold by. It flowers all summer."}}}},
+         "Genus", {"the plant Hemerocallis 'Stella d'Oro' is given already at", "as Hemerocallis 'Stella de Oro'"}},
         {"an arborvitae under its synonym", {},
          {{"shrubs.tsv", "3168",
            {{"Index", "4999"}, {"Variety", "Emerald Green"}, {"Common Name", "Emerald Arborvitae"},
             {"Note", "A narrow arborvitae for hedges and screens. It keeps its bright colour through the coldest winters."}}}},
          "Variety", {"Thuja occidentalis 'Emerald Green' is the plant given at", "under its other name"}},
     });
+    // Case, punctuation, spacing and the "de" shortened to "d'" make no other name; "de" inside a word
+    // stays.
+    const std::pair<const char*, const char*> alike[] = {
+        {"Stella d'Oro", "Stella de Oro"}, {"Stella d\xE2\x80\x99Oro", "STELLA DE ORO"}, {"Goldsturm", "Gold Sturm"},
+        {"Nellie R. Stevens", "nellie-r-stevens"}};
+    for (const auto& [a, b] : alike)
+        EXPECT_EQ(PlantAgreementChecks::SpellingKey(a), PlantAgreementChecks::SpellingKey(b)) << a << " / " << b;
+    EXPECT_NE(PlantAgreementChecks::SpellingKey("Delight"), PlantAgreementChecks::SpellingKey("D Light"));
 }
 
 // fails if a vegetable, an herb, a fruit or a kitchen herb grown as a shrub or ground cover is built
@@ -271,7 +291,25 @@ TEST_F(PlantReviewRules, ACautionOfTheGenusIsOnEveryPlant) {
          "Disclaimer", {"no caution, while Prunus", "of the same genus at"}},
         {"a rose of Sharon cultivar without its species' caution", {{"shrubs.tsv", "3248", "Disclaimer", ""}}, {},
          "Disclaimer", {"no caution, while Hibiscus syriacus of the same species at"}},
+        {"a hybrid tea rose without the roses' prickles", {{"garden.tsv", "5111", "Disclaimer", ""}}, {}, "Disclaimer",
+         {"no caution, while Rosa '", "warns: \"The canes bear prickles; wear gloves when pruning.\""}},
     });
+    // Exceptions name species, a species' cultivars, or cultivars of no named species.
+    using Scope = GenusCautionExceptions::Scope;
+    struct Excepted {
+        const char* genus;
+        const char* species;
+        const char* variety;
+        Scope scope;
+    };
+    const Excepted excepted[] = {
+        {"Rosa", "", "Zephirine Drouhin", Scope::Plant},  {"Rosa", "", "Peace", Scope::Genus},
+        {"Rosa", "rugosa", "", Scope::Species},           {"Capsicum", "annuum", "Cayenne", Scope::Plant},
+        {"Capsicum", "annuum", "California Wonder", Scope::Genus}, {"Quercus", "alba", "", Scope::Genus},
+    };
+    for (const Excepted& e : excepted)
+        EXPECT_EQ(GenusCautionExceptions::CautionScope(e.genus, e.species, e.variety), e.scope)
+            << e.genus << " " << e.species << " '" << e.variety << "'";
 }
 
 // fails if a search or query page, a home page, a genus page or a second page of one site counts as
@@ -293,6 +331,19 @@ TEST_F(PlantReviewRules, ReferencePagesAreAboutThePlantAndEachOfItsOwnSite) {
          {{"trees.tsv", "1000", "Sources",
            "https://extension.example.edu/acer-rubrum ; https://www.example.edu/red-maple" + other}},
          {}, "Sources", {"\"https://www.example.edu/red-maple\" is on example.edu as \"https://extension.example.edu/acer-rubrum\" is"}},
+        {"a red oak's page cited for a white oak",
+         {{"trees.tsv", "1016", "Sources", "https://trees.example.edu/quercus-rubra ; https://garden.example.org/quercus-alba"}},
+         {}, "Sources",
+         {"\"https://trees.example.edu/quercus-rubra\" is a page about Quercus rubra, another species of the genus, "
+          "not about Quercus alba"}},
+        {"a tag's posts", {{"trees.tsv", "1000", "Sources", "https://blog.example.net/tag/red-maple/" + other}}, {},
+         "Sources", {"tag/red-maple/\" is a listing of a tag, a category or the posts of a month"}},
+        {"a shop's category", {{"trees.tsv", "1000", "Sources", "https://shop.example.com/product-category/maples" + other}},
+         {}, "Sources", {"is a listing of a tag, a category"}},
+        {"a month's posts", {{"trees.tsv", "1000", "Sources", "https://blog.example.net/2016/04/" + other}}, {}, "Sources",
+         {"2016/04/\" is a listing"}},
+        {"a day's posts", {{"trees.tsv", "1000", "Sources", "https://blog.example.net/2015/04/08/index.html" + other}}, {},
+         "Sources", {"2015/04/08/index.html\" is a listing"}},
         {"two pages of one society under org.uk",
          {{"trees.tsv", "1000", "Sources", "https://www.rhs.org.uk/plants/1 ; https://apps.rhs.org.uk/acer-rubrum" + other}},
          {}, "Sources", {"is on rhs.org.uk as"}},
@@ -300,6 +351,36 @@ TEST_F(PlantReviewRules, ReferencePagesAreAboutThePlantAndEachOfItsOwnSite) {
     EXPECT_EQ(PlantSourceChecks::SiteOf("https://ssl.acesag.auburn.edu/projects/plants/x"), "auburn.edu");
     EXPECT_EQ(PlantSourceChecks::SiteOf("https://plantdatabase.kpu.ca/PlantPrint/scae"), "kpu.ca");
     EXPECT_EQ(PlantSourceChecks::SiteOf("http://localhost.example/p"), "localhost.example");
+    for (const char* page : {"https://blog.example.org/2016/04/red-maple.html", "https://www.example.org/plants/1998/",
+                             "https://www.example.org/archive/20060503/acer-rubrum", "https://www.example.org/tag/"})
+        EXPECT_FALSE(PlantSourceChecks::IsListingPage(page)) << page;
+
+    // The species an address names after the genus, among those of the genus the encyclopedia holds.
+    struct Named {
+        const char* genus;
+        const char* species;
+        const char* address;
+        const char* other;  // the other species named, or "" for a page about the plant
+    };
+    const std::vector<std::string> oaks = {"alba", "rubra", "palustris", "bimundorum"};
+    const Named named[] = {
+        {"Quercus", "alba", "https://x.example.org/plants/quercus/rubra", "rubra"},
+        {"Quercus", "alba", "https://x.example.org/Quercus%20palustris.html", "palustris"},
+        {"Quercus", "alba", "https://x.example.org/quercus-alba-white-oak", ""},
+        {"Quercus", "alba", "https://x.example.org/quercus-velutina", ""},  // a species the encyclopedia lacks
+        {"Quercus", "alba", "https://x.example.org/rubra-oak", ""},          // no genus before it
+        {"Quercus", "x bimundorum", "https://x.example.org/quercus-alba", ""},  // a hybrid's parent
+        {"Quercus", "albba", "https://x.example.org/quercus-alba", ""},      // its own name, misspelt
+        {"Salix", "matsudana", "https://x.example.org/salix_babylonica_tortuosa", ""},  // its other name
+    };
+    for (const Named& n : named) {
+        PlantEntry p;
+        p.genus = n.genus;
+        p.species = n.species;
+        const std::vector<std::string> epithets =
+            p.genus == "Salix" ? std::vector<std::string>{"babylonica", "matsudana"} : oaks;
+        EXPECT_EQ(PlantSourceChecks::OtherSpeciesNamed(n.address, p, epithets), n.other) << n.species << " " << n.address;
+    }
 }
 
 // fails if "Garden origin" may stand for a wild species, or a cultivar may give another range than
@@ -318,6 +399,92 @@ TEST_F(PlantReviewRules, ACultivarSharesItsSpeciesNativeRange) {
     EXPECT_EQ(PlantAgreementChecks::SpellingKey("mugo var. pumilio"), PlantAgreementChecks::SpellingKey("Mugo Pumilio"));
 }
 
+// fails if a native range may lie where the plant's genus grows nowhere wild, or zones may leave those
+// the genus's plants are grown in
+TEST_F(PlantReviewRules, RangesAndZonesStayWithinTheGenus) {
+    ExpectRefused({
+        {"a white oak native to southern Africa", {{"trees.tsv", "1016", "Native Range", "Southern Africa"}}, {},
+         "Native Range",
+         {"\"Southern Africa\" lies in Africa south of the Sahara, where Quercus does not grow wild (it grows wild in "
+          "Europe, North Africa, Asia, North America, South America, ", "genus-ranges.tsv:"}},
+        {"a yellowwood of both Americas", {{"trees.tsv", "1149", "Native Range", "Central and South America"}}, {},
+         "Native Range", {"\"Central and South America\" lies in South America, where Cladrastis does not grow wild"}},
+        {"a range that names no place", {{"trees.tsv", "1016", "Native Range", "Atlantis"}}, {}, "Native Range",
+         {"\"Atlantis\" names no continent, country or region the range check knows"}},
+        {"a Norway spruce zoned for the tropics alone", {{"trees.tsv", "1058", "Zones", "10-11"}}, {}, "Zones",
+         {"zones 10-11 leave 2-8, the zones the plants of Picea are grown in",
+          "no plant of the genus is hardy colder or grown warmer than those"}},
+        {"a southern magnolia hardy to zone 2", {{"trees.tsv", "1035", "Zones", "2-9"}}, {}, "Zones",
+         {"zones 2-9 leave 4-10, the zones the plants of Magnolia are grown in"}},
+    });
+
+    const SourceSet whole = SourceSet::WholeEncyclopedia();
+    {  // a genus without its row
+        SourceSet set = whole;
+        std::vector<std::string>& rows = set.Lines("genus-ranges.tsv");
+        const auto cladrastis = [](const std::string& l) { return l.rfind("Cladrastis\t", 0) == 0; };
+        rows.erase(std::remove_if(rows.begin(), rows.end(), cladrastis), rows.end());
+        std::vector<PlantSourceIssue> issues;
+        EXPECT_FALSE(Build(set, issues));
+        ASSERT_EQ(PlantSourceIssue::Faults(issues), 1u) << AllText(issues);
+        EXPECT_EQ(fs::path(issues[0].file).filename(), "trees.tsv");
+        EXPECT_EQ(issues[0].columnName, "Genus");
+        EXPECT_NE(issues[0].message.find("the genus Cladrastis has no row in"), std::string::npos) << AllText(issues);
+    }
+    {  // a part of the world the table does not know, and a row no plant uses
+        SourceSet set = whole;
+        set.Lines("genus-ranges.tsv").push_back("Larix\tEurope, Asia, North America\t1-7\t");
+        std::vector<PlantSourceIssue> issues;
+        EXPECT_TRUE(Build(set, issues)) << AllText(issues);
+        EXPECT_NE(AllText(issues).find("no plant is of the genus Larix, so its row checks nothing"), std::string::npos)
+            << AllText(issues);
+        set.Lines("genus-ranges.tsv").back() = "Larix\tEurope, Antarctica\t1-7\t";
+        EXPECT_FALSE(Build(set, issues));
+        ASSERT_EQ(PlantSourceIssue::Faults(issues), 1u) << AllText(issues);
+        const auto fault = std::find_if(issues.begin(), issues.end(), [](const PlantSourceIssue& i) { return !i.warning; });
+        EXPECT_EQ(fs::path(fault->file).filename(), "genus-ranges.tsv");
+        EXPECT_EQ(fault->columnName, "Grows Wild In");
+        EXPECT_NE(fault->message.find("unknown word \"Antarctica\""), std::string::npos) << AllText(issues);
+    }
+
+    // The places of a range, the longest names first; what follows a ";" is not where it grows wild.
+    struct Range {
+        const char* text;
+        std::vector<const char*> places;
+    };
+    const Range ranges[] = {
+        {"Western Cape, South Africa", {"Western Cape", "South Africa"}},
+        {"Japan, Korea and China", {"Japan", "Korea", "China"}},
+        {"Central and South America", {"Central and South America"}},
+        {"Eastern North America; naturalised in Europe", {"North America"}},
+        {"Garden origin; raised in France", {}},
+    };
+    for (const Range& r : ranges) {
+        std::vector<std::string> got;
+        for (const NativeRangePlaces::Place* place : NativeRangePlaces::Named(r.text))
+            got.push_back(place->name);
+        std::sort(got.begin(), got.end());
+        std::vector<std::string> want(r.places.begin(), r.places.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << r.text;
+    }
+
+    // fails if the genus table makes a tender genus hardier than the tender plants' table does
+    PlantSourceTable table;
+    std::vector<PlantSourceIssue> issues;
+    ASSERT_TRUE(table.Read((fs::path(VERDALIS_SOURCE_DIR) / "data/plants/genus-ranges.tsv").string(), issues));
+    std::vector<GenusRange> genera;
+    PlantSourceReader::ReadGenusRanges(table, genera, issues);
+    EXPECT_EQ(PlantSourceIssue::Faults(issues), 0u) << AllText(issues);
+    EXPECT_GT(genera.size(), 400u);
+    for (const GenusRange& g : genera) {
+        const TenderGenera::Genus* tender = TenderGenera::Find(g.genus);
+        if (tender && !tender->species) {
+            EXPECT_EQ(g.zones & ((1u << (tender->coldestZone - 1)) - 1), 0u) << g.genus;
+        }
+    }
+}
+
 // The rules stop where real plants are: the tallest annuals and vines, the hardiest palms, the
 // genera whose cautions belong to one species, hybrids of garden origin, and addresses that only
 // look like searches or genus pages.
@@ -328,6 +495,9 @@ TEST_F(PlantReviewRules, PlantsAtTheLimitsPass) {
     set.Set("trees.tsv", "1095", "Zones", "8-11");  // the Mexican fan palm at its coldest
     set.Set("trees.tsv", "1096", "Zones", "7-11");  // the California fan palm at its coldest
     set.Set("trees.tsv", "1016", "Mature Age", "14"); // a white oak at 5 ft a year
+    set.Set("trees.tsv", "1016", "Native Range", "Eastern and central North America; planted in southern Africa");
+    set.Set("trees.tsv", "1130", "Sources",  // a hybrid oak on a page of a parent
+            set.Get("trees.tsv", "1130", "Sources") + " ; https://trees.example.edu/quercus-alba");
     set.Set("trees.tsv", "1000", "Sources",
             "https://www.missouribotanicalgarden.org/PlantFinder/PlantFinderDetails.aspx?taxonid=1 ; "
             "https://arboradvisor.com/search-trees/red-maple/ ; https://plants.example.edu/research/acer-rubrum ; "
@@ -343,8 +513,11 @@ TEST_F(PlantReviewRules, PlantsAtTheLimitsPass) {
 // fails if a fact a reviewer found wrong comes back: the muscadine's height on a full arbor, the ice
 // plant found wild in the Eastern Cape, the hosta hardy to zone 3, the kitchen thyme marked Edible, the
 // tomatillo's poisonous leaves, the fiddleheads eaten raw, the Vine Hill manzanita's species and range,
-// the Autumn Blaze maple's zones, and the hazards of maples, beans, morning glories, grapes, hot peppers,
-// pipevine, oaks and spiny cacti
+// the Autumn Blaze maple's zones, the hazards of maples, beans, morning glories, grapes, hot peppers,
+// pipevine, oaks and spiny cacti, the autumn crocus's European range, the dwarf cryptomeria's zones, the
+// Mexican fence post's spread, and the hazards of hostas, ginkgos, avocados, sweetshrub, sneezeweed,
+// roses, raspberries, citrus, palms, chestnuts, honeysuckles, hops, jade plants, Virginia creeper and
+// wisteria
 TEST(PlantReviewedFacts, CorrectedFactsStay) {
     const SourceSet whole = SourceSet::WholeEncyclopedia();
     struct Fact {
@@ -376,6 +549,25 @@ TEST(PlantReviewedFacts, CorrectedFactsStay) {
         {"cacti.tsv", "9005", "Disclaimer", "spines"},
         {"trees.tsv", "1016", "Disclaimer", "cattle"},
         {"cacti.tsv", "9005", "Features", "Edible"},
+        {"garden.tsv", "5198", "Native Range", "Europe, except the far north"},
+        {"shrubs.tsv", "3133", "Zones", "6-8"},
+        {"cacti.tsv", "9026", "Mature Width", "6"},
+        {"garden.tsv", "5003", "Disclaimer", "dogs, cats and horses"},
+        {"trees.tsv", "1081", "Disclaimer", "skin rashes"},
+        {"trees.tsv", "1082", "Disclaimer", "male clone that bears no seeds"},
+        {"trees.tsv", "1143", "Disclaimer", "persin"},
+        {"shrubs.tsv", "3102", "Disclaimer", "seeds are poisonous"},
+        {"garden.tsv", "5041", "Disclaimer", "livestock"},
+        {"garden.tsv", "5111", "Disclaimer", "prickles"},
+        {"shrubs.tsv", "3173", "Disclaimer", "prickles"},
+        {"trees.tsv", "1190", "Disclaimer", "thorns"},
+        {"trees.tsv", "1106", "Disclaimer", "sharp teeth"},
+        {"trees.tsv", "1124", "Disclaimer", "burs"},
+        {"vines.tsv", "8509", "Disclaimer", "berries are mildly poisonous"},
+        {"vines.tsv", "8528", "Disclaimer", "dogs"},
+        {"cacti.tsv", "9016", "Disclaimer", "dogs and cats"},
+        {"vines.tsv", "8513", "Disclaimer", "berries"},
+        {"vines.tsv", "8508", "Disclaimer", "seeds and pods"},
     };
     for (const Fact& f : facts)
         EXPECT_NE(whole.Get(f.file, f.key, f.column).find(f.value), std::string::npos)

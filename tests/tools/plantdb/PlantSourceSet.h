@@ -14,8 +14,8 @@
 #include <vector>
 
 // Encyclopedia source files held as lines of cells, so that a case can break one cell and build the
-// result. By default a small but complete source: the real generic records, two ground covers and
-// their genus notes.
+// result. By default a small but complete source: the real generic records, two ground covers, their
+// genus notes and their genera's ranges.
 class SourceSet {
 public:
     SourceSet() {
@@ -23,6 +23,7 @@ public:
         Load("generic.tsv", fs::path(VERDALIS_SOURCE_DIR) / "data/plants/generic.tsv");
         Load("groundcovers.tsv", fs::path(VERDALIS_FIXTURES_DIR) / "plantdb/two-groundcovers.tsv");
         Load("genera-groundcovers.tsv", fs::path(VERDALIS_FIXTURES_DIR) / "plantdb/two-genera-groundcovers.tsv");
+        Load("genus-ranges.tsv", fs::path(VERDALIS_FIXTURES_DIR) / "plantdb/two-genera-ranges.tsv");
     }
 
     // A copy of the whole encyclopedia source: every table of data/plants.

@@ -1,0 +1,115 @@
+#include "native/FocusKeys.h"
+
+#include "Window.h"
+#include "native/WindowImpl.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPen>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+enum class Taker
+{
+    None,
+    List,
+    PushButton,
+    ToggleButton,
+    Slider,
+};
+
+// The keys each kind of control uses; a list also takes the letters it searches its entries by.
+struct TakerKeys
+{
+    Taker taker;
+    std::initializer_list<int> keys;
+    bool letters;
+};
+
+const TakerKeys Keys[] = {
+    {Taker::List,
+     {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
+      Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
+     true},
+    {Taker::PushButton, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, false},
+    {Taker::ToggleButton, {Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}, false},
+    {Taker::Slider,
+     {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
+      Qt::Key_PageDown},
+     false},
+};
+
+Taker TakerOf(const QWidget& control)
+{
+    QWidget* w = const_cast<QWidget*>(&control);
+    // The open list of a combo box is a list view of its own.
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+        return Taker::List;
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        return Taker::ToggleButton;
+    if (qobject_cast<QAbstractButton*>(w))
+        return Taker::PushButton;
+    if (qobject_cast<QAbstractSlider*>(w))
+        return Taker::Slider;
+    // A button the program draws itself.
+    const Window* window = native::WindowOfWidget(w);
+    if (window && window->GetWindowImpl().widget == w && window->GetKeyFocus() == Window::KeyFocus::Button)
+        return Taker::PushButton;
+    return Taker::None;
+}
+
+} // namespace
+
+namespace native {
+
+bool IsTextControl(const QWidget& control)
+{
+    QWidget* w = const_cast<QWidget*>(&control);
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QTextEdit*>(w);
+}
+
+bool ControlTakesKey(const QWidget& control, const QKeyEvent& key)
+{
+    if (IsTextControl(control))
+        return true;
+    const Taker taker = TakerOf(control);
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (taker == Taker::None || mods != Qt::NoModifier)
+        return false;
+    for (const TakerKeys& k : Keys)
+        if (k.taker == taker) {
+            if (std::find(k.keys.begin(), k.keys.end(), key.key()) != k.keys.end())
+                return true;
+            const QString text = key.text();
+            return k.letters && text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace();
+        }
+    return false;
+}
+
+void DrawFocusMark(QWidget& button, int inset)
+{
+    QPainter p(&button);
+    const QRect frame = button.rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawRect(frame);
+    QPen dots(Qt::black, 0);
+    dots.setDashPattern({1, 1});
+    p.setPen(dots);
+    p.drawRect(frame);
+}
+
+} // namespace native

@@ -1,0 +1,378 @@
+// The keyboard user's road through the running program: every key typed into the control that has
+// the focus, with the menu's shortcuts and the main window's accelerators live as the window system
+// offers them the key; Tab from control to control.
+#include "RunningProgram.h"
+
+#include "Control.h"
+#include "KeyCode.h"
+#include "PaletteButton.h"
+#include "PopupMenu.h"
+#include "SelectionBar.h"
+#include "View3DPart.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class KeyboardRoad : public programtest::RunningProgram
+{
+protected:
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            TheApp.Reschedule(true);
+    }
+    // The main window in front and in use, as the window manager leaves it once the start-up's
+    // windows have gone.
+    static void UseMainWindow()
+    {
+        TheMainWindow->ToTop();
+        Settle();
+    }
+    // The key typed by the user: it goes to whatever has the keyboard focus.
+    static void Type(const KeyCode& key)
+    {
+        Window* focus = Window::GetFocusWindow();
+        ASSERT_NE(focus, nullptr) << "nothing holds the keyboard focus";
+        GuiScript::SendKey(*focus, key);
+    }
+    // Tab pressed until the focus is on a window that `wanted` accepts; false when it comes round
+    // without finding one.
+    template <class Wanted>
+    static bool TabTo(Wanted wanted)
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (Window* f = Window::GetFocusWindow(); f != nullptr && wanted(*f))
+                return true;
+            Type(KeyCode(KEY_TAB));
+        }
+        return false;
+    }
+    static void ClickPlan(float x, float y)
+    {
+        GuiScript::SendMouse(View(), GuiScript::MouseAction::Press, At(x, y));
+        GuiScript::SendMouse(View(), GuiScript::MouseAction::Release, At(x, y));
+    }
+    // The keys the menu shows for its File or Edit item; empty where the desktop has none for it.
+    static std::string MenuKeys(std::uint16_t item)
+    {
+        std::string keys;
+        for (std::uint16_t popup : {1100, 1200})
+            if (PopupMenu* p = TheMenuBar->GetPopupMenu(popup); p != nullptr && p->GetItemPos(item) != MENU_ITEM_NOTFOUND)
+                keys = p->GetAccelText(item);
+        return keys;
+    }
+    static std::size_t Patios()
+    {
+        std::size_t n = 0;
+        for (ZELGrobj* o : Objects())
+            n += std::string(o->TypeName()) == "Patio";
+        return n;
+    }
+    static std::size_t SelectedCount()
+    {
+        std::size_t n = 0;
+        for (ZELGrobj* o : Objects())
+            n += o->IsSelected();
+        return n;
+    }
+};
+
+} // namespace
+
+// fails if Return in the selection bar's type list both changes the type and opens the inspector
+// (the menu's Return shortcut and the accelerator took the list's key), or if the plan's Return
+// and the Escape the list does not use stop working
+TEST_F(KeyboardRoad, TheTypeListKeepsItsReturnAndThePlanInspects)
+{
+    EXPECT_TRUE(Run([&] {
+        UseMainWindow();
+        NewDesign();
+        Drag(1769, {10, 10}, {40, 10});
+        ZELGrobj* wall = nullptr;
+        for (ZELGrobj* o : Objects())
+            if (std::string(o->TypeName()) == "Garden Wall")
+                wall = o;
+        ASSERT_NE(wall, nullptr);
+        ASSERT_EQ(wall->GetType(), 0);
+        auto& bar = dynamic_cast<SelectionBar&>(*TheSelectionBar);
+        ASSERT_TRUE(bar.typeList.IsVisible());
+        int inspectors = 0;
+        GuiScript::AnswerDialog(RET_CANCEL, [&](ModalDialog&) { ++inspectors; });
+
+        ASSERT_TRUE(TabTo([&](Window& w) { return &w == &bar.typeList; })) << "Tab reaches the type list";
+        Type(KeyCode(KEY_DOWN));
+        Type(KeyCode(KEY_RETURN));
+        EXPECT_EQ(wall->GetType(), 1) << "Down chose the next type";
+        EXPECT_EQ(inspectors, 0) << "Return in the type list opened the inspector";
+        Type(KeyCode(KEY_ESCAPE));
+        EXPECT_EQ(View().GetTool(), 1748) << "Escape, which the list does not use, cancels the tool";
+
+        ClickPlan(25, 10);
+        ASSERT_EQ(Window::GetFocusWindow(), &View()) << "a click on the plan gives it the keys";
+        ASSERT_TRUE(wall->IsSelected());
+        Type(KeyCode(KEY_RETURN));
+        EXPECT_EQ(inspectors, 1) << "Return on the plan is Edit > Inspect Item";
+        EXPECT_EQ(GuiScript::PendingAnswers(), 0u);
+    }));
+}
+
+// fails if a key of the menu resource or of the main window's accelerator stops acting when typed
+// on the plan, or acts twice (the menu's shortcut and the accelerator both)
+TEST_F(KeyboardRoad, EveryMenuKeyAndAcceleratorActsFromThePlan)
+{
+    const std::string saved = scratch / "typed.yrd";
+    const std::string savedAs = scratch / "typed-as.yrd";
+    EXPECT_TRUE(Run([&] {
+        NewDesign();
+        Drag(1728, {10, 10}, {30, 25});
+        Drag(1728, {40, 10}, {60, 25});
+        UseMainWindow();
+        Type(KeyCode(KEY_ESCAPE));
+        ClickPlan(80, 30);
+        ASSERT_EQ(Window::GetFocusWindow(), &View());
+        ASSERT_EQ(Patios(), 2u);
+        int mark = 0; // a count or a position the case compares with
+        const auto dialogCount = [&] { return int(GuiScript::Dialogs().size()); };
+
+        struct Case
+        {
+            const char* name;
+            std::uint16_t menuItem; // the item whose key it is; 0 for the accelerator's keys
+            KeyCode key;
+            std::function<void()> before;
+            std::function<void()> check;
+        };
+        const Case cases[] = {
+            {"Ctrl+A selects all", 1207, KeyCode(KEY_A, KEY_MOD1), {}, [&] { EXPECT_EQ(SelectedCount(), Objects().size()); }},
+            {"Copy", 1202, KeyCode(KeyFunction::Copy), {}, [&] { EXPECT_EQ(Patios(), 2u); }},
+            {"Paste", 1203, KeyCode(KeyFunction::Paste), {}, [&] { EXPECT_EQ(Patios(), 4u); }},
+            {"Delete", 1204, KeyCode(KeyFunction::Delete), [&] { GuiScript::AnswerMessageBox(RET_OK); }, [&] { EXPECT_EQ(Patios(), 2u); }},
+            {"Cut", 1201, KeyCode(KeyFunction::Cut), [&] { Type(KeyCode(KEY_A, KEY_MOD1)); },
+             [&] { EXPECT_EQ(Patios(), 0u); }},
+            {"Paste after Cut", 1203, KeyCode(KeyFunction::Paste), {}, [&] { EXPECT_EQ(Patios(), 2u); }},
+            {"Backspace deletes", 0, KeyCode(KEY_BACKSPACE), [&] {
+                 ClickPlan(80, 30);
+                 ClickPlan(20, 17);
+             },
+             [&] { EXPECT_EQ(Patios(), 1u); }},
+            {"Return inspects", 1208, KeyCode(KEY_RETURN),
+             [&] {
+                 ClickPlan(50, 17);
+                 mark = dialogCount();
+                 GuiScript::AnswerDialog(RET_CANCEL);
+             },
+             [&] { EXPECT_EQ(dialogCount(), mark + 1) << "one inspector, not two"; }},
+            {"Page Up scrolls", 0, KeyCode(KEY_PAGEUP),
+             [&] {
+                 for (int i = 0; i < 3; ++i)
+                     EXPECT_TRUE(Choose(1301)) << "View > Zoom In, so that the plan has room to scroll";
+                 mark = View().VerticalScrollBar().GetThumbPos();
+             },
+             [&] { EXPECT_LT(View().VerticalScrollBar().GetThumbPos(), mark); }},
+            {"Page Down scrolls back", 0, KeyCode(KEY_PAGEDOWN), {},
+             [&] { EXPECT_EQ(View().VerticalScrollBar().GetThumbPos(), mark); }},
+            {"Save", 1103, KeyCode(KeyFunction::Save), [&] { GuiScript::AnswerFileDialog(saved); },
+             [&] { EXPECT_TRUE(std::ifstream(saved).good()); }},
+            {"Save As", 1104, KeyCode(KeyFunction::SaveAs), [&] { GuiScript::AnswerFileDialog(savedAs); },
+             [&] { EXPECT_TRUE(std::ifstream(savedAs).good()); }},
+            {"Open", 1102, KeyCode(KeyFunction::Open),
+             [&] {
+                 mark = int(GuiScript::FileDialogs().size());
+                 GuiScript::CancelFileDialog();
+             },
+             [&] { EXPECT_EQ(int(GuiScript::FileDialogs().size()), mark + 1); }},
+            {"Print", 1106, KeyCode(KeyFunction::Print),
+             [&] {
+                 mark = dialogCount();
+                 GuiScript::AnswerDialog(RET_CANCEL);
+             },
+             [&] {
+                 ASSERT_EQ(dialogCount(), mark + 1);
+                 EXPECT_EQ(GuiScript::Dialogs().back().resourceId, 1024u);
+             }},
+            {"New", 1101, KeyCode(KeyFunction::New), {}, [&] { EXPECT_EQ(Patios(), 0u); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            // A standard key the desktop gives no keys to (Save As, on some) cannot be typed.
+            if (c.menuItem != 0 && MenuKeys(c.menuItem).empty())
+                continue;
+            if (c.before)
+                c.before();
+            Type(c.key);
+            Settle();
+            c.check();
+            EXPECT_EQ(GuiScript::PendingAnswers(), 0u) << "the key did not reach its command";
+        }
+        // The last key of the menu ends the program, as File > Exit does after the script.
+        Type(KeyCode(KeyFunction::Quit));
+    }));
+}
+
+// fails if the slope view loses its Return, or if the 3D view, which takes the keys when it is shown,
+// loses the menu's shortcuts
+TEST_F(KeyboardRoad, TheSlopeAnd3DViewsKeepTheirKeys)
+{
+    EXPECT_TRUE(Run([&] {
+        NewDesign();
+        Drag(1728, {10, 10}, {30, 25});
+        ASSERT_EQ(SelectedCount(), 1u);
+        UseMainWindow();
+        ASSERT_TRUE(Choose(1312)) << "View > Slope View";
+        ASSERT_EQ(Window::GetFocusWindow(), &View());
+        GuiScript::AnswerDialog(RET_CANCEL);
+        Type(KeyCode(KEY_RETURN));
+        EXPECT_EQ(GuiScript::PendingAnswers(), 0u) << "Return in the slope view is Inspect Item";
+
+        ASSERT_TRUE(Choose(1307)) << "View > 3D View";
+        UseMainWindow();
+        ASSERT_NE(Window::GetFocusWindow(), nullptr);
+        EXPECT_NE(Window::GetFocusWindow(), &View());
+        EXPECT_EQ(Window::GetFocusWindow(), &TheView3D->GetWindow()) << "the 3D view has the keys";
+        GuiScript::AnswerDialog(RET_CANCEL);
+        Type(KeyCode(KeyFunction::Print));
+        EXPECT_EQ(GuiScript::PendingAnswers(), 0u);
+        ASSERT_FALSE(GuiScript::Dialogs().empty());
+        EXPECT_EQ(GuiScript::Dialogs().back().resourceId, 1026u) << "the 3D view's print";
+        ASSERT_TRUE(Choose(1306));
+    }));
+}
+
+// fails if a dialog's surface or a picture takes a Tab stop, if a control that takes input is left out
+// of the Tab order, or if the order is not the layout's
+TEST_F(KeyboardRoad, TabStopsAtEachInputControlOfADialogInLayoutOrder)
+{
+    const auto Menu = [](std::uint16_t item) { return [item] { return Choose(item); }; };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> place; // what the dialog is opened on
+        std::function<bool()> open;
+        std::size_t stops;  // the controls that take input, shown and enabled, a radio group once
+        std::size_t inCode; // of them, made by the dialog in code rather than from its layout
+    };
+    const Case cases[] = {
+        {"Landscape Size", [] {}, Menu(1404), 4, 0},
+        {"Grid Spacing", [] {}, Menu(1406), 5, 0},
+        {"Plant Selector", [] {}, Menu(1908), 26, 0},
+        {"Shopping List", [] { Drag(1728, {10, 10}, {30, 25}); }, Menu(1313), 8, 1},
+        {"Shadow Caster", [] {}, Menu(2001), 8, 0},
+        {"Growth Over Time", [] {}, Menu(2002), 3, 0},
+        {"Texture Cache", [] {}, Menu(1409), 6, 0},
+        {"Add My Own Plant", [] {}, Menu(2003), 23, 0},
+        {"Print", [] {}, Menu(1106), 5, 0},
+        {"Plant Inspector", [] { Drag(1715, {30, 30}, {30, 30}); }, Menu(1208), 15, 0},
+        {"Garden Wall Inspector", [] { Drag(1769, {10, 10}, {40, 10}); }, Menu(1208), 10, 0},
+        {"Patio Inspector", [] { Drag(1728, {10, 10}, {30, 25}); }, Menu(1208), 8, 0},
+        {"House Inspector", [] { Drag(1874, {40, 40}, {70, 60}); }, Menu(1208), 11, 0},
+        {"Sprinkler Inspector", [] { Drag(1758, {30, 30}, {30, 30}); }, Menu(1208), 9, 0},
+        {"Notes", [] { Drag(1728, {10, 10}, {30, 25}); },
+         [] {
+             Press(dynamic_cast<SelectionBar&>(*TheSelectionBar).addNotesButton);
+             return true;
+         },
+         3, 0},
+        {"Add/Remove Shopping List", [] { Drag(1728, {10, 10}, {30, 25}); }, Menu(1210), 3, 0},
+        {"Planter Inspector", [] { Drag(1733, {30, 30}, {30, 30}); }, Menu(1208), 7, 0},
+        {"Deck Inspector", [] { Drag(1735, {10, 10}, {30, 25}); }, Menu(1208), 7, 0},
+        {"Pond Inspector", [] { Drag(1746, {10, 10}, {30, 25}); }, Menu(1208), 6, 0},
+        {"Print of the 3D view", [] {},
+         [] {
+             EXPECT_TRUE(Choose(1307));
+             const bool printed = Choose(1106);
+             EXPECT_TRUE(Choose(1306));
+             return printed;
+         },
+         4, 0},
+    };
+    EXPECT_TRUE(Run([&] {
+        UseMainWindow();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            UseMainWindow();
+            NewDesign();
+            c.place();
+            Type(KeyCode(KEY_ESCAPE));
+            bool ran = false;
+            GuiScript::AnswerDialog(RET_CANCEL, [&](ModalDialog& d) {
+                ran = true;
+                d.Show();
+                Settle();
+                // The controls of the layout that take input, in layout order.
+                std::vector<Window*> takers;
+                if (const ResourceLayout* layout = d.GetResourceLayout())
+                    for (const ResourceLayout::Control& entry : layout->controls) {
+                        Control* control = d.FindControl(entry.kind, entry.id);
+                        const bool input = entry.kind != ResourceKind::FixedText && entry.kind != ResourceKind::GroupBox &&
+                                           entry.kind != ResourceKind::FixedBitmap && entry.kind != ResourceKind::FixedIcon;
+                        if (control != nullptr && input && control->IsVisible() && control->IsEnabled())
+                            takers.push_back(control);
+                    }
+                // Radio buttons next to each other are one group, which Tab enters once (the arrows
+                // move within it).
+                std::size_t expected = 0;
+                for (std::size_t i = 0; i < takers.size(); ++i) {
+                    const auto kind = [&](std::size_t k) { return dynamic_cast<Control*>(takers[k])->GetKind(); };
+                    expected += !(i > 0 && kind(i) == ResourceKind::RadioButton && kind(i - 1) == ResourceKind::RadioButton);
+                }
+                std::vector<Window*> stops{Window::GetFocusWindow()};
+                for (int i = 0; i < 80; ++i) {
+                    Type(KeyCode(KEY_TAB));
+                    if (Window::GetFocusWindow() == stops.front())
+                        break;
+                    stops.push_back(Window::GetFocusWindow());
+                }
+                std::vector<std::size_t> order; // each stop's place in the layout
+                for (Window* stop : stops) {
+                    EXPECT_NE(stop, &d) << "the dialog's own surface took a stop";
+                    ASSERT_NE(stop, nullptr);
+                    if (auto* control = dynamic_cast<Control*>(stop)) {
+                        EXPECT_NE(control->GetKind(), ResourceKind::FixedBitmap) << "a picture took a stop";
+                    }
+                    if (auto at = std::find(takers.begin(), takers.end(), stop); at != takers.end())
+                        order.push_back(std::size_t(at - takers.begin()));
+                }
+                // From wherever the dialog puts the focus first, round to it again in layout order.
+                std::rotate(order.begin(), std::min_element(order.begin(), order.end()), order.end());
+                EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "Tab leaves the layout's order";
+                EXPECT_EQ(stops.size(), expected + c.inCode);
+                EXPECT_EQ(stops.size(), c.stops);
+                d.Hide();
+            });
+            ASSERT_TRUE(c.open());
+            EXPECT_TRUE(ran);
+        }
+    }));
+}
+
+// fails if a palette button cannot be reached with Tab, shows no focus, or ignores Space and Return:
+// the keyboard user then has no way to a tool or a view
+TEST_F(KeyboardRoad, SpaceAndReturnPressThePaletteButtonTabbedTo)
+{
+    EXPECT_TRUE(Run([&] {
+        UseMainWindow();
+        NewDesign();
+        const auto button = [](std::uint16_t tool) {
+            return [tool](Window& w) {
+                auto* b = dynamic_cast<PaletteButton*>(&w);
+                return b != nullptr && b->GetToolId() == tool;
+            };
+        };
+        ASSERT_TRUE(TabTo(button(1312))) << "Tab reaches the Slope View button";
+        EXPECT_EQ(Window::GetFocusWindow()->GetKeyFocus(), Window::KeyFocus::Button);
+        Type(KeyCode(KEY_SPACE));
+        EXPECT_EQ(TheMainWindow->GetViewMode(), 1) << "Space pressed Slope View";
+        EXPECT_EQ(Window::GetFocusWindow(), &View()) << "the view shown takes the keys";
+        ASSERT_TRUE(TabTo(button(1306))) << "Tab reaches the Top View button";
+        Type(KeyCode(KEY_RETURN));
+        EXPECT_EQ(TheMainWindow->GetViewMode(), 0) << "Return pressed Top View";
+        ASSERT_TRUE(TabTo(button(1705))) << "Tab reaches the round tree tool of the tool book";
+        Type(KeyCode(KEY_SPACE));
+        EXPECT_EQ(View().GetTool(), 1705) << "Space chose the round tree tool";
+    }));
+}

@@ -25,11 +25,17 @@ constexpr std::uint16_t ExitCommand = 1108;
 
 void RunProgram(const std::function<void()>& step)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("verdalis-bench-program-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    // A screen as large as a desktop's at a scale of 2 (the offscreen platform's own is 800 x 600):
+    // the main window opens at its own size, cut to the screen only where it is larger, and the 3D
+    // picture keeps its size at any QT_SCALE_FACTOR up to 2.
+    std::ofstream(folder / "screen.json")
+        << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2732, "height": 1536, "logicalDpi": 96,)"
+        << R"( "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (folder / "screen.json").string()).c_str(), 0);
     std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nNoSplash=TRUE\nQuickstart=No Show\n";
     setenv("VERDALIS_INI", (folder / "ZEL.INI").string().c_str(), 1);
     GuiScript::SetTestMode(true);

@@ -13,6 +13,7 @@
 //   - the peak memory in 3D against the memory with the design open in the plan view (bar 2.5);
 //   - our frame against Mesa's llvmpipe drawing the same scene, culling its own objects by their bounds
 //     (bar 0.6), and the share of pixels in which the two pictures differ.
+// QT_SCALE_FACTOR=2 draws the frames as on a screen scaled 2, at four times the pixels.
 // VERDALIS_BENCH_ROUNDS sets the rounds (3), VERDALIS_BENCH_THREADS the thread counts (1,4),
 // VERDALIS_BENCH_SIZES the sizes (10000,100000). `bench_designscene --write N path` writes the tiled
 // design of N objects and nothing else (for a walk through it in the program).
@@ -158,8 +159,11 @@ int main(int argc, char** argv)
                 rounds);
     for (int threads : threadCounts)
         for (int n : sizes) {
-            std::printf("%d objects, %d threads (%d clumps in the scene, %d drawn from the design's camera):\n", n,
-                        threads, int(figure(n, threads, "clumps").median), int(figure(n, threads, "drawnClumps").median));
+            std::printf("%d objects, %d threads (%d clumps in the scene, %d drawn from the design's camera; a picture of "
+                        "%d x %d pixels at a pixel ratio of %.3g):\n",
+                        n, threads, int(figure(n, threads, "clumps").median), int(figure(n, threads, "drawnClumps").median),
+                        int(figure(n, threads, "imageWidth").median), int(figure(n, threads, "imageHeight").median),
+                        figure(n, threads, "pixelRatio").median);
             row("design open (read and first plan paint)", figure(n, threads, "openMs"), "ms", "");
             row("first switch to 3D (cold scene build and first frame)", figure(n, threads, "firstBuildMs"), "ms", "");
             row("warm rebuild (build and frame)", figure(n, threads, "rebuildMs"), "ms", "");

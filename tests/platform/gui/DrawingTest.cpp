@@ -1,4 +1,5 @@
 #include "Bitmap.h"
+#include "Figure.h"
 #include "Metafile.h"
 #include "VirtualDevice.h"
 #include "Window.h"
@@ -548,4 +549,36 @@ TEST(Metafile, ChangedAfterPlayingDrawsWhatItHoldsNow)
     TestSymbol(false, true).Play(fresh, Point(60, 0), Size(24, 24));
     EXPECT_TRUE(SameCell(unchanged, fresh, Point(60, 0), 24));
     EXPECT_EQ(unchanged.GetPixel(Point(61, 1)), Color(ColorName::White));
+}
+
+// fails if an open figure is outlined along the side back to its start, if its fill stops short of
+// that side, or if a metafile loses a figure it recorded
+TEST(DeviceDrawing, AFigureIsFilledWholeAndOutlinedAlongItsOwnSides)
+{
+    // A tab 30 x 13 with a curved right end, open on its left.
+    Figure tab(Point(5, 5));
+    tab.ArcTo(Rectangle(27, 5, 34, 17), 90, -180);
+    tab.LineTo(Point(5, 17));
+    Metafile m;
+    m.SetPrefSize(Size(40, 24));
+    m.SetPrefMapMode(MapMode(MapUnit::Pixel));
+    VirtualDevice drawn(Size(40, 24), Color(ColorName::White));
+    drawn.SetRecordingMetafile(&m);
+    drawn.SetPen(Pen(Color(ColorName::Black)));
+    drawn.SetFillInBrush(Brush(Color(ColorName::Blue)));
+    drawn.DrawFigure(tab);
+    drawn.SetRecordingMetafile(nullptr);
+    EXPECT_EQ(drawn.GetPixel(Point(5, 11)), Color(ColorName::Blue)) << "the open side is filled, not outlined";
+    EXPECT_EQ(drawn.GetPixel(Point(5, 5)), Color(ColorName::Black));
+    EXPECT_EQ(drawn.GetPixel(Point(15, 5)), Color(ColorName::Black));
+    EXPECT_EQ(drawn.GetPixel(Point(15, 17)), Color(ColorName::Black));
+    EXPECT_EQ(drawn.GetPixel(Point(34, 11)), Color(ColorName::Black)) << "the curved end's tip";
+    EXPECT_EQ(drawn.GetPixel(Point(31, 11)), Color(ColorName::Blue)) << "the curved end is filled with the body";
+    EXPECT_EQ(drawn.GetPixel(Point(34, 6)), Color(ColorName::White)) << "outside the curve";
+
+    VirtualDevice played(Size(40, 24), Color(ColorName::White));
+    m.Play(played, Point(0, 0), Size(40, 24));
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 0; x < 40; ++x)
+            ASSERT_EQ(played.GetPixel(Point(x, y)), drawn.GetPixel(Point(x, y))) << x << "," << y;
 }

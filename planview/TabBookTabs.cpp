@@ -1,6 +1,7 @@
 #include "TabBookTabs.h"
 
 #include "ButtonPalette.h"
+#include "Figure.h"
 #include "MainWindow.h"
 #include "Pen.h"
 #include "ShellGlobals.h"
@@ -19,6 +20,23 @@ Font TabFont()
     Font font("Arial", Size(0, 9));
     font.SetTransparent(true);
     return font;
+}
+
+// A tab's body with its curved end, the right half of the ellipse in (R - 8, T) to (R - 1, B), as one
+// figure: drawn as a rectangle and an ellipse, the two round to device pixels of their own on a
+// scaled screen and the curved end stands off from the body. The tab of the current section is open
+// towards its page: its left side is filled but not outlined.
+Figure TabFigure(const Rectangle& r, bool open)
+{
+    const Rectangle end(Point(r.Right() - 8, r.Top()), Point(r.Right() - 1, r.Bottom()));
+    Figure tab(open ? r.TopLeft() : r.BottomLeft());
+    if (!open)
+        tab.LineTo(r.TopLeft());
+    tab.ArcTo(end, 90, -180);
+    tab.LineTo(r.BottomLeft());
+    if (!open)
+        tab.Close();
+    return tab;
 }
 
 } // namespace
@@ -180,13 +198,8 @@ void TabBookTabs::Paint(const Rectangle& area)
                 fill = mBook.TabBrush(i);
             SetFillInBrush(fill);
             SetPen(black);
-            DrawEllipse(Rectangle(Point(r.Right() - 8, r.Top()), Point(r.Right() - 1, r.Bottom())));
-            DrawRect(Rectangle(r.TopLeft(), Point(r.Right() - 4, r.Bottom())));
-            SetPen(Pen(PenStyle::Null));
-            DrawRect(Rectangle(Point(r.Right() - 4, r.Top() + 1), Point(r.Right() - 4, r.Bottom() - 1)));
+            DrawFigure(TabFigure(r, k == c));
             if (k == c) {
-                DrawRect(Rectangle(Point(r.Left(), r.Top() + 1), Point(r.Left(), r.Bottom() - 1)));
-                SetPen(black);
                 DrawLine(Point(r.Left(), 0), Point(r.Left(), r.Top()));
                 DrawLine(Point(r.Left(), r.Bottom()), Point(r.Left(), h1));
             }

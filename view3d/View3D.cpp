@@ -379,12 +379,13 @@ RasterImage View3D::ViewportImage() const
     const r3d::Viewport& vp = mCamera->GetViewport();
     if (vp.width <= 0 || vp.height <= 0)
         return {};
-    RasterImage picture = RasterImage::Make(vp.width, vp.height, 24);
+    const int width = mCamera->ImageWidth(), height = mCamera->ImageHeight();
+    RasterImage picture = RasterImage::Make(width, height, 24);
     const r3d::Raster& image = mCamera->Image();
-    for (int row = 0; row < vp.height; ++row) {
+    for (int row = 0; row < height; ++row) {
         const std::uint32_t* src = image.Row(row);
         std::uint8_t* p = picture.Row(row);
-        for (int col = 0; col < vp.width; ++col) {
+        for (int col = 0; col < width; ++col) {
             const std::uint32_t px = src[col];
             *p++ = std::uint8_t(px >> 16);
             *p++ = std::uint8_t(px >> 8);
@@ -416,8 +417,11 @@ void View3D::ShowImage(const Rectangle&)
         DrawRect(Rectangle(vp.x + vp.width, vp.y, right, vp.y + vp.height - 1));
     if (vp.width <= 0 || vp.height <= 0)
         return;
+    // On a scaled screen the picture keeps its place and size and is rendered at the screen's device
+    // pixels, which it fills one to one.
+    mCamera->SetPixelRatio(float(GetPixelRatio()));
     RenderViewport();
-    DrawBitmap(Point(vp.x, vp.y), Bitmap::FromRaster(ViewportImage()));
+    DrawBitmap(Point(vp.x, vp.y), Size(vp.width, vp.height), Bitmap::FromRaster(ViewportImage()));
 }
 
 bool View3D::SetBackdrop(const std::string& name)

@@ -201,7 +201,8 @@ public:
     bool GetPrintCurrentView() const { return mPrintCurrentView; }
     // The system's print command, which takes the bitmap file.
     static constexpr const char* PrintCommandProgram = "lp";
-    // The image of the last render, the camera's viewport, as a picture; empty without a viewport.
+    // The image of the last render, the camera's viewport at its pixel ratio, as a picture; empty
+    // without a viewport.
     RasterImage ViewportImage() const;
 
     r3d::Camera* GetCamera() const { return mCamera; }

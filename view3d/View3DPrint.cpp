@@ -182,6 +182,14 @@ Window* View3D::PrintFrame()
 
 void View3D::PrintImage()
 {
+    // The print is the view's picture at its own size, whatever the screen's scale.
+    struct KeptPixelRatio
+    {
+        r3d::Camera& camera;
+        float ratio;
+        ~KeptPixelRatio() { camera.SetPixelRatio(ratio); }
+    } keptRatio{*mCamera, mCamera->PixelRatio()};
+    mCamera->SetPixelRatio(1.0f);
     {
         // The whole landscape is rendered from a viewpoint of its own; the view looks as it did after.
         struct KeptViewpoint

@@ -110,7 +110,7 @@ Figures& TheFigures()
 // The kinds of figure the plan view draws most, apart: bitmap-filled polygons, inverted dotted
 // rubber-band lines, and plan symbols at the one size a zoom gives them, or each at a size the player
 // has not drawn it at lately (so that nothing it kept of earlier plays can serve).
-enum class Figure
+enum class Subject
 {
     Polygons,
     Lines,
@@ -124,21 +124,21 @@ Point SymbolAt(int i)
     return Point((i % 32) * 25, ((i / 32) % 24) * 25);
 }
 
-int SymbolSide(Figure figure, int i)
+int SymbolSide(Subject figure, int i)
 {
-    return figure == Figure::Symbols ? 24 : 16 + i % 24;
+    return figure == Subject::Symbols ? 24 : 16 + i % 24;
 }
 
-void LayerDraw(Window& w, Figure figure)
+void LayerDraw(Window& w, Subject figure)
 {
     Figures& f = TheFigures();
-    if (figure == Figure::Symbols || figure == Figure::SymbolsNewSizes) {
+    if (figure == Subject::Symbols || figure == Subject::SymbolsNewSizes) {
         w.SetRasterOp(RasterOp::OverPaint);
         for (int i = 0; i < Count; ++i) {
             const int side = SymbolSide(figure, i);
             f.shrub.Play(w, SymbolAt(i), Size(side, side));
         }
-    } else if (figure == Figure::Polygons) {
+    } else if (figure == Subject::Polygons) {
         w.SetRasterOp(RasterOp::OverPaint);
         w.SetPen(Pen(Color(ColorName::Black)));
         w.SetFillInBrush(Brush(f.tile));
@@ -201,20 +201,20 @@ const QImage& BareKeptShrub(int side)
 }
 
 // The same figures with bare QPainter and the pens the layer makes: cosmetic, flat caps, mitred joins.
-void BareDraw(QImage& image, Figure figure)
+void BareDraw(QImage& image, Subject figure)
 {
     Figures& f = TheFigures();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (figure == Figure::Symbols) {
+    if (figure == Subject::Symbols) {
         for (int i = 0; i < Count; ++i) {
             const Point at = SymbolAt(i);
             p.drawImage(QPoint(at.X() - KeptMargin, at.Y() - KeptMargin), BareKeptShrub(SymbolSide(figure, i)));
         }
-    } else if (figure == Figure::SymbolsNewSizes) {
+    } else if (figure == Subject::SymbolsNewSizes) {
         for (int i = 0; i < Count; ++i)
             BareShrub(p, SymbolAt(i), SymbolSide(figure, i));
-    } else if (figure == Figure::Polygons) {
+    } else if (figure == Subject::Polygons) {
         QPen pen(Qt::black, 0);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -240,7 +240,7 @@ void Layer(benchmark::State& state)
     Window w(nullptr);
     w.SetOutputSizePixel(Size(Width, Height));
     for (auto _ : state)
-        LayerDraw(w, Figure(state.range(0)));
+        LayerDraw(w, Subject(state.range(0)));
 }
 
 void Bare(benchmark::State& state)
@@ -248,7 +248,7 @@ void Bare(benchmark::State& state)
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state)
-        BareDraw(image, Figure(state.range(0)));
+        BareDraw(image, Subject(state.range(0)));
 }
 
 BENCHMARK(Layer)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
@@ -269,7 +269,7 @@ double Median(std::vector<double> v)
 
 // Both sides draw each figure once onto white; the pictures must agree pixel for pixel, or the sides
 // do not do the same work.
-bool SamePictures(Figure figure)
+bool SamePictures(Subject figure)
 {
     Window w(nullptr);
     w.SetOutputSizePixel(Size(Width, Height));
@@ -287,7 +287,7 @@ bool SamePictures(Figure figure)
             if (qRgb(c.GetRed(), c.GetGreen(), c.GetBlue()) != (image.pixel(x, y) | 0xFF000000u))
                 return false;
         }
-    if (figure != Figure::Symbols)
+    if (figure != Subject::Symbols)
         return true;
     // The kept pixels are the shrub's figures: laid, they give what the figures drawn one by one give.
     QImage straight(Width, Height, QImage::Format_RGB32);
@@ -327,7 +327,7 @@ int main(int argc, char** argv)
 
     // The sides alternate run by run, so that a busy spell of the machine falls on both; medians.
     const char* names[] = {"filled polygons", "inverted dotted lines", "plan symbols", "symbols at new sizes"};
-    for (Figure figure : {Figure::Polygons, Figure::Lines, Figure::Symbols, Figure::SymbolsNewSizes}) {
+    for (Subject figure : {Subject::Polygons, Subject::Lines, Subject::Symbols, Subject::SymbolsNewSizes}) {
         Window w(nullptr);
         w.SetOutputSizePixel(Size(Width, Height));
         QImage image(Width, Height, QImage::Format_RGB32);

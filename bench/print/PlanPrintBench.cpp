@@ -16,9 +16,10 @@
 // (4: 1/16 inch to the foot; 0 prints none). `--write N path` writes the tiled design of N objects;
 // `--measure INDEX design out.pdf` prints one design (INDEX -1 fitted) and tells its figures.
 #include "BenchmarkDesign.h"
-#include "BenchmarkProgram.h"
+#include "BenchmarkSettings.h"
 #include "BenchmarkSpread.h"
 #include "PdfContent.h"
+#include "ProgramRun.h"
 #include "TiledDesign.h"
 
 #include "AppMenuBar.h"
@@ -133,12 +134,12 @@ int main(int argc, char** argv)
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     // Both programs read the same install tree: this build's.
     setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
-    const int rounds = ListOf("VERDALIS_BENCH_ROUNDS", {3}).front();
+    const int rounds = NumbersFrom("VERDALIS_BENCH_ROUNDS", {3}).front();
     std::vector<Job> jobs;
-    for (int n : ListOf("VERDALIS_BENCH_SIZES", {1000, 10000, 100000}))
+    for (int n : NumbersFrom("VERDALIS_BENCH_SIZES", {1000, 10000, 100000}))
         jobs.push_back({n, -1});
-    const int scaled = ListOf("VERDALIS_BENCH_SCALED", {30000}).front();
-    const int scale = ListOf("VERDALIS_BENCH_SCALE", {4}, 0).front();
+    const int scaled = NumbersFrom("VERDALIS_BENCH_SCALED", {30000}).front();
+    const int scale = NumbersFrom("VERDALIS_BENCH_SCALE", {4}, 0).front();
     if (scaled > 0 && scale > 0)
         jobs.push_back({scaled, scale});
 

@@ -13,12 +13,14 @@
 //   - the peak memory in 3D against the memory with the design open in the plan view (bar 2.5);
 //   - our frame against Mesa's llvmpipe drawing the same scene, culling its own objects by their bounds
 //     (bar 0.6), and the share of pixels in which the two pictures differ.
+// QT_SCALE_FACTOR=2 draws the frames as on a screen scaled 2, at four times the pixels.
 // VERDALIS_BENCH_ROUNDS sets the rounds (3), VERDALIS_BENCH_THREADS the thread counts (1,4),
 // VERDALIS_BENCH_SIZES the sizes (10000,100000). `bench_designscene --write N path` writes the tiled
 // design of N objects and nothing else (for a walk through it in the program).
-#include "BenchmarkProgram.h"
+#include "BenchmarkSettings.h"
 #include "BenchmarkSpread.h"
 #include "DesignSceneRun.h"
+#include "ProgramRun.h"
 #include "TiledDesign.h"
 
 #include <sys/wait.h>
@@ -36,16 +38,55 @@
 
 namespace {
 
-// The tiled design written by the program in a process of its own: this one starts no part of the
-// program, whose threads a fork would not carry over.
+// The tiled design written by the program in a process of its own.
 bool WriteDesignApart(int objects, const std::string& path)
 {
+    return RunApart([&] { return WriteDesignOf(objects, path); });
+}
+
+// One run in a process of its own; its figures come back as "name value" lines through a pipe.
+std::map<std::string, double> MeasureApart(int objects, int threads, const std::string& design)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0)
-        _exit(WriteDesignOf(objects, path) ? 0 : 1);
+    if (child == 0) {
+        close(fds[0]);
+        const std::map<std::string, double> figures = MeasureDesignScene(objects, threads, design);
+        std::string text;
+        for (const auto& [name, value] : figures)
+            text += name + " " + std::to_string(value) + "\n";
+        const char* p = text.data();
+        std::size_t left = text.size();
+        while (left > 0) {
+            const ssize_t n = write(fds[1], p, left);
+            if (n <= 0)
+                break;
+            p += n;
+            left -= std::size_t(n);
+        }
+        close(fds[1]);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    close(fds[0]);
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    std::map<std::string, double> figures;
+    std::stringstream in(text);
+    std::string name;
+    double value;
+    while (in >> name >> value)
+        figures[name] = value;
+    return figures;
 }
 
 std::string Key(int objects, int threads)
@@ -62,9 +103,9 @@ int main(int argc, char** argv)
         std::printf("%s\n", written ? "written" : "not written");
         return written ? 0 : 1;
     }
-    const std::vector<int> sizes = ListOf("VERDALIS_BENCH_SIZES", {10000, 100000});
-    const std::vector<int> threadCounts = ListOf("VERDALIS_BENCH_THREADS", {1, 4});
-    const int rounds = ListOf("VERDALIS_BENCH_ROUNDS", {3}).front();
+    const std::vector<int> sizes = NumbersFrom("VERDALIS_BENCH_SIZES", {10000, 100000});
+    const std::vector<int> threadCounts = NumbersFrom("VERDALIS_BENCH_THREADS", {1, 4});
+    const int rounds = NumbersFrom("VERDALIS_BENCH_ROUNDS", {3}).front();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("verdalis-bench-designscene-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -81,8 +122,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
         for (int threads : threadCounts)
             for (int n : sizes) {
-                const std::map<std::string, double> figures =
-                    RunApart([&] { return MeasureDesignScene(n, threads, designs[n]); });
+                const std::map<std::string, double> figures = MeasureApart(n, threads, designs[n]);
                 std::printf("round %d, %d objects, %d threads:", round + 1, n, threads);
                 for (const auto& [name, value] : figures) {
                     runs[Key(n, threads)][name].push_back(value);
@@ -119,8 +159,11 @@ int main(int argc, char** argv)
                 rounds);
     for (int threads : threadCounts)
         for (int n : sizes) {
-            std::printf("%d objects, %d threads (%d clumps in the scene, %d drawn from the design's camera):\n", n,
-                        threads, int(figure(n, threads, "clumps").median), int(figure(n, threads, "drawnClumps").median));
+            std::printf("%d objects, %d threads (%d clumps in the scene, %d drawn from the design's camera; a picture of "
+                        "%d x %d pixels at a pixel ratio of %.3g):\n",
+                        n, threads, int(figure(n, threads, "clumps").median), int(figure(n, threads, "drawnClumps").median),
+                        int(figure(n, threads, "imageWidth").median), int(figure(n, threads, "imageHeight").median),
+                        figure(n, threads, "pixelRatio").median);
             row("design open (read and first plan paint)", figure(n, threads, "openMs"), "ms", "");
             row("first switch to 3D (cold scene build and first frame)", figure(n, threads, "firstBuildMs"), "ms", "");
             row("warm rebuild (build and frame)", figure(n, threads, "rebuildMs"), "ms", "");

@@ -1,18 +1,14 @@
 #include "DesignSceneRun.h"
 
-#include "BenchmarkProgram.h"
 #include "BenchmarkSpread.h"
 #include "MesaRenderer.h"
+#include "ProgramRun.h"
 #include "TiledDesign.h"
 
 #include "AppMenuBar.h"
 #include "GuiScript.h"
-#include "MainWindow.h"
-#include "ProgramRegistration.h"
 #include "ShellGlobals.h"
-#include "Timer.h"
 #include "TopView.h"
-#include "Verdapp.h"
 #include "View3D.h"
 
 #include "Camera.h"
@@ -21,13 +17,9 @@
 #include "RenderLibrary.h"
 #include "Scene.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -143,10 +135,13 @@ std::map<std::string, double> MeasureDesignScene(int objects, int threads, const
         TurnAbout([&] { Draw(scene, camera); }, [&] { Draw(*inView, camera); }, out["frameMs"], out["inViewFrameMs"]);
         r3d::Scene::Destroy(inView);
 
-        // Mesa draws the same scene from the same camera.
-        const r3d::Viewport vp = camera.GetViewport();
+        // The picture's pixels: the viewport's times the screen's pixel ratio (QT_SCALE_FACTOR).
+        out["pixelRatio"] = camera.PixelRatio();
+        out["imageWidth"] = camera.ImageWidth();
+        out["imageHeight"] = camera.ImageHeight();
+        // Mesa draws the same scene from the same camera, at as many pixels.
         {
-            MesaRenderer mesa(threads, vp.width, vp.height, r3d::RenderLibrary::GetTextureFiltering());
+            MesaRenderer mesa(threads, camera.ImageWidth(), camera.ImageHeight(), r3d::RenderLibrary::GetTextureFiltering());
             if (mesa.Ready()) {
                 mesa.Upload(scene, camera);
                 TurnAbout([&] { Draw(scene, camera); }, [&] { mesa.DrawFrame(camera); }, out["oursAgainstMesaMs"],

@@ -14,6 +14,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -387,7 +388,11 @@ void MesaRenderer::DrawFrame(const Camera& camera)
     if (s_->backdrop) {
         // The backdrop band across the image, its texture shifted by the offset and repeating.
         const Raster& b = *camera.Backdrop();
-        const Viewport& bv = camera.BackdropViewport();
+        // Its place is in viewport pixels; the image may hold finer ones.
+        const Viewport& place = camera.BackdropViewport();
+        const float ratio = camera.PixelRatio();
+        const Viewport bv{int(std::lround(place.x * ratio)), int(std::lround(place.y * ratio)),
+                          int(std::lround(place.width * ratio)), int(std::lround(place.height * ratio))};
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glUseProgram(s_->backdropProgram);
@@ -395,7 +400,7 @@ void MesaRenderer::DrawFrame(const Camera& camera)
                     2 * (bv.x + bv.width) / w - 1, 1 - 2 * (bv.y + bv.height) / h);
         float u0 = -float(camera.BackdropOffsetX()) / float(b.Width());
         glUniform4f(glGetUniformLocation(s_->backdropProgram, "area"), u0, 0,
-                    u0 + float(bv.width) / float(b.Width()), float(bv.height) / float(b.Height()));
+                    u0 + float(place.width) / float(b.Width()), float(place.height) / float(b.Height()));
         glBindTexture(GL_TEXTURE_2D, s_->backdrop);
         glBindVertexArray(s_->quadVao);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -485,7 +490,7 @@ double MesaRenderer::DifferingPercent(Camera& camera)
 {
     const std::vector<unsigned> theirs = ReadPixels();
     const Raster& ours = camera.Image();
-    const int w = std::min(camera.GetViewport().width, s_->width), h = std::min(camera.GetViewport().height, s_->height);
+    const int w = std::min(camera.ImageWidth(), s_->width), h = std::min(camera.ImageHeight(), s_->height);
     long differing = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -281,6 +281,7 @@ private:
             f.Coord(a.dy);
             break;
         case MetaActionType::BitmapScalePart: f.Fail("a part of a bitmap has no record of the stream"); break;
+        case MetaActionType::Figure: f.Fail("a figure of arcs has no record of the stream"); break;
         }
     }
 };

@@ -50,6 +50,8 @@ struct ScriptState
     std::vector<GuiScript::PrinterSetupRecord> printerSetups;
     std::function<void(const std::string&)> unscripted;
     std::function<void(const std::string&)> abortHandler;
+    bool desktopSet = false;
+    GuiScript::Desktop desktop;
 };
 
 ScriptState& State()
@@ -152,6 +154,24 @@ void GuiScript::Reset()
     s.fileDialogs.clear();
     s.dialogs.clear();
     s.printerSetups.clear();
+    s.desktopSet = false;
+}
+
+void GuiScript::SetDesktop(const Desktop& desktop)
+{
+    State().desktop = desktop;
+    State().desktopSet = true;
+}
+
+void GuiScript::ClearDesktop()
+{
+    State().desktopSet = false;
+}
+
+const GuiScript::Desktop* GuiScript::GetDesktop()
+{
+    const ScriptState& s = State();
+    return s.desktopSet ? &s.desktop : nullptr;
 }
 
 void GuiScript::SetUnscriptedHandler(std::function<void(const std::string&)> handler)

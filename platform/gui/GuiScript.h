@@ -1,6 +1,7 @@
 #pragma once
 #include "KeyCode.h"
 #include "Point.h"
+#include "Rectangle.h"
 #include "Size.h"
 
 #include <cstdint>
@@ -71,6 +72,21 @@ public:
 
     static bool IsTestMode();
     static void SetTestMode(bool on);
+
+    // The desktop a window manager with panels makes of the screen, standing in for the toolkit's
+    // (the offscreen platform has no panels and no decorations): the work area it leaves free of
+    // panels, and the decorations it puts round every window, told to the program only once the window
+    // is on the screen, as a window manager tells them. ClearDesktop, and Reset, give the toolkit's own
+    // again.
+    struct Desktop
+    {
+        Rectangle workArea;
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    };
+    static void SetDesktop(const Desktop& desktop);
+    static void ClearDesktop();
+    // For the layer's own use: the desktop set, or null.
+    static const Desktop* GetDesktop();
 
     // Each answer is used by the next box or dialog of its kind, in queue order. The action runs while
     // the message box stands open, before it ends with its answer.

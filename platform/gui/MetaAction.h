@@ -2,6 +2,7 @@
 #include "Bitmap.h"
 #include "Brush.h"
 #include "Color.h"
+#include "Figure.h"
 #include "Font.h"
 #include "MapMode.h"
 #include "Pen.h"
@@ -48,10 +49,11 @@ enum class MetaActionType : uint8_t
     MoveClipRegion = 28,
     IntersectClipRegion = 29,
     BitmapScalePart = 30,
+    Figure = 31,
 };
 
 // One recorded drawing call of a metafile; the fields its type uses hold the call's arguments:
-// a, b points (start/end, position); rect; radiusX, radiusY; color; polygons; text, index, length,
+// a, b points (start/end, position); rect; radiusX, radiusY; color; polygons; figure; text, index, length,
 // distances; size (destination), srcPoint, srcSize; bitmap; pen; brush; font; mapMode; rasterOp;
 // clipOn and region (a clip region, or none when clipOn is false); dx, dy.
 struct MetaAction
@@ -64,6 +66,7 @@ struct MetaAction
     int32_t radiusY = 0;
     Color color;
     std::vector<::Polygon> polygons;
+    ::Figure figure;
     std::string text;
     std::size_t index = 0;
     std::size_t length = std::string::npos;

@@ -34,6 +34,7 @@ void MetaAction::Play(OutputDevice& d) const
             d.DrawPolygon(polygons.front());
         break;
     case MetaActionType::PolyPolygon: d.DrawPolyPolygon(polygons); break;
+    case MetaActionType::Figure: d.DrawFigure(figure); break;
     case MetaActionType::Text: d.DrawText(a, text, index, length); break;
     case MetaActionType::TextArray: d.DrawTextArray(a, text, distances); break;
     case MetaActionType::Bitmap: d.DrawBitmap(a, bitmap); break;
@@ -190,6 +191,7 @@ struct Metafile::Sprites
             case MetaActionType::Pie:
             case MetaActionType::Polygon:
             case MetaActionType::PolyPolygon:
+            case MetaActionType::Figure:
                 usesPen = usesPen || !penSet;
                 usesFill = usesFill || !fillSet;
                 break;

@@ -1124,6 +1124,33 @@ void OutputDevice::DrawPolyPolygon(const std::vector<Polygon>& polygons)
     Draw(*mImpl).FillAndStroke(bounds, [&](QPainter& p) { p.drawPath(path); });
 }
 
+void OutputDevice::DrawFigure(const Figure& figure)
+{
+    if (mImpl->recording) {
+        MetaAction a(MetaActionType::Figure);
+        a.figure = figure;
+        mImpl->Record(a);
+    }
+    if (figure.IsEmpty())
+        return;
+    QPainterPath path(QPointF(figure.GetStart().X(), figure.GetStart().Y()));
+    for (const Figure::Piece& piece : figure.GetPieces()) {
+        if (piece.kind == Figure::Piece::Kind::Line) {
+            path.lineTo(piece.to.X(), piece.to.Y());
+            continue;
+        }
+        // The ellipse runs through its rectangle's edge pixels, as DrawEllipse draws it.
+        const QRect q = ToQtInclusive(piece.ellipse);
+        path.arcTo(QRectF(q.left(), q.top(), q.width() - 1, q.height() - 1), piece.startDegrees, piece.sweepDegrees);
+    }
+    // Filling closes the path; the outline follows only the sides it has.
+    if (figure.IsClosed())
+        path.closeSubpath();
+    const Rectangle b = figure.GetBoundRect();
+    const QRectF bounds(QPointF(b.Left(), b.Top()), QPointF(b.RightOrLeft(), b.BottomOrTop()));
+    Draw(*mImpl).FillAndStroke(bounds, [&](QPainter& p) { p.drawPath(path); });
+}
+
 namespace {
 
 // Where the baseline of a text lies below its reference point.
@@ -1341,6 +1368,12 @@ Bitmap OutputDevice::GetBitmap(const Point& p, const Size& size) const
                 out.SetPixel(x, y, native::FromQt(QColor(img->pixel(ix, iy))));
         }
     return out;
+}
+
+double OutputDevice::GetPixelRatio() const
+{
+    const QImage* img = mImpl->backend ? mImpl->backend->Image() : nullptr;
+    return img != nullptr ? img->devicePixelRatio() : 1.0;
 }
 
 bool OutputDevice::IsPrinter() const

@@ -2,6 +2,7 @@
 #include "Bitmap.h"
 #include "Brush.h"
 #include "Color.h"
+#include "Figure.h"
 #include "Font.h"
 #include "FontMetric.h"
 #include "MapMode.h"
@@ -62,6 +63,9 @@ public:
     Size PixelToLogic(const Size& s, const MapMode& mode) const;
     // Device pixels per inch across and down.
     Size GetPixelsPerInch() const;
+    // Device pixels per logical pixel each way: above 1 for a window on a scaled screen, whose
+    // backing image holds that many more; 1 for a printer.
+    double GetPixelRatio() const;
     // A size given in pixels of the screen, in logical units: on a printer, whose pixels are far
     // finer, as large as it shows on the screen. Pens of width 0, hatches, bitmap fills and letter
     // heights given in pixels are so scaled by the device itself.
@@ -95,6 +99,9 @@ public:
     void DrawPolyLine(const Polygon& p);
     void DrawPolygon(const Polygon& p);
     void DrawPolyPolygon(const std::vector<Polygon>& polygons);
+    // Filled with the fill brush and outlined with the pen as one shape; an open figure's outline
+    // leaves out the side back to its start.
+    void DrawFigure(const Figure& figure);
 
     // The reference point is the top-left corner of the text's cell (the font's alignment may say
     // baseline or bottom); `index` and `length` pick part of the text.

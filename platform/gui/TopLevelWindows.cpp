@@ -1,7 +1,9 @@
 #include "native/TopLevelWindows.h"
 
 #include "Application.h"
+#include "GuiScript.h"
 #include "WindowPlacement.h"
+#include "native/FrameExtents.h"
 #include "native/QtText.h"
 #include "native/WindowImpl.h"
 
@@ -20,6 +22,10 @@ namespace {
 constexpr const char* PlacedProperty = "verdalisPlaced";
 // Set while a window centred by its showing has not yet reached the window system.
 constexpr const char* CentringProperty = "verdalisCentring";
+// The decorations a window was placed with before the window manager had shown it in them, and
+// whether it was centred: once it has, a window that got others is placed again in those.
+constexpr const char* AssumedFrameProperty = "verdalisAssumedFrame";
+constexpr const char* AssumedCentredProperty = "verdalisAssumedCentred";
 
 bool IsPlacedKind(const QWidget* w)
 {
@@ -54,14 +60,36 @@ QWidget* OwnerOf(QWidget* w)
     return owner != w && owner != nullptr && owner->isVisible() ? owner : nullptr;
 }
 
+// The decorations of the last window the window manager showed in its frame.
+QMargins& LastDecorations()
+{
+    static QMargins last;
+    return last;
+}
+
+// The decorations the toolkit reports round a window, or none where the report cannot be right. The
+// toolkit learns them once the window manager has framed the window on the screen.
+QMargins ReportedMargins(const QWidget* w)
+{
+    const QWindow* handle = w->windowHandle();
+    if (handle == nullptr)
+        return QMargins();
+    QMargins m = handle->frameMargins();
+    if (const GuiScript::Desktop* d = GuiScript::GetDesktop())
+        m = handle->isExposed() ? QMargins(d->left, d->top, d->right, d->bottom) : QMargins();
+    const QRect client = w->geometry();
+    if (!WindowPlacement::IsPlausibleFrame(native::FromQt(client.marginsAdded(m)), native::FromQt(client)))
+        return QMargins();
+    if (!m.isNull())
+        LastDecorations() = m;
+    return m;
+}
+
 // The window's frame on the screen: the window itself where the toolkit's report of its decorations
 // cannot be right.
 QRect FrameOf(const QWidget* w)
 {
-    const QRect frame = w->frameGeometry();
-    return WindowPlacement::IsPlausibleFrame(native::FromQt(frame), native::FromQt(w->geometry()))
-               ? frame
-               : w->geometry();
+    return w->geometry().marginsAdded(ReportedMargins(w));
 }
 
 QScreen* ScreenOf(const QWidget* owner)
@@ -75,27 +103,56 @@ QScreen* ScreenOf(const QWidget* owner)
     return QGuiApplication::primaryScreen();
 }
 
-// The decorations the toolkit reports round a window, or none where the report cannot be right.
-QMargins ReportedMargins(const QWidget* w)
+// The part of the screen the window manager leaves free of panels.
+QRect WorkAreaOf(const QScreen* screen)
 {
-    const QWindow* handle = w->windowHandle();
-    if (handle == nullptr)
-        return QMargins();
-    const QMargins m = handle->frameMargins();
-    const QRect client = w->geometry();
-    return WindowPlacement::IsPlausibleFrame(native::FromQt(client.marginsAdded(m)), native::FromQt(client))
-               ? m
-               : QMargins();
+    if (const GuiScript::Desktop* d = GuiScript::GetDesktop())
+        return native::ToQt(d->workArea);
+    return screen->availableGeometry();
 }
 
-// The decorations the window manager puts round a window: its own once it has been shown, else
-// those of its owner, which the same window manager decorates alike.
-QMargins FrameMargins(const QWidget* w, const QWidget* owner)
+// The decorations the window manager puts round a window: its own once it has been shown; before
+// that those it tells when asked, else those of its owner or of the last window it framed, which the
+// same window manager decorates alike.
+QMargins FrameMargins(QWidget* w, const QWidget* owner)
 {
-    const QMargins own = ReportedMargins(w);
-    if (!own.isNull() || owner == nullptr)
+    if (const QMargins own = ReportedMargins(w); !own.isNull())
         return own;
-    return ReportedMargins(owner);
+    if (GuiScript::GetDesktop() == nullptr)
+        if (const std::optional<QMargins> told = native::AskFrameExtents(w))
+            return *told;
+    if (owner != nullptr)
+        if (const QMargins of = ReportedMargins(owner); !of.isNull())
+            return of;
+    return LastDecorations();
+}
+
+// The program's main window, opening larger than the work area with its decorations, is made as
+// large as the area holds, as far as its least size allows: its size is the program's choice, not
+// the user's, and its status bar would stand behind a panel. Other windows keep the size they are
+// given, larger ones their title bar on the area.
+void FitIntoArea(QWidget* w, const QMargins& m, const Rectangle& area)
+{
+    const Application* app = Application::Get();
+    const Window* main = app != nullptr ? app->GetAppWindow() : nullptr;
+    const bool opening = !w->property(PlacedProperty).toBool() || w->property(AssumedFrameProperty).isValid();
+    if (main == nullptr || native::TopLevelWidget(*main) != w || !opening || w->minimumSize() == w->maximumSize())
+        return;
+    const QSize frame = w->size().grownBy(m);
+    const QSize least = w->minimumSize().grownBy(m);
+    const Size fitted = WindowPlacement::Fitted(Size(frame.width(), frame.height()),
+                                                Size(least.width(), least.height()), area);
+    if (fitted.Width() != frame.width() || fitted.Height() != frame.height())
+        w->resize(QSize(fitted.Width(), fitted.Height()).shrunkBy(m));
+}
+
+// The placed window behind a window the window system has shown, or null.
+QWidget* PlacedWidgetOf(const QWindow* window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window && w->property(AssumedFrameProperty).isValid())
+            return w;
+    return nullptr;
 }
 
 // The window one stands over to the window system: its transient parent, or its parent.
@@ -134,6 +191,19 @@ bool TopLevelWindows::eventFilter(QObject* target, QEvent* e)
         if (w->isWindow() && IsPlacedKind(w))
             Place(w);
     }
+    // Once the window manager has shown a window in its frame, a window placed with other
+    // decorations than those it got is placed again.
+    if (e->type() == QEvent::Expose && !target->isWidgetType()) {
+        const auto* window = qobject_cast<QWindow*>(target);
+        if (QWidget* w = window != nullptr && window->isExposed() ? PlacedWidgetOf(window) : nullptr) {
+            const QMargins got = ReportedMargins(w);
+            if (!got.isNull()) {
+                if (got != w->property(AssumedFrameProperty).value<QMargins>())
+                    Place(w, w->property(AssumedCentredProperty).toBool());
+                w->setProperty(AssumedFrameProperty, QVariant());
+            }
+        }
+    }
     // A window that takes another size in its own showing, after the rules centred it, is centred
     // again at that size before it appears.
     if (e->type() == QEvent::Resize && target->isWidgetType()) {
@@ -160,8 +230,10 @@ void TopLevelWindows::Place(QWidget* w, bool centre)
     const QScreen* onScreen = ScreenOf(owner);
     if (onScreen == nullptr)
         return;
-    const Rectangle screen = FromQt(onScreen->availableGeometry());
+    const Rectangle screen = FromQt(WorkAreaOf(onScreen));
     const QMargins m = FrameMargins(w, owner);
+    const bool framed = !ReportedMargins(w).isNull();
+    FitIntoArea(w, m, screen);
     const QRect client = w->geometry();
     const Rectangle frame =
         FromQt(QRect(client.topLeft() - QPoint(m.left(), m.top()), client.size().grownBy(m)));
@@ -177,6 +249,8 @@ void TopLevelWindows::Place(QWidget* w, bool centre)
     }
     w->setProperty(PlacedProperty, true);
     w->setProperty(CentringProperty, centre && IsBeingShown(w));
+    w->setProperty(AssumedFrameProperty, framed ? QVariant() : QVariant::fromValue(m));
+    w->setProperty(AssumedCentredProperty, centre);
 }
 
 QWindow* TopLevelWindows::BlockingModal(QWindow* window)

@@ -26,6 +26,12 @@ Point WindowPlacement::OnScreen(const Rectangle& frame, const Rectangle& screen)
                  IntoSpan(frame.Top(), frame.GetHeight(), screen.Top(), screen.GetHeight()));
 }
 
+Size WindowPlacement::Fitted(const Size& frame, const Size& smallest, const Rectangle& screen)
+{
+    return Size(std::max(smallest.Width(), std::min(frame.Width(), screen.GetWidth())),
+                std::max(smallest.Height(), std::min(frame.Height(), screen.GetHeight())));
+}
+
 bool WindowPlacement::IsPlausibleFrame(const Rectangle& frame, const Rectangle& window)
 {
     const int32_t left = window.Left() - frame.Left();

@@ -3,7 +3,8 @@
 #include "Rectangle.h"
 #include "Size.h"
 
-// Where a top-level window of the program stands: its whole frame on the screen that holds its owner.
+// Where a top-level window of the program stands: its whole frame inside the work area of the screen
+// that holds its owner (the area the window manager leaves free of panels).
 // The rules are plain geometry, so they can be checked against any screen; the layer applies them to
 // every frame window, dialog and viewer as it is shown.
 class WindowPlacement
@@ -16,6 +17,9 @@ public:
     // can be. A frame larger than the screen keeps its top-left corner, and with it the title bar and
     // the window's controls, on the screen.
     static Point OnScreen(const Rectangle& frame, const Rectangle& screen);
+    // The size of a frame cut to the screen's area where it is larger, but never below its smallest
+    // size: a main window taller than a laptop's work area would hide its status bar behind the panel.
+    static Size Fitted(const Size& frame, const Size& smallest, const Rectangle& screen);
     // True when a frame reported round a window can be the window manager's decorations: it holds the
     // window, and its borders together take less than half the window's width and height. A report
     // taken while the window manager was still framing the window can give borders as wide as the

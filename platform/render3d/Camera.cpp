@@ -50,6 +50,28 @@ void Camera::SetViewport(int x, int y, int width, int height)
     viewport_ = {x, y, std::clamp(width, 0, maxWidth_), std::clamp(height, 0, maxHeight_)};
 }
 
+void Camera::SetPixelRatio(float ratio)
+{
+    ratio_ = std::isfinite(ratio) ? std::clamp(ratio, 1.0f, 4.0f) : 1.0f;
+    // The image grows to hold the picture at the ratio, and keeps its size for smaller ones.
+    const int width = int(std::ceil(float(maxWidth_) * ratio_)), height = int(std::ceil(float(maxHeight_) * ratio_));
+    if (width > image_.Width() || height > image_.Height()) {
+        image_ = Raster(std::max(width, image_.Width()), std::max(height, image_.Height()));
+        depth_.assign(std::size_t(image_.Width()) * std::size_t(image_.Height()), 0.0f);
+        clearPending_ = true;
+    }
+}
+
+int Camera::ImageWidth() const
+{
+    return std::min(int(std::lround(float(viewport_.width) * ratio_)), image_.Width());
+}
+
+int Camera::ImageHeight() const
+{
+    return std::min(int(std::lround(float(viewport_.height) * ratio_)), image_.Height());
+}
+
 void Camera::SetViewWindow(float halfWidth, float halfHeight)
 {
     if (halfWidth > 0.0f && halfHeight > 0.0f) {

@@ -30,8 +30,8 @@ struct Ray
 
 // The eye through which a scene is seen, and the image it renders into. Its frame is kept orthonormal: the
 // look-at vector (where it looks), the up vector and the right vector (toward the image's right edge).
-// The viewport's x and y say where the image is shown; the picture itself fills the top-left width x height
-// of the camera's image, which is as large as the camera's maximum size.
+// The viewport's x and y say where the image is shown; the picture itself fills the top-left
+// ImageWidth() x ImageHeight() of the camera's image: the viewport's size times the pixel ratio.
 class Camera
 {
 public:
@@ -43,6 +43,13 @@ public:
     // The size is held to 0 .. the maximum.
     void SetViewport(int x, int y, int width, int height);
     const Viewport& GetViewport() const { return viewport_; }
+    // Image pixels per viewport pixel, 1 to 4: on a scaled screen the viewport is in the screen's logical
+    // pixels and the picture is rendered at its device pixels. Viewport pixels are what the camera's
+    // questions take and answer (rays, projections, picking, the backdrop's place).
+    void SetPixelRatio(float ratio);
+    float PixelRatio() const { return ratio_; }
+    int ImageWidth() const;
+    int ImageHeight() const;
     // The half-width and half-height of the visible area at unit distance from the eye.
     void SetViewWindow(float halfWidth, float halfHeight);
     float ViewWindowWidth() const { return viewWidth_; }
@@ -101,7 +108,8 @@ public:
     // Starts a new image: the background colour, then the backdrop, and no depth. The work is done by
     // the next render (or when the image is read).
     void Clear();
-    // The image, as large as the camera's maximum size; the viewport's picture fills its top-left part.
+    // The image, as large as the camera's maximum size at the largest pixel ratio it was given; the
+    // picture fills its top-left part.
     const Raster& Image();
     // Draws the edges of a clump and its children over the image, in their materials' colours and without
     // hiding any of them behind the scene (the selection box, which must not hide what it marks).
@@ -117,6 +125,7 @@ private:
     int maxWidth_;
     int maxHeight_;
     Viewport viewport_;
+    float ratio_ = 1.0f;
     float viewWidth_ = 0.5f;
     float viewHeight_ = 0.5f;
     float near_ = 4.0f;

@@ -7,6 +7,7 @@
 #include "TriangleFill.h"
 #include "ViewCulling.h"
 
+#include <cmath>
 #include <vector>
 
 namespace r3d::raster {
@@ -43,9 +44,12 @@ namespace r3d {
 
 using namespace raster;
 
-Clump* Rasterizer::Pick(const Scene& scene, Camera& camera, int x, int y)
+Clump* Rasterizer::Pick(const Scene& scene, Camera& camera, int viewportX, int viewportY)
 {
     Frame f = MakeFrame(&scene, camera, camera.image_, camera.depth_);
+    // The image pixel under the middle of the viewport pixel.
+    const int x = int(std::floor((float(viewportX) + 0.5f) * camera.PixelRatio()));
+    const int y = int(std::floor((float(viewportY) + 0.5f) * camera.PixelRatio()));
     if (x < 0 || y < 0 || x >= f.width || y >= f.height)
         return nullptr;
     f.scissor = {x, y, x + 1, y + 1};

@@ -23,10 +23,9 @@ Frame MakeFrame(const Scene* scene, Camera& camera, Raster& image, std::vector<f
     f.camera = &camera;
     f.image = &image;
     f.depth = depth.data();
-    const Viewport& vp = camera.GetViewport();
-    f.width = vp.width;
-    f.height = vp.height;
-    f.stride = camera.MaxWidth();
+    f.width = camera.ImageWidth();
+    f.height = camera.ImageHeight();
+    f.stride = image.Width();
     f.scissor = {0, 0, f.width, f.height};
     f.tilesX = (f.width + Rasterizer::TileSize - 1) / Rasterizer::TileSize;
     f.tilesY = (f.height + Rasterizer::TileSize - 1) / Rasterizer::TileSize;

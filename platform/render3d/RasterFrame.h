@@ -40,7 +40,7 @@ struct Frame
     Camera* camera;
     Raster* image;
     float* depth;
-    int width, height; // the viewport's picture
+    int width, height; // the picture, in image pixels
     int stride;        // the image's row length
     Rect scissor;
     int tilesX, tilesY;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -29,30 +30,52 @@ void ClearRect(const Frame& f, const Rect& r)
     const Raster* backdrop = cam.Backdrop();
     if (!backdrop || backdrop->IsEmpty())
         return;
-    const Viewport& bv = cam.BackdropViewport();
+    // The backdrop's place is in viewport pixels, the image's are finer at a pixel ratio above 1.
+    const Viewport& place = cam.BackdropViewport();
+    const float ratio = cam.PixelRatio();
+    const auto toImage = [ratio](int v) { return int(std::lround(float(v) * ratio)); };
+    const Viewport bv{toImage(place.x), toImage(place.y), toImage(place.width), toImage(place.height)};
     Rect b{std::max(r.x0, bv.x), std::max(r.y0, bv.y), std::min(r.x1, bv.x + bv.width),
            std::min(r.y1, bv.y + bv.height)};
     const int bw = backdrop->Width(), bh = backdrop->Height();
     if (bv.height != bh && bv.height > 0) {
         // The picture scaled to the band's height, its proportions kept: filtered, it repeats round the
         // turn and stops at its top and bottom rows. Offsets count in the picture's own pixels.
-        const Texture::Level picture{bw, bh, 0, 0, backdrop->Pixels().data()};
         const std::int64_t step = (std::int64_t(bh) << 16) / bv.height; // picture pixels per image pixel, 16.16
         const std::int64_t startX = (std::int64_t(b.x0 - bv.x) * step + step / 2) - 0x8000 -
                                     (std::int64_t(cam.BackdropOffsetX()) << 16);
-        for (int y = b.y0; y < b.y1; ++y) {
-            const std::int64_t sy = (std::int64_t(y - bv.y) * step + step / 2) - 0x8000 -
-                                    (std::int64_t(cam.BackdropOffsetY()) << 16);
-            std::uint32_t* row = f.image->Row(y);
-            std::int64_t sx = startX;
-            for (int x = b.x0; x < b.x1; ++x, sx += step) {
-                const int ix = int(WrapTexelIndex(int(sx >> 16) % bw, bw));
+        // A few columns at a time: each column's two picture columns and its place between them are
+        // the same on every row, each row's two picture rows the same in every column.
+        constexpr int Columns = 64;
+        int column0[Columns], column1[Columns];
+        std::uint32_t betweenColumns[Columns];
+        for (int from = b.x0; from < b.x1; from += Columns) {
+            const int to = std::min(b.x1, from + Columns);
+            std::int64_t sx = startX + std::int64_t(from - b.x0) * step;
+            for (int x = from; x < to; ++x, sx += step) {
+                const int i = x - from;
+                const std::int64_t at = f.filtering == TextureFiltering::Nearest ? sx + 0x8000 : sx;
+                NeighbourTexels(WrapTexelIndex(int(at >> 16) % bw, bw), bw, false, column0[i], column1[i]);
+                betweenColumns[i] = std::uint32_t(sx >> 8) & 0xFFu;
+            }
+            for (int y = b.y0; y < b.y1; ++y) {
+                const std::int64_t sy = (std::int64_t(y - bv.y) * step + step / 2) - 0x8000 -
+                                        (std::int64_t(cam.BackdropOffsetY()) << 16);
+                std::uint32_t* row = f.image->Row(y);
                 if (f.filtering == TextureFiltering::Nearest) {
-                    const int nx = int(WrapTexelIndex(int((sx + 0x8000) >> 16) % bw, bw));
-                    row[x] = backdrop->Pixel(nx, std::clamp(int((sy + 0x8000) >> 16), 0, bh - 1));
-                } else {
-                    row[x] = BilinearTexel(picture, ix, int(sy >> 16), std::uint32_t(sx >> 8) & 0xFFu,
-                                           std::uint32_t(sy >> 8) & 0xFFu, {false, true});
+                    const std::uint32_t* src = backdrop->Row(std::clamp(int((sy + 0x8000) >> 16), 0, bh - 1));
+                    for (int x = from; x < to; ++x)
+                        row[x] = src[column0[x - from]];
+                    continue;
+                }
+                int row0, row1;
+                NeighbourTexels(int(sy >> 16), bh, true, row0, row1);
+                const std::uint32_t* src0 = backdrop->Row(row0);
+                const std::uint32_t* src1 = backdrop->Row(row1);
+                const std::uint32_t betweenRows = std::uint32_t(sy >> 8) & 0xFFu;
+                for (int x = from; x < to; ++x) {
+                    const int i = x - from;
+                    row[x] = MixedTexel(src0, src1, column0[i], column1[i], betweenColumns[i], betweenRows);
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pdftest {
@@ -66,6 +67,30 @@ inline std::string PdfTitle(const std::string& pdf)
         return {};
     const std::size_t from = text.find_first_not_of(' ', at + 6);
     return text.substr(from, text.find('\n', from) - from);
+}
+
+// The pixel sizes (width, height) of the pictures of a PDF, in page order, as pdfimages lists them.
+inline std::vector<std::pair<int, int>> PdfImageSizes(const std::string& pdf)
+{
+    const std::string list = pdf + ".images";
+    std::vector<std::pair<int, int>> sizes;
+    if (std::system(("pdfimages -list '" + pdf + "' > '" + list + "' 2>/dev/null").c_str()) != 0)
+        return sizes;
+    std::istringstream lines(ReadWholeFile(list));
+    std::string line;
+    bool table = false;
+    while (std::getline(lines, line)) {
+        if (!table) {
+            table = line.rfind("---", 0) == 0;
+            continue;
+        }
+        std::istringstream fields(line);
+        int page = 0, number = 0, width = 0, height = 0;
+        std::string type;
+        if (fields >> page >> number >> type >> width >> height)
+            sizes.emplace_back(width, height);
+    }
+    return sizes;
 }
 
 // One page rendered at a low resolution, as 8-bit RGB rows.

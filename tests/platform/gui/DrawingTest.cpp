@@ -1,4 +1,5 @@
 #include "Bitmap.h"
+#include "Figure.h"
 #include "Metafile.h"
 #include "VirtualDevice.h"
 #include "Window.h"
@@ -16,9 +17,10 @@ public:
         SetOutputSizePixel(Size(120, 90));
         SetBackground();
     }
-    void Paint(const Rectangle&) override
+    void Paint(const Rectangle& area) override
     {
         ++paints;
+        lastArea = area;
         SetPen(Pen(PenStyle::Null));
         for (int y = 0; y < 90; y += 10)
             for (int x = 0; x < 120; x += 10) {
@@ -27,6 +29,7 @@ public:
             }
     }
     int paints = 0;
+    Rectangle lastArea;
 };
 
 } // namespace
@@ -105,6 +108,40 @@ TEST(WindowDrawing, ImmediateDrawingSurvivesUntilRepainted)
     EXPECT_EQ(w.paints, 2);
     EXPECT_NE(w.GetPixel(Point(60, 45)), Color(ColorName::Yellow));
     EXPECT_EQ(w.GetPixel(Point(10, 45)), Color(ColorName::Yellow)) << "outside the invalid area stays";
+}
+
+// fails if a rectangle reaching beyond the window repaints less than its part inside, if one wholly
+// beyond it repaints anything, or if the window grown after such a request leaves its new part unpainted
+TEST(WindowDrawing, InvalidAreasBeyondTheWindowRepaintTheirPartInsideIt)
+{
+    PatternWindow w;
+    w.Invalidate();
+    w.Update();
+    struct Case
+    {
+        Rectangle invalid;
+        bool paints;
+        Rectangle painted;
+    };
+    const Case cases[] = {
+        {Rectangle(100, 80, 400, 300), true, Rectangle(100, 80, 119, 89)},
+        {Rectangle(-50, -50, 10, 5), true, Rectangle(0, 0, 10, 5)},
+        {Rectangle(200, 10, 300, 20), false, Rectangle()},
+        {Rectangle(-30, -30, -1, -1), false, Rectangle()},
+    };
+    for (const Case& c : cases) {
+        const int before = w.paints;
+        w.Invalidate(c.invalid);
+        w.Update();
+        EXPECT_EQ(w.paints - before, c.paints ? 1 : 0) << c.invalid.Left() << ", " << c.invalid.Top();
+        if (c.paints) {
+            EXPECT_EQ(w.lastArea, c.painted) << c.invalid.Left() << ", " << c.invalid.Top();
+        }
+    }
+    w.Invalidate(Rectangle(130, 0, 150, 10));
+    w.SetOutputSizePixel(Size(160, 100));
+    w.Update();
+    EXPECT_EQ(w.lastArea, Rectangle(0, 0, 159, 99));
 }
 
 TEST(MapModes, PointsMapToInchesAndTheScaledModeScales)
@@ -512,4 +549,36 @@ TEST(Metafile, ChangedAfterPlayingDrawsWhatItHoldsNow)
     TestSymbol(false, true).Play(fresh, Point(60, 0), Size(24, 24));
     EXPECT_TRUE(SameCell(unchanged, fresh, Point(60, 0), 24));
     EXPECT_EQ(unchanged.GetPixel(Point(61, 1)), Color(ColorName::White));
+}
+
+// fails if an open figure is outlined along the side back to its start, if its fill stops short of
+// that side, or if a metafile loses a figure it recorded
+TEST(DeviceDrawing, AFigureIsFilledWholeAndOutlinedAlongItsOwnSides)
+{
+    // A tab 30 x 13 with a curved right end, open on its left.
+    Figure tab(Point(5, 5));
+    tab.ArcTo(Rectangle(27, 5, 34, 17), 90, -180);
+    tab.LineTo(Point(5, 17));
+    Metafile m;
+    m.SetPrefSize(Size(40, 24));
+    m.SetPrefMapMode(MapMode(MapUnit::Pixel));
+    VirtualDevice drawn(Size(40, 24), Color(ColorName::White));
+    drawn.SetRecordingMetafile(&m);
+    drawn.SetPen(Pen(Color(ColorName::Black)));
+    drawn.SetFillInBrush(Brush(Color(ColorName::Blue)));
+    drawn.DrawFigure(tab);
+    drawn.SetRecordingMetafile(nullptr);
+    EXPECT_EQ(drawn.GetPixel(Point(5, 11)), Color(ColorName::Blue)) << "the open side is filled, not outlined";
+    EXPECT_EQ(drawn.GetPixel(Point(5, 5)), Color(ColorName::Black));
+    EXPECT_EQ(drawn.GetPixel(Point(15, 5)), Color(ColorName::Black));
+    EXPECT_EQ(drawn.GetPixel(Point(15, 17)), Color(ColorName::Black));
+    EXPECT_EQ(drawn.GetPixel(Point(34, 11)), Color(ColorName::Black)) << "the curved end's tip";
+    EXPECT_EQ(drawn.GetPixel(Point(31, 11)), Color(ColorName::Blue)) << "the curved end is filled with the body";
+    EXPECT_EQ(drawn.GetPixel(Point(34, 6)), Color(ColorName::White)) << "outside the curve";
+
+    VirtualDevice played(Size(40, 24), Color(ColorName::White));
+    m.Play(played, Point(0, 0), Size(40, 24));
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 0; x < 40; ++x)
+            ASSERT_EQ(played.GetPixel(Point(x, y)), drawn.GetPixel(Point(x, y))) << x << "," << y;
 }

@@ -475,3 +475,106 @@ TEST(WindowManager, AMessageBoxOpensCentredOnTheWindowInFrontOfItsOwner)
     }
     app.SetAppWindow(nullptr);
 }
+
+namespace {
+
+// The frame the window manager of the desktop puts round a window.
+QRect FrameOnDesktop(const QWidget* w, const GuiScript::Desktop& d)
+{
+    return w->geometry().adjusted(-d.left, -d.top, d.right, d.bottom);
+}
+
+} // namespace
+
+// Fails if a window is placed by its drawing area alone, without the decorations the window manager
+// puts round it, which the toolkit learns only once the window is on the screen (on a laptop with a
+// bottom panel the main window's title bar stood above the screen, with a top panel partly under the
+// panel); if it is placed on the screen's whole area where panels take part of it; if the main window,
+// opening taller than the work area, is left hanging under a panel; or if another window is cut to
+// the area, not keeping the size it is given.
+TEST(WindowManager, EveryWindowOpensWhollyInsideTheWorkAreaTitleBarIncluded)
+{
+    Application app;
+    // A laptop's screen of 1366 x 768.
+    struct Case
+    {
+        const char* what;
+        Rectangle workArea;
+    };
+    const Case cases[] = {
+        {"a panel of 44 pixels at the bottom", Rectangle(0, 0, 1365, 723)},
+        {"a panel of 32 pixels at the top", Rectangle(0, 32, 1365, 767)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GuiScript::Desktop desktop{c.workArea, 1, 20, 1, 5};
+        GuiScript::SetDesktop(desktop);
+        struct KeptDesktop
+        {
+            ~KeptDesktop() { GuiScript::ClearDesktop(); }
+        } keptDesktop;
+        const QRect area(QPoint(c.workArea.Left(), c.workArea.Top()), QPoint(c.workArea.Right(), c.workArea.Bottom()));
+        struct Frame
+        {
+            const char* what;
+            Size size;
+        };
+        // As tall as the work area and as wide as half of it: the frame's decorations do not fit.
+        for (const Frame& f : {Frame{"a main window as tall as the area", Size(area.width() / 2, area.height())},
+                               Frame{"a main window of half the area", Size(area.width() / 2, area.height() / 2)}}) {
+            WorkWindow main(nullptr);
+            main.SetText("main window");
+            main.SetMinOutputSizePixel(Size(200, 150));
+            main.SetOutputSizePixel(f.size);
+            app.SetAppWindow(&main);
+            main.Show();
+            QWidget* mainTop = TopLevelTitled("main window");
+            ASSERT_NE(mainTop, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(mainTop));
+            QCoreApplication::processEvents();
+            const QRect frame = FrameOnDesktop(mainTop, desktop);
+            EXPECT_TRUE(area.contains(frame)) << f.what << ": its frame " << frame.top() << " to " << frame.bottom()
+                                              << " in " << area.top() << " to " << area.bottom();
+            EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1)
+                << f.what << ": centred on the area";
+
+            // A dialog that fits, centred on its owner; one too tall for the area, its title bar on it.
+            ModalDialog fits(&main);
+            fits.SetText("fits");
+            fits.SetOutputSizePixel(Size(area.width() / 3, area.height() / 3));
+            fits.Show();
+            ASSERT_NE(TopLevelTitled("fits"), nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(TopLevelTitled("fits")));
+            QCoreApplication::processEvents();
+            const QRect fitsFrame = FrameOnDesktop(TopLevelTitled("fits"), desktop);
+            EXPECT_TRUE(area.contains(fitsFrame)) << f.what << ", a dialog";
+            EXPECT_LE(std::abs(fitsFrame.center().y() - frame.center().y()), 1) << f.what << ", a dialog: centred";
+            fits.Hide();
+            ModalDialog tall(&main);
+            tall.SetText("tall");
+            tall.SetOutputSizePixel(Size(area.width() / 3, area.height() + 100));
+            tall.Show();
+            ASSERT_NE(TopLevelTitled("tall"), nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(TopLevelTitled("tall")));
+            QCoreApplication::processEvents();
+            const QRect tallFrame = FrameOnDesktop(TopLevelTitled("tall"), desktop);
+            EXPECT_EQ(tallFrame.top(), area.top()) << f.what << ", a dialog taller than the area: its title bar on it";
+            EXPECT_TRUE(tallFrame.left() >= area.left() && tallFrame.right() <= area.right()) << f.what;
+            tall.Hide();
+            // Another frame window taller than the area.
+            WorkWindow other(nullptr);
+            other.SetText("other frame");
+            other.SetOutputSizePixel(Size(area.width() / 3, area.height() + 100));
+            other.Show();
+            QWidget* otherTop = TopLevelTitled("other frame");
+            ASSERT_NE(otherTop, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(otherTop));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(otherTop->height(), area.height() + 100) << f.what << ", another frame window: its own size";
+            EXPECT_EQ(FrameOnDesktop(otherTop, desktop).top(), area.top()) << f.what << ", another frame window";
+            other.Hide();
+            main.Hide();
+            app.SetAppWindow(nullptr);
+        }
+    }
+}

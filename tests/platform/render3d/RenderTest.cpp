@@ -714,3 +714,59 @@ TEST(RenderThreads, ByDefaultAsManyAsTheProcessorsTheProgramMayRunOn)
     EXPECT_EQ(threads, 1);
     EXPECT_EQ(RenderLibrary::ThreadCount(), std::clamp(CPU_COUNT(&before), 1, 16));
 }
+
+// fails if a camera at a pixel ratio draws its picture at the viewport's size (then enlarged: a blocky
+// image on a scaled screen), puts the scene or the backdrop elsewhere than at a ratio of 1, or picks
+// by image pixels where it is asked viewport pixels
+TEST_F(RenderTest, AtAPixelRatioThePictureIsFinerButShowsAndPicksTheSame)
+{
+    // Stripes 16 texels wide over a band of 16 rows.
+    Raster sky(64, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            sky.SetPixel(x, y, (x / 16) % 2 ? 0xFFFFFFFFu : 0xFF4060FFu);
+    camera->SetBackdrop(&sky);
+    camera->SetBackdropViewport(0, 10, W, 16);
+    Clump* ground = Ground(40, 0, {0.3f, 0.6f, 0.25f});
+    scene->AddClump(ground);
+    Clump* box = Box({4, 4, 4}, 2, Checker("ratio-checker", 8, 0xFFD02020u, 0xFFF0F0F0u));
+    box->Translate({-3, 2, 0}, Combine::Replace);
+    scene->AddClump(box);
+    const Raster plain = Draw();
+    float bx, by;
+    ASSERT_TRUE(camera->Project({-3, 2, -2}, bx, by));
+    for (const float ratio : {2.0f, 1.5f}) {
+        SCOPED_TRACE(ratio);
+        camera->SetPixelRatio(ratio);
+        const Raster& fine = Draw();
+        const int fw = camera->ImageWidth(), fh = camera->ImageHeight();
+        EXPECT_EQ(fw, int(std::lround(W * ratio)));
+        EXPECT_EQ(fh, int(std::lround(H * ratio)));
+        ASSERT_GE(fine.Width(), fw);
+        // Each viewport pixel's middle shows, at the finer image's pixel there, what it shows at a
+        // ratio of 1 (in colours filtered from finer texels), but for the few on an edge that the
+        // finer pixels split.
+        const auto unlike = [](std::uint32_t a, std::uint32_t b) {
+            for (int shift : {0, 8, 16})
+                if (std::abs(int((a >> shift) & 0xFFu) - int((b >> shift) & 0xFFu)) > 40)
+                    return true;
+            return false;
+        };
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                differing += unlike(fine.Pixel(int((x + 0.5f) * ratio), int((y + 0.5f) * ratio)), plain.Pixel(x, y));
+        EXPECT_LT(differing, W * H / 20) << "the scene and the backdrop stand where they stood";
+        EXPECT_EQ(scene->Pick(*camera, int(bx), int(by)), box);
+        EXPECT_EQ(scene->Pick(*camera, W / 2, H - 2), ground);
+        EXPECT_EQ(scene->Pick(*camera, W - 1, H - 1), ground) << "the viewport's last pixel";
+        EXPECT_EQ(scene->Pick(*camera, W, 10), nullptr);
+    }
+    camera->SetPixelRatio(1.0f);
+    const Raster& again = Draw();
+    int changed = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            changed += again.Pixel(x, y) != plain.Pixel(x, y);
+    EXPECT_EQ(changed, 0) << "back at a ratio of 1, the picture is the one of before";
+}

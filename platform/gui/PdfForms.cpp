@@ -245,9 +245,14 @@ void PdfForms::Place(QPainter& painter, int form, const QPointF& at)
         d->currentPage->images.append(uint(form));
 }
 
-void PdfForms::NewPage()
+void PdfForms::NewPage(QPainter& painter)
 {
     mOnPage.clear();
+    // The page's drawing grows in place: room set aside (address space, which costs no memory until
+    // it is written) instead of a larger copy at each doubling, whose old copies the program keeps.
+    QPdfEnginePrivate* d = PdfEngineOf(painter);
+    if (auto* inMemory = qobject_cast<QBuffer*>(d != nullptr ? PageDeviceOf(*d) : nullptr))
+        inMemory->buffer().reserve(PageRoom);
 }
 
 void PdfForms::EndPage(QPainter& painter)

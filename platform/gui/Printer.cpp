@@ -256,8 +256,8 @@ bool Printer::StartPage()
     }
     ++mPage;
     mPageOpen = true;
-    if (mPrinter->forms)
-        mPrinter->forms->NewPage();
+    if (mPrinter->forms && GetImpl().painter.isActive())
+        mPrinter->forms->NewPage(GetImpl().painter);
     if (mPageHdl)
         native::Guard([&] { mPageHdl(*this); });
     return true;

@@ -52,13 +52,17 @@ public:
     // clip.
     void Place(QPainter& painter, int form, const QPointF& at);
     // The next uses are on a new page, whose resources are its own.
-    void NewPage();
+    void NewPage(QPainter& painter);
     // The current page is done and nothing more is drawn on it. A large drawing goes into a form of its
     // own that the page places once: the engine would copy the page's whole drawing again to compress
     // it, in pieces of megabytes, where a form is compressed as it stands.
     void EndPage(QPainter& painter);
     // The current page's drawing is dropped: the page of a document given up.
     void DropPage(QPainter& painter);
+    // The bytes of drawing a page holds before its buffer is made larger: more than the system's
+    // allocator takes from its heap, so that they are a mapping of their own, given back at the page's
+    // end.
+    static constexpr qint64 PageRoom = qint64(40) << 20;
     // The size of a page's drawing in bytes from which it is put into a form of its own.
     static constexpr qint64 PageWrappedFrom = qint64(8) << 20;
 

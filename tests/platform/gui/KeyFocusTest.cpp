@@ -81,6 +81,14 @@ void Type(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QTest::keyClick(focus, Qt::Key(key), mods);
 }
 
+// Tab pressed until the window has the focus; false when it never comes to it.
+bool TabTo(const Window& w)
+{
+    for (int i = 0; i < 20 && Window::GetFocusWindow() != &w; ++i)
+        Type(Qt::Key_Tab);
+    return Window::GetFocusWindow() == &w;
+}
+
 class KeyFocus : public MenuResourceTest
 {
 };
@@ -327,8 +335,7 @@ TEST_F(KeyFocus, AViewAStripAndABarOfChoicesAreTabStopsThatShowWhereTheFocusIs)
     };
     for (const Mark& m : marks) {
         SCOPED_TRACE(m.name);
-        while (Window::GetFocusWindow() != m.window)
-            Type(Qt::Key_Tab);
+        ASSERT_TRUE(TabTo(*m.window));
         const Bitmap drawn = m.window->GetBackingBitmap();
         const Bitmap focused = GuiScript::ShownPicture(*m.window);
         Type(Qt::Key_Tab);
@@ -343,8 +350,7 @@ TEST_F(KeyFocus, AViewAStripAndABarOfChoicesAreTabStopsThatShowWhereTheFocusIs)
     }
 
     // Right is later, Left earlier, as the bar is drawn.
-    while (Window::GetFocusWindow() != &seasons)
-        Type(Qt::Key_Tab);
+    ASSERT_TRUE(TabTo(seasons));
     Type(Qt::Key_Right);
     Type(Qt::Key_Right);
     Type(Qt::Key_Left);

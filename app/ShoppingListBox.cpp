@@ -131,13 +131,27 @@ void ShoppingListBox::SetShowDetail(bool on)
 
 bool ShoppingListBox::IsShown(const ShoppingListRow* row) const
 {
-    return std::find(mShownRows.begin(), mShownRows.end(), row) != mShownRows.end();
+    // A shown row's top is its index among the shown rows times the line height; a hidden row may
+    // keep the top it had when it was last shown.
+    const std::int32_t line = TheShoppingListColumns.LineHeight();
+    if (row == nullptr || line <= 0 || row->GetTop() < 0)
+        return false;
+    const std::size_t index = std::size_t(row->GetTop() / line);
+    return index < mShownRows.size() && mShownRows[index] == row;
 }
 
 void ShoppingListBox::Paint(const Rectangle& area)
 {
     const Rectangle logical = PixelToLogic(area);
-    for (ShoppingListRow* row : mShownRows) {
+    // Only the rows in the area are looked at, found from their tops, however long the list.
+    const std::int32_t line = TheShoppingListColumns.LineHeight();
+    const auto rowAt = [&](std::int32_t y) {
+        return line <= 0 || y < 0 ? std::size_t(0) : std::min(mShownRows.size(), std::size_t(y / line));
+    };
+    const std::size_t first = rowAt(logical.Top() - line);
+    const std::size_t end = line <= 0 ? mShownRows.size() : std::min(mShownRows.size(), rowAt(logical.Bottom()) + 1);
+    for (std::size_t i = first; i < end; ++i) {
+        ShoppingListRow* row = mShownRows[i];
         const Rectangle r = row->GetRect(this);
         if (r.Bottom() >= logical.Top() && r.Top() <= logical.Bottom())
             row->Paint(this, false);

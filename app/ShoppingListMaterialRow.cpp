@@ -8,6 +8,7 @@ void ShoppingListMaterialRow::EndEdit(ShoppingListBox* box)
     if (mObject == nullptr)
         return;
     const std::vector<ShoppingListRow*>& rows = box->GetAllRows();
+    bool twinned = false;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         ShoppingListRow* row = *it;
         auto* twin = row != this && row->GetObject() == mObject ? dynamic_cast<ShoppingListItemRow*>(row) : nullptr;
@@ -17,7 +18,10 @@ void ShoppingListMaterialRow::EndEdit(ShoppingListBox* box)
         twin->SetNotes(GetNotes());
         if (box->IsShown(twin))
             twin->Invalidate(box);
-        if (twin->GetItemNumber() != 0)
-            box->UpdateItemSubtotal(twin->GetItemNumber());
+        twinned = true;
     }
+    // One pass over the list sums every entry a twin belongs to, and the total takes in the twins
+    // outside any entry: a material of a large design has a row in thousands of entries.
+    if (twinned)
+        box->RecomputeHeadings();
 }

@@ -33,7 +33,7 @@ ShoppingListWindow::ShoppingListWindow(Window* parent, ZELGrobj* object)
 {
     SetText("Shopping List");
     SetMapMode(MapMode(MapUnit::Point));
-    showDetailBox.Check(true);
+    showDetailBox.Check(false);
 
     showDetailBox.SetClickHdl([this](Button&) { RefreshRows(); });
     showExistingBox.SetClickHdl([this](Button&) { RefreshRows(); });
@@ -74,10 +74,8 @@ ShoppingListWindow::ShoppingListWindow(Window* parent, ZELGrobj* object)
     TheShoppingListColumns.SetWidestDescription(mWidestDescription);
     Resize();
 
-    // Filled once with every component shown, so that each heading sums its whole entry; the window
-    // then opens with the components hidden and the sums kept.
-    RefreshRows();
-    showDetailBox.Check(false);
+    // Each heading sums its whole entry from every row, shown or not: one fill with the components
+    // hidden opens the window, without a first fill of every component of a large design.
     RefreshRows();
 }
 
@@ -114,21 +112,29 @@ void ShoppingListWindow::AddRow(ShoppingListRow* row)
         row->SetItemNumber(mItemCount);
         row->SetExisting(mEntryExisting);
     }
-    if (const auto* item = dynamic_cast<const ShoppingListItemRow*>(row))
-        MeasureDescription(*item);
-}
-
-void ShoppingListWindow::MeasureDescription(const ShoppingListItemRow& row)
-{
     // In the bold of a line outside an entry, the wider of the two styles, and with the indent of a
     // component.
+    if (const auto* item = dynamic_cast<const ShoppingListItemRow*>(row)) {
+        const TextStyle style = item->GetItemNumber() != 0 ? TextStyle::BoldIndented : TextStyle::Bold;
+        mWidestDescription = std::max(mWidestDescription, TextWidth(item->GetDescription(), style));
+    }
+}
+
+std::int32_t ShoppingListWindow::TextWidth(const std::string& text, TextStyle style)
+{
+    std::unordered_map<std::string, std::int32_t>& known = mTextWidths[std::size_t(style)];
+    if (const auto it = known.find(text); it != known.end())
+        return it->second;
+    // In the list control's own font and map mode, as the columns were measured.
+    if (style == TextStyle::Plain)
+        return known.emplace(text, mListBox.GetTextWidth(text)).first->second;
     mListBox.Push();
     Font bold = mListBox.GetFont();
     bold.SetWeight(FontWeight::Bold);
     mListBox.SetFont(bold);
-    const std::string shown = row.GetItemNumber() != 0 ? "  " + row.GetDescription() : row.GetDescription();
-    mWidestDescription = std::max(mWidestDescription, mListBox.GetTextWidth(shown));
+    const std::int32_t width = mListBox.GetTextWidth(style == TextStyle::BoldIndented ? "  " + text : text);
     mListBox.Pop();
+    return known.emplace(text, width).first->second;
 }
 
 void ShoppingListWindow::AddNote(const std::string& text)
@@ -156,11 +162,9 @@ void ShoppingListWindow::AddMaterial(int materialId, double quantity, const char
         return;
     std::string description = material->Name();
     if (qualifier != nullptr && *qualifier != '\0') {
-        const std::string qualified = description + qualifier;
-        // In the list control's own font and map mode, as the Description column was measured.
-        const bool fits = mListBox.GetTextWidth(qualified) < TheShoppingListColumns.Width(ShoppingListColumn::Description);
-        if (fits)
-            description = qualified;
+        std::string qualified = description + qualifier;
+        if (TextWidth(qualified, TextStyle::Plain) < TheShoppingListColumns.Width(ShoppingListColumn::Description))
+            description = std::move(qualified);
     }
     auto* row = new ShoppingListMaterialRow(description, material->Unit(), quantity, material->GetOurPrice(),
                                             material->GetYourPrice(), material->GetNotes(), material,

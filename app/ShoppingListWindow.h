@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class OutputDevice;
 class PrintProgressWindow;
 class ShoppingListPrintout;
-class ShoppingListItemRow;
 class ShoppingListRow;
 class ZELGrobj;
 
@@ -66,8 +66,15 @@ private:
     void ShowChosenTopic(std::uint16_t itemId);
     // The top of the headings' band, in pixels: one button margin below the buttons.
     std::int32_t BandTop() const;
-    // Widens the list's widest description to this priced row's, as the row is drawn.
-    void MeasureDescription(const ShoppingListItemRow& row);
+    // The width of a text in the list control's font, plain or in the heading style (indented as a
+    // component's), each text measured once: a large design lists the same few names thousands of times.
+    enum class TextStyle
+    {
+        Plain,
+        Bold,
+        BoldIndented,
+    };
+    std::int32_t TextWidth(const std::string& text, TextStyle style);
 
     ShoppingListBox mListBox;
     ScrollBar mScrollBar;
@@ -75,6 +82,7 @@ private:
     std::vector<HowToTopic> mTopics;
     std::vector<ShoppingListRow*> mRows;
     std::vector<std::unique_ptr<ShoppingListRow>> mOwnedRows;
+    std::unordered_map<std::string, std::int32_t> mTextWidths[3];
     std::int32_t mWidestDescription = 0;
     int mItemCount = 0;
     bool mEntryOpen = false;

@@ -21,6 +21,7 @@
 #include "ResourceRegistry.h"
 #include "Settings.h"
 #include "ShellGlobals.h"
+#include "SystemMemory.h"
 #include "SystemServices.h"
 #include "Timer.h"
 #include "UnitText.h"
@@ -109,6 +110,7 @@ int Verdapp::Main(const std::vector<std::string>& arguments)
 {
     // Floating-point faults are masked on this system, so they never stop the program and no
     // handler is needed for them.
+    SystemMemory::KeepFreedMemory();
     TheSoundEffects = this;
     TheNoteEditor = &TheNoteDialogEditor;
     TheNoFreeMem3DHook = NoFreeMem3D;

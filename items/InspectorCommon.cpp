@@ -31,6 +31,7 @@ void InspectorCommon::Fill(bool withPrice)
     const double ours = mObject.GetOurPrice();
     mPriced = withPrice && (yours != 0.0 || ours != 0.0);
     mControls.priceField.SetValue(PriceToHundredths(yours != 0.0 ? yours : ours));
+    mShownPrice = mControls.priceField.GetValue();
     mControls.priceLabel.Show(mPriced);
     mControls.priceField.Show(mPriced);
 }
@@ -67,8 +68,9 @@ void InspectorCommon::WritePrice()
     const std::int64_t price = mControls.priceField.GetValue();
     const std::int64_t yours = PriceToHundredths(mObject.GetYourPrice());
     const std::int64_t ours = PriceToHundredths(mObject.GetOurPrice());
-    // A field still on the estimate writes nothing; 0 gives the estimate back.
-    if (price == yours || (price == ours && mObject.GetYourPrice() == 0.0))
+    // A field still on the estimate, or still on the price it showed (a price beyond its greatest
+    // shows as its greatest), writes nothing; 0 gives the estimate back.
+    if (price == yours || price == mShownPrice || (price == ours && mObject.GetYourPrice() == 0.0))
         return;
     mObject.SetYourPrice(HundredthsToPrice(price));
     MarkModified();

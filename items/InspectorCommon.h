@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class Button;
 class CheckBox;
 class CurrencyField;
@@ -36,7 +38,7 @@ public:
 
     // Each writes the value the dialog holds when it differs from the object's, and then marks the
     // design modified; the price only while its field is shown, and never when the field still
-    // shows the estimate of an object without a price of the user's.
+    // shows the estimate of an object without a price of the user's, or the price it opened with.
     void WriteExisting();
     void WriteMoveable();
     void WritePrice();
@@ -54,4 +56,5 @@ private:
     ZELGrobj& mObject;
     Controls mControls;
     bool mPriced = false;
+    std::int64_t mShownPrice = 0; // the price field's value as the dialog opened
 };

@@ -89,8 +89,9 @@ PlantRecordInspector::PlantRecordInspector(ZELGrobj& object, int record, float a
     const double yours = object.GetYourPrice();
     const double ours = object.GetOurPrice();
     mPriced = yours != 0.0 || ours != 0.0;
-    mOpeningPrice = PriceToHundredths(yours != 0.0 ? yours : ours);
-    priceField.SetValue(mOpeningPrice);
+    // As the field shows it: a price beyond the field's greatest shows as its greatest.
+    priceField.SetValue(PriceToHundredths(yours != 0.0 ? yours : ours));
+    mOpeningPrice = priceField.GetValue();
     pricePerPlantLabel.Show(mPriced);
     priceField.Show(mPriced);
 
@@ -345,8 +346,9 @@ void PlantRecordInspector::WritePrice()
     const std::int64_t price = TypedPrice();
     const std::int64_t yours = PriceToHundredths(mObject->GetYourPrice());
     const std::int64_t ours = PriceToHundredths(mObject->GetOurPrice());
-    // A field still on the estimate writes nothing; 0 gives the estimate back.
-    if (price == yours || (price == ours && mObject->GetYourPrice() == 0.0))
+    // A field still on the estimate, or still on the price it opened with, writes nothing; 0 gives
+    // the estimate back.
+    if (price == yours || price == mOpeningPrice || (price == ours && mObject->GetYourPrice() == 0.0))
         return;
     mObject->SetYourPrice(HundredthsToPrice(price));
     MarkDesignModified();

@@ -18,6 +18,14 @@ constexpr const char* OnObjectPressHint = "DRAG:  Move selected objects - DOUBLE
 constexpr const char* MovingHint = "DRAG:  Move selected objects";
 constexpr const char* ResizingHint = "DRAG:  Resize object";
 
+// The one selected object whose handle lies under the pointer, where a press resizes it; null
+// elsewhere, and over a handle of an object that is not resizeable.
+ZELGrobj* ResizeableHandleObjectAt(const Point& w)
+{
+    ZELGrobj* target = FindResizeHandleObject(w);
+    return target != nullptr && !target->IsNotResizeable() ? target : nullptr;
+}
+
 // The resize target is not owned: a gesture that outlived it (it was deleted meanwhile) has nothing
 // left to resize.
 ZELGrobj* LiveResizeTarget(const TopView::Gesture& g)
@@ -32,8 +40,7 @@ void SelectPointer::Press(const Point& w, bool extend)
     TopView::Gesture& g = mView.GetGesture();
     if (extend) {
         SelectObjectAt(w, true, &mView);
-    } else if (ZELGrobj* target = FindResizeHandleObject(w);
-               target != nullptr && !target->IsNotResizeable()) {
+    } else if (ZELGrobj* target = ResizeableHandleObjectAt(w)) {
         g.resizeTarget = target;
         g.resizingObject = true;
         g.resizeHandleIndex = target->HandleHit(w);
@@ -117,6 +124,13 @@ void SelectPointer::Release(const Point& w, const ZELVector2& p, bool extend, bo
         mView.ReleaseMouse();
     }
     if (isDouble) {
+        // The handle belongs to the selected object, as the press's hint "DOUBLE CLICK: Inspect
+        // object" says, also where it stands beyond the object's shape (a run's end, an outline's
+        // corner): the object is inspected, not the ground under the handle.
+        if (ResizeableHandleObjectAt(w) != nullptr) {
+            InspectSelectedObject();
+            return;
+        }
         if (!IsSelectedObjectAt(w))
             SelectObjectAt(w, extend, &mView);
         // Empty ground under a double click inspects nothing, even with a selection kept by Shift.

@@ -23,6 +23,7 @@
 #include "SelectionBar.h"
 #include "SelectionMoves.h"
 #include "ShellGlobals.h"
+#include "SystemMemory.h"
 #include "TopView.h"
 #include "Window.h"
 #include "ZELGrobj.h"
@@ -179,6 +180,8 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
+    // The program's start-up keeps what it frees for reuse.
+    SystemMemory::KeepFreedMemory();
     GuiScript::SetTestMode(true);
     GuiScript::SetUnscriptedHandler([](const std::string&) {});
     ResourceRegistry::Clear();

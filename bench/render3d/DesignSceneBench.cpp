@@ -17,8 +17,10 @@
 // VERDALIS_BENCH_ROUNDS sets the rounds (3), VERDALIS_BENCH_THREADS the thread counts (1,4),
 // VERDALIS_BENCH_SIZES the sizes (10000,100000). `bench_designscene --write N path` writes the tiled
 // design of N objects and nothing else (for a walk through it in the program).
+#include "BenchmarkSettings.h"
 #include "BenchmarkSpread.h"
 #include "DesignSceneRun.h"
+#include "ProgramRun.h"
 #include "TiledDesign.h"
 
 #include <sys/wait.h>
@@ -36,34 +38,14 @@
 
 namespace {
 
-std::vector<int> ListOf(const char* variable, std::vector<int> fallback)
-{
-    const char* s = std::getenv(variable);
-    if (s == nullptr)
-        return fallback;
-    std::vector<int> out;
-    std::stringstream in(s);
-    std::string item;
-    while (std::getline(in, item, ','))
-        if (std::atoi(item.c_str()) > 0)
-            out.push_back(std::atoi(item.c_str()));
-    return out.empty() ? fallback : out;
-}
-
-// The tiled design written by the program in a process of its own: this one starts no part of the
-// program, whose threads a fork would not carry over.
+// The tiled design written by the program in a process of its own.
 bool WriteDesignApart(int objects, const std::string& path)
 {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(WriteDesignOf(objects, path) ? 0 : 1);
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunApart([&] { return WriteDesignOf(objects, path); });
 }
 
 // One run in a process of its own; its figures come back as "name value" lines through a pipe.
-std::map<std::string, double> RunApart(int objects, int threads, const std::string& design)
+std::map<std::string, double> MeasureApart(int objects, int threads, const std::string& design)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -121,9 +103,9 @@ int main(int argc, char** argv)
         std::printf("%s\n", written ? "written" : "not written");
         return written ? 0 : 1;
     }
-    const std::vector<int> sizes = ListOf("VERDALIS_BENCH_SIZES", {10000, 100000});
-    const std::vector<int> threadCounts = ListOf("VERDALIS_BENCH_THREADS", {1, 4});
-    const int rounds = ListOf("VERDALIS_BENCH_ROUNDS", {3}).front();
+    const std::vector<int> sizes = NumbersFrom("VERDALIS_BENCH_SIZES", {10000, 100000});
+    const std::vector<int> threadCounts = NumbersFrom("VERDALIS_BENCH_THREADS", {1, 4});
+    const int rounds = NumbersFrom("VERDALIS_BENCH_ROUNDS", {3}).front();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("verdalis-bench-designscene-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -140,7 +122,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
         for (int threads : threadCounts)
             for (int n : sizes) {
-                const std::map<std::string, double> figures = RunApart(n, threads, designs[n]);
+                const std::map<std::string, double> figures = MeasureApart(n, threads, designs[n]);
                 std::printf("round %d, %d objects, %d threads:", round + 1, n, threads);
                 for (const auto& [name, value] : figures) {
                     runs[Key(n, threads)][name].push_back(value);

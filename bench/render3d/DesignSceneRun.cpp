@@ -2,16 +2,13 @@
 
 #include "BenchmarkSpread.h"
 #include "MesaRenderer.h"
+#include "ProgramRun.h"
 #include "TiledDesign.h"
 
 #include "AppMenuBar.h"
 #include "GuiScript.h"
-#include "MainWindow.h"
-#include "ProgramRegistration.h"
 #include "ShellGlobals.h"
-#include "Timer.h"
 #include "TopView.h"
-#include "Verdapp.h"
 #include "View3D.h"
 
 #include "Camera.h"
@@ -20,12 +17,9 @@
 #include "RenderLibrary.h"
 #include "Scene.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -34,7 +28,6 @@
 
 namespace {
 
-constexpr std::uint16_t ExitCommand = 1108;
 constexpr std::uint16_t View3DCommand = 1307;
 constexpr int FrameRounds = 9;
 
@@ -54,39 +47,6 @@ double StatusMiB(const std::string& field)
         if (line.rfind(field + ":", 0) == 0)
             return std::atof(line.c_str() + field.size() + 1) / 1024.0;
     return 0;
-}
-
-// The program as main starts it, with `step` run once it waits for its user; the program then ends.
-void RunProgram(const std::function<void()>& step)
-{
-    setenv("VERDALIS_PROGRAM_DIR", VERDALIS_TREE_DIR, 0);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("verdalis-bench-program-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    // A screen as large as a desktop's at a scale of 2 (the offscreen platform's own is 800 x 600):
-    // the main window opens at its own size, cut to the screen only where it is larger, and the 3D
-    // picture keeps its size at any QT_SCALE_FACTOR up to 2.
-    std::ofstream(folder / "screen.json")
-        << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2732, "height": 1536, "logicalDpi": 96,)"
-        << R"( "logicalBaseDpi": 96, "dpr": 1}]})";
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (folder / "screen.json").string()).c_str(), 0);
-    std::ofstream(folder / "ZEL.INI") << "[VERDAL2]\nNoSplash=TRUE\nQuickstart=No Show\n";
-    setenv("VERDALIS_INI", (folder / "ZEL.INI").string().c_str(), 1);
-    GuiScript::SetTestMode(true);
-    GuiScript::SetUnscriptedHandler([](const std::string&) {});
-    RegisterProgramParts();
-    Timer tick;
-    tick.SetTimeout(50);
-    tick.SetTimeoutHdl([&](Timer&) {
-        step();
-        if (auto* top = dynamic_cast<TopView*>(TheTopView))
-            top->SetModified(false);
-        if (TheMenuBar != nullptr)
-            GuiScript::SendMenuChoice(*TheMenuBar, ExitCommand);
-    });
-    tick.Start();
-    TheApp.Main({});
-    std::filesystem::remove_all(folder);
 }
 
 void Draw(r3d::Scene& scene, r3d::Camera& camera)

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-// Starts the program as main does, over the build's install tree with a settings file of its own, writes
-// the tiled design of `objects` objects to path (TiledDesign.h) and ends the program.
+// Starts the program (ProgramRun.h), writes the tiled design of `objects` objects to path (TiledDesign.h)
+// and ends the program.
 bool WriteDesignOf(int objects, const std::string& path);
 
 // Starts the program, opens the design, switches to 3D and measures what the 3D view benchmark prints

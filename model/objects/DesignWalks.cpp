@@ -32,11 +32,19 @@ void DrawAllObjects(const Rectangle& area, OutputDevice* view)
     // Handles are the window's feedback, not part of the plan.
     const bool handles = view == nullptr || !view->IsPrinter();
     Window* window = dynamic_cast<Window*>(view);
+    // A repaint of part of a window draws the objects that reach into it: each draws inside its
+    // screen extent, which its own repaints invalidate, and a window's screen bounds follow its
+    // transform. A long design's small repaints (an object moved, a handle drawn) then cost a look
+    // at each object, not its drawing clipped away.
+    const bool clipped = window != nullptr && !view->IsPrinter();
+    const auto drawsIn = [&](const ZELGrobj& object) {
+        return IsShown(object) && (!clipped || object.IsInRect(area));
+    };
     ZELObjectList::Cursor cursor(TheObjectList);
     ZELGrobj* object = cursor.First();
     if ((ThePaintMask & ShadowsBit) != 0 && CurrentViewMode() == ZELViewMode::PlanView) {
         for (; object != nullptr && object->GetLayer() < FirstTallLayer; object = cursor.Advance(object))
-            if (IsShown(*object))
+            if (drawsIn(*object))
                 object->DrawPlan(area, view);
         ZELObjectList::Cursor shadows(TheObjectList);
         const PlotClip onTheGround(view);
@@ -46,7 +54,7 @@ void DrawAllObjects(const Rectangle& area, OutputDevice* view)
         object = cursor.Current();
     }
     for (; object != nullptr; object = cursor.Advance(object))
-        if (IsShown(*object))
+        if (drawsIn(*object))
             object->DrawPlan(area, view);
 
     // Labels are hidden in most paints and selections are small: a long design is not walked a

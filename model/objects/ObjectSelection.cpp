@@ -165,23 +165,32 @@ bool IsObjectAt(const Point& p)
 
 bool IsSelectedObjectAt(const Point& p)
 {
-    for (const ZELGrobj* object : TheObjectList)
-        if (object->IsSelected() && IsPickable(*object, p))
+    for (const ZELGrobj* object = TheObjectList.FirstSelected(); object != nullptr;
+         object = TheObjectList.NextSelected(object))
+        if (IsPickable(*object, p))
             return true;
     return false;
 }
 
+// Asked at every press of the select pointer: from the top down, the walk ends at the first object
+// hit that is not selected, or once every selected object has been passed.
 bool IsSelectedObjectOnTopAt(const Point& p)
 {
-    bool found = false;
-    for (const ZELGrobj* object : TheObjectList) {
-        if (!IsPickable(*object, p))
-            continue;
-        if (found)
-            return false;
-        found = object->IsSelected();
+    std::size_t left = TheObjectList.SelectedCount();
+    bool topHit = false;
+    for (const ZELGrobj* object = TheObjectList.Last(); object != nullptr && left != 0;
+         object = TheObjectList.Prev(object)) {
+        const bool selected = object->IsSelected();
+        // The topmost object hit must be selected, and no other selected object be hit below it.
+        if ((selected || !topHit) && IsPickable(*object, p)) {
+            if (!selected || topHit)
+                return false;
+            topHit = true;
+        }
+        if (selected)
+            --left;
     }
-    return found;
+    return topHit;
 }
 
 ZELGrobj* FindResizeHandleObject(const Point& p)

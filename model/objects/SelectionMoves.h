@@ -8,8 +8,8 @@ class ZELPlanView;
 // The move drag of the select tool, and the extent the objects cover on the screen. Objects the
 // Hide/Show mask hides are neither outlined nor moved.
 
-// The drag outline of every selected, moveable object, moved by to - from, in list order. Drawn
-// inverted: the same call again erases it.
+// The drag outline of every selected, moveable object, moved by to - from. Drawn inverted: the same
+// call again erases it.
 void DrawSelectionDragOutlines(const ZELVector2& from, const ZELVector2& to, OutputDevice* device);
 // Moves every selected, moveable object by to - from; a move by nothing changes nothing. Locked
 // objects stay where they are.

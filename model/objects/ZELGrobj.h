@@ -224,6 +224,9 @@ private:
 
     // Sets the mark and tells the list that holds the object, which counts its selected objects.
     void SetSelectedMark(bool selected);
+
+    // Read only by the walks of the selection, so it stands behind what the walks of the whole list read.
+    ZELObjectListSelectionLink mSelectionLink;
 };
 
 // The size of a selection handle in device units, 8 by 8.

@@ -71,6 +71,8 @@ ZELObjectList::~ZELObjectList()
         Link* next = link->mNext;
         link->mList = nullptr;
         link->mPrev = link->mNext = nullptr;
+        ZELObjectListSelectionLink& selection = SelectionLinkOf(link->mObject);
+        selection.mPrev = selection.mNext = nullptr;
         link = next;
     }
 }
@@ -78,6 +80,11 @@ ZELObjectList::~ZELObjectList()
 ZELObjectListLink& ZELObjectList::LinkOf(const ZELGrobj* object)
 {
     return const_cast<ZELGrobj*>(object)->mListLink;
+}
+
+ZELObjectListSelectionLink& ZELObjectList::SelectionLinkOf(const ZELGrobj* object)
+{
+    return const_cast<ZELGrobj*>(object)->mSelectionLink;
 }
 
 ZELObjectList* ZELObjectList::Holding(const ZELGrobj* object)
@@ -158,18 +165,33 @@ void ZELObjectList::Unlink(Link& link)
     }
 }
 
+// A newly selected object goes to the end of the chain; one that stops being selected leaves it.
 void ZELObjectList::CountSelection(const ZELGrobj* object, bool selected)
 {
-    if (selected)
+    ZELGrobj* self = const_cast<ZELGrobj*>(object);
+    ZELObjectListSelectionLink& link = SelectionLinkOf(object);
+    if (selected) {
         ++mSelectedCount;
-    else
-        --mSelectedCount;
-    mSelectedFold ^= reinterpret_cast<std::uintptr_t>(object);
+        link.mNext = nullptr;
+        link.mPrev = mLastSelected;
+        (mLastSelected == nullptr ? mFirstSelected : SelectionLinkOf(mLastSelected).mNext) = self;
+        mLastSelected = self;
+        return;
+    }
+    --mSelectedCount;
+    (link.mPrev == nullptr ? mFirstSelected : SelectionLinkOf(link.mPrev).mNext) = link.mNext;
+    (link.mNext == nullptr ? mLastSelected : SelectionLinkOf(link.mNext).mPrev) = link.mPrev;
+    link.mPrev = link.mNext = nullptr;
 }
 
 ZELGrobj* ZELObjectList::OnlySelected() const
 {
-    return mSelectedCount == 1 ? reinterpret_cast<ZELGrobj*>(mSelectedFold) : nullptr;
+    return mSelectedCount == 1 ? mFirstSelected : nullptr;
+}
+
+ZELGrobj* ZELObjectList::NextSelected(const ZELGrobj* object) const
+{
+    return Contains(object) && object->mSelected ? SelectionLinkOf(object).mNext : nullptr;
 }
 
 // In a list in draw order the objects of one LAYER stand together, so a link begins its layer's run

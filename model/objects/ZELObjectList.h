@@ -29,6 +29,21 @@ private:
     std::int32_t mLayer = 0;
 };
 
+// An object's place in the chain of the selected objects of its list, while it is selected. Kept
+// apart from its list link, so that a walk of the whole list reads no more of each object than before.
+class ZELObjectListSelectionLink
+{
+public:
+    ZELObjectListSelectionLink() = default;
+    ZELObjectListSelectionLink(const ZELObjectListSelectionLink&) noexcept {}
+    ZELObjectListSelectionLink& operator=(const ZELObjectListSelectionLink&) noexcept { return *this; }
+
+private:
+    friend class ZELObjectList;
+    ZELGrobj* mPrev = nullptr;
+    ZELGrobj* mNext = nullptr;
+};
+
 // An ordered list of design objects, each at most once and in at most one list. The list holds plain
 // pointers: an object leaves its list in its own destructor, and only the list that owns its objects
 // (the clipboard) deletes them. Walks that may delete objects or run other code between steps use a
@@ -36,8 +51,8 @@ private:
 // moves on to the object that followed it.
 //
 // The list also keeps, at no cost to a walk, what the per-object calls of a long design must not
-// walk for: how many of its objects are selected (and which, when it is one), and where each LAYER's
-// run begins and ends while the list is in draw order.
+// walk for: how many of its objects are selected and which, and where each LAYER's run begins and
+// ends while the list is in draw order.
 class ZELObjectList
 {
     using Link = ZELObjectListLink;
@@ -145,6 +160,11 @@ public:
     std::size_t SelectedCount() const { return mSelectedCount; }
     // The one selected object; null when none or several are.
     ZELGrobj* OnlySelected() const;
+    // The selected objects in the order they were selected or entered the list selected, not in list
+    // order: a walk of these costs what the selection holds. Each answers null past the last, and
+    // NextSelected null for an object that is not a selected one of the list.
+    ZELGrobj* FirstSelected() const { return mFirstSelected; }
+    ZELGrobj* NextSelected(const ZELGrobj* object) const;
     // Empties the list, deleting the objects when it owns them.
     void Clear();
 
@@ -172,6 +192,7 @@ private:
     void NoteUnlinking(Link& link);
 
     static Link& LinkOf(const ZELGrobj* object);
+    static ZELObjectListSelectionLink& SelectionLinkOf(const ZELGrobj* object);
     static ZELGrobj* ObjectOf(const Link* link) { return link == nullptr ? nullptr : link->mObject; }
     bool CanEnter(const ZELGrobj* object) const;
     // Into the chain in front of `before` (at the end for null); cursors are not touched.
@@ -184,8 +205,8 @@ private:
     std::vector<Cursor*> mCursors;
     bool mOwnsObjects;
     std::size_t mSelectedCount = 0;
-    // The selected objects' addresses folded by exclusive or: with one object selected, its address.
-    std::uintptr_t mSelectedFold = 0;
+    ZELGrobj* mFirstSelected = nullptr;
+    ZELGrobj* mLastSelected = nullptr;
     bool mInLayerOrder = true;
     std::map<std::int32_t, LayerRun> mLayerRuns;
 };

@@ -1132,11 +1132,16 @@ void Window::Invalidate()
 
 void Window::Invalidate(const Rectangle& r)
 {
-    const QRect q = native::ToQt(r);
-    if (q.isNull())
+    QRect q = native::ToQt(r);
+    // Only the part inside the window is kept: every union with a region full of rectangles beyond
+    // it would cost more. A resize invalidates the whole window anyway.
+    QWidget* w = mWindowImpl->widget;
+    if (w != nullptr)
+        q &= QRect(QPoint(0, 0), w->size());
+    if (q.isEmpty())
         return;
     mWindowImpl->invalid += q;
-    if (QWidget* w = mWindowImpl->widget)
+    if (w != nullptr)
         w->update(q);
 }
 

@@ -7,6 +7,11 @@ namespace {
 
 std::uint64_t TheSeemingPhysicalBytes = 0;
 
+// The free memory at the top of the heap that stays with the program, and the size from which a block
+// is mapped on its own (and so handed back when freed): the allocator's largest.
+constexpr int KeptFreeBytes = 256 * 1024 * 1024;
+constexpr int OwnMappingBytes = 32 * 1024 * 1024;
+
 } // namespace
 
 void SystemMemory::SetTotalPhysicalBytesForTest(std::uint64_t bytes)
@@ -28,4 +33,10 @@ std::uint64_t SystemMemory::TotalPhysicalBytes()
 void SystemMemory::CompactHeap()
 {
     ::malloc_trim(0);
+}
+
+void SystemMemory::KeepFreedMemory()
+{
+    ::mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
+    ::mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 }

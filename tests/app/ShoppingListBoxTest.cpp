@@ -223,6 +223,26 @@ TEST_F(ShoppingListBoxFixture, RowsOfOneMaterialStayInStepAndBothEntriesChange)
     EXPECT_EQ(planView.modified, (std::vector<bool>{true, true}));
 }
 
+// fails if a price typed on a material's row in an entry leaves the total counting the material's row
+// outside any entry at its old price
+TEST_F(ShoppingListBoxFixture, APriceTypedForAMaterialReachesItsRowOutsideAnyEntryInTheTotal)
+{
+    auto* loose = AddMaterialRow(6, 3, 0); // 3 x 4.35, outside any entry
+    EstimateItem fence;
+    auto* heading = Add(std::make_unique<ShoppingListObjectRow>("Fence", &fence), 1);
+    auto* posts = AddMaterialRow(6, 10, 1);
+    Add(std::make_unique<ShoppingListTextRow>(""), 1, true);
+    box.RecomputeHeadings();
+    ASSERT_DOUBLE_EQ(box.GetTotal(), 13.05 + 43.5);
+
+    Click(posts);
+    box.GetPriceEditor().SetValue(500);
+    box.EndEdit();
+    EXPECT_EQ(loose->GetYourPrice(), 5.0);
+    EXPECT_DOUBLE_EQ(heading->GetSum(), 50.0);
+    EXPECT_DOUBLE_EQ(box.GetTotal(), 65.0) << "15 for the loose posts and 50 for the fence's";
+}
+
 TEST_F(ShoppingListBoxFixture, AHiddenRowOfTheSameMaterialCannotUndoTheEdit)
 {
     // fails if the hidden component, committed after the shown row, writes the old price back
@@ -278,6 +298,37 @@ TEST_F(ShoppingListBoxFixture, PaintsTextRowsLightBlueAndFramesTheEditedRow)
         longest = std::max(longest, dark);
     }
     EXPECT_EQ(longest, 300);
+}
+
+// fails if a long list scrolled part way paints other rows than those in view, or leaves a row out
+// when only a band of it is repainted (at the top of the view, across two rows, at the bottom)
+TEST_F(ShoppingListBoxFixture, AScrolledLongListPaintsTheRowsInViewAndEachRepaintedBand)
+{
+    EstimateItem tub(12.0);
+    for (int i = 0; i < 400; ++i)
+        Add(std::make_unique<ShoppingListItemRow>("Tub " + std::to_string(i), "each", 1, 12.0, 0.0, "", &tub, false));
+    box.ScrollTo(200);
+    box.Invalidate();
+    box.Update();
+    const Bitmap scrolled = box.GetBackingBitmap();
+
+    const std::int32_t line = box.LogicToPixel(Size(0, TheShoppingListColumns.LineHeight())).Height();
+    const std::int32_t width = box.GetOutputSizePixel().Width(), height = box.GetOutputSizePixel().Height();
+    for (const Rectangle& band : {Rectangle(0, 0, width - 1, 2), Rectangle(0, 3 * line - 2, width - 1, 3 * line + 2),
+                                  Rectangle(0, height - 3, width - 1, height - 1)}) {
+        box.Invalidate(band);
+        box.Update();
+        EXPECT_EQ(box.GetBackingBitmap(), scrolled) << "band from " << band.Top() << " to " << band.Bottom();
+    }
+
+    // The same rows as the first of a list, unscrolled, look the same.
+    box.Clear();
+    for (std::size_t i = 200; i < all.size(); ++i)
+        box.InsertRow(all[i]);
+    box.ScrollTo(0);
+    box.Invalidate();
+    box.Update();
+    EXPECT_EQ(box.GetBackingBitmap(), scrolled);
 }
 
 TEST_F(ShoppingListBoxFixture, ScrollingMovesTheRowsAndTheOpenEditorsUp)

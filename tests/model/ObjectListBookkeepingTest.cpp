@@ -3,6 +3,7 @@
 #include "EditCommands.h"
 #include "PlantWalks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,6 +111,14 @@ TEST_F(ObjectListBookkeeping, SelectedCountFollowsEveryChange)
         EXPECT_EQ(IsAnyObjectSelected(), count != 0) << "step " << step;
         EXPECT_EQ(TheObjectList.OnlySelected(), count == 1 ? only : nullptr) << "step " << step;
         EXPECT_EQ(CollectSelectedObjects().size(), std::size_t(count)) << "step " << step;
+        // The list's chain of its selected objects holds each of them once, and nothing else.
+        std::vector<ZELGrobj*> chained, marked = CollectSelectedObjects();
+        for (ZELGrobj* object = TheObjectList.FirstSelected(); object != nullptr && chained.size() <= marked.size();
+             object = TheObjectList.NextSelected(object))
+            chained.push_back(object);
+        std::sort(chained.begin(), chained.end());
+        std::sort(marked.begin(), marked.end());
+        EXPECT_EQ(chained, marked) << "step " << step;
     };
     for (int step = 0; step < 300; ++step) {
         TestItem* item = items[Next(unsigned(items.size()))];

@@ -157,6 +157,33 @@ TEST_F(ObjectList, SelectionTests)
     EXPECT_EQ(editMenu.selectionCommands.size(), refreshes) << "no menu is touched";
 }
 
+// fails if a press counts as one on a selected object on top while the object on top is not selected,
+// while another selected object lies under it, or not when an unselected object lies under it and
+// other selected objects lie elsewhere
+TEST_F(ObjectList, ASelectedObjectIsOnTopOnlyWhenItIsTheTopmostAndTheOnlySelectedOneHit)
+{
+    struct Case
+    {
+        const char* selected; // of A, B, C stacked at (5, 5), and D away from them
+        bool onTop;
+    };
+    const Case cases[] = {
+        {"", false}, {"D", false}, {"C", true}, {"CD", true}, {"B", false}, {"BD", false},
+        {"BC", false}, {"AC", false}, {"ABC", false}, {"A", false},
+    };
+    for (const Case& c : cases) {
+        Stack();
+        TestItem* d = Add(1, {40, -40}, {4, 4, 1}, "D");
+        for (TestItem* object : {a, b, this->c, d})
+            if (std::string(c.selected).find(object->DisplayName()) != std::string::npos)
+                object->Select(nullptr);
+        EXPECT_EQ(IsSelectedObjectOnTopAt({5, 5}), c.onTop) << "selected: " << c.selected;
+        EXPECT_EQ(IsSelectedObjectAt({5, 5}), std::string(c.selected).find_first_of("ABC") != std::string::npos)
+            << "selected: " << c.selected;
+        DeleteAllObjects();
+    }
+}
+
 TEST_F(ObjectList, ResizeHandleObjectOnlyWithOneSelection)
 {
     Stack();

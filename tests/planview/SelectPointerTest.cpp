@@ -165,6 +165,60 @@ TEST_F(SelectPointerTest, TheOutlineFollowsTheDragAndIsGoneAfterTheRelease)
     EXPECT_EQ(Shown(), Painted()) << "no outline stays where the last move drew it";
 }
 
+// fails if a drag outlines or moves an object that is not selected, leaves out one of the selected
+// objects when they were selected in an order unlike the list's, or leaves an outline behind
+TEST_F(SelectPointerTest, ADragAmongManyObjectsOutlinesAndMovesExactlyTheSelectedOnes)
+{
+    std::vector<TestItem*> items;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 8; ++column)
+            items.push_back(Add(std::to_string(items.size()), 2.0f + 5.0f * float(column), 32.0f - 8.0f * float(row),
+                                3, 3));
+    std::vector<ZELVector2> before;
+    for (const TestItem* item : items)
+        before.push_back(item->GetPosition());
+    TestItem* pressed = items[9];
+    const std::vector<TestItem*> selected = {items[30], items[2], pressed, items[17]};
+    SelectOnly({items[30], items[2], pressed, items[17]});
+    const Bitmap still = Painted();
+
+    // 4 ft east and 3 ft south, in whole pixels.
+    const Point from = At(8.5f, 22.5f), to = At(12.5f, 19.5f);
+    Press(from);
+    Drag(At(10.0f, 21.0f));
+    Drag(to);
+    const Bitmap during = Shown();
+    std::vector<Rectangle> outlines;
+    for (const TestItem* item : selected) {
+        Rectangle r = item->ScreenRect();
+        r.Move(to.X() - from.X(), to.Y() - from.Y());
+        outlines.push_back(Rectangle(r.Left() - 1, r.Top() - 1, r.Right() + 1, r.Bottom() + 1));
+    }
+    std::vector<bool> outlined(selected.size(), false);
+    int stray = 0;
+    const Size size = during.GetSizePixel();
+    for (std::int32_t y = 0; y < size.Height(); ++y)
+        for (std::int32_t x = 0; x < size.Width(); ++x) {
+            if (during.GetPixel(x, y) == still.GetPixel(x, y))
+                continue;
+            bool inside = false;
+            for (std::size_t i = 0; i < outlines.size(); ++i)
+                if (outlines[i].IsInside(Point(x, y)))
+                    inside = outlined[i] = true;
+            stray += inside ? 0 : 1;
+        }
+    EXPECT_EQ(stray, 0) << "pixels changed outside the selected objects' outlines";
+    EXPECT_EQ(outlined, std::vector<bool>(selected.size(), true)) << "each selected object shows its outline";
+
+    Release(to);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool moves = std::find(selected.begin(), selected.end(), items[i]) != selected.end();
+        ExpectAt(items[i], ToFloat(before[i].x) + (moves ? 4.0f : 0.0f), ToFloat(before[i].y) - (moves ? 3.0f : 0.0f),
+                 items[i]->DisplayName().c_str());
+    }
+    EXPECT_EQ(Shown(), Painted()) << "no outline stays, and every moved object is drawn where it went";
+}
+
 TEST_F(SelectPointerTest, AToolChangeInTheMiddleOfAMoveLeavesNoOutline)
 {
     TestItem* a = Add("a", 5, 30, 4, 4);

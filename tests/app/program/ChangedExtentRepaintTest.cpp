@@ -1,8 +1,8 @@
 // What the plan shows after a change of an extent: an object changed through its inspector (Edit >
-// Inspect Item on the object placed) is repainted over its old and its new extent at once, so the plan
-// shows what a full repaint shows, with no part of a grown object cut off at the edge of the room it had
-// before; a plot made narrower through Options > Landscape Size... shows as it now is, its old edge
-// gone, also after a switch to the 3D view and back.
+// Inspect Item on the object placed, a double click on it or on one of its handles) is repainted over
+// its old and its new extent at once, so the plan shows what a full repaint shows, with no part of a
+// grown object cut off at the edge of the room it had before; a plot made narrower through Options >
+// Landscape Size... shows as it now is, its old edge gone, also after a switch to the 3D view and back.
 #include "RunningProgram.h"
 
 #include "PlantChoice.h"
@@ -39,6 +39,14 @@ protected:
     {
         View().Update();
         return View().GetWindow().GetBackingBitmap();
+    }
+    // Two clicks of the left button at the point, as the window system delivers a double click: a
+    // press and release, then the press it counts as the second click and its release.
+    static void DoubleClick(const Point& at)
+    {
+        for (const auto action : {GuiScript::MouseAction::Press, GuiScript::MouseAction::Release,
+                                  GuiScript::MouseAction::DoublePress, GuiScript::MouseAction::Release})
+            GuiScript::SendMouse(View(), action, at);
     }
     static int DifferentPixels(const Bitmap& a, const Bitmap& b)
     {
@@ -78,7 +86,9 @@ Window& BoxOk(ModalDialog& d)
 
 // fails if the inspector's OK repaints only the extent the object had before, or only the one it
 // has after, so that a grown vine keeps a leaf cut off by a straight edge until the plan is painted
-// afresh
+// afresh, by any road to the inspector; or if a double click on a handle that stands beyond the
+// object's shape (a run's end) takes the ground under it and deselects the object instead of
+// inspecting it
 TEST_F(ChangedExtentRepaint, AChangedObjectShowsAsAFullRepaintShowsIt)
 {
     // The plant the name brings is larger than the one the tool planted.
@@ -105,34 +115,73 @@ TEST_F(ChangedExtentRepaint, AChangedObjectShowsAsAFullRepaintShowsIt)
         {"a ground cover given a bigger plant", 1718, {12, 30}, {30, 45}, biggerPlant("bar"), false},
         {"a table made wider", 1864, {30, 40}, {30, 40}, widerBox},
     };
-    ASSERT_TRUE(Run([&] {
-        for (const RepaintCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            NewDesign();
-            ASSERT_TRUE(Choose(1311)) << "View > Zoom to Fit Page";
-            Drag(c.tool, c.from, c.to);
-            ZELGrobj* object = nullptr;
-            for (ZELGrobj* o : Objects())
-                if (o->IsSelected())
-                    object = o;
-            ASSERT_NE(object, nullptr) << "the object placed is selected";
-            const Rectangle before = object->ScreenExtent();
-            bool inspected = false;
-            Inspect([&](ModalDialog& d) {
-                inspected = true;
-                c.change(d);
-            });
-            ASSERT_TRUE(inspected) << "Edit > Inspect Item opened the inspector of " << object->TypeName();
-            ASSERT_EQ(GuiScript::PendingAnswers(), 0u) << "each dialog of the change opened";
-            const Bitmap changed = PlanPixels();
-            View().Invalidate();
-            const Bitmap afresh = PlanPixels();
-            EXPECT_EQ(DifferentPixels(changed, afresh), 0);
-            if (c.grows) {
-                EXPECT_NE(object->ScreenExtent(), before) << "the change grew the object";
+    // The roads to the inspector of the object placed, which stays selected.
+    enum class Road
+    {
+        Menu,
+        DoubleClickOnTheObject,
+        DoubleClickOnItsHandle,
+    };
+    const struct
+    {
+        const char* name;
+        Road road;
+    } roads[] = {
+        {"Edit > Inspect Item", Road::Menu},
+        {"a double click on the object", Road::DoubleClickOnTheObject},
+        {"a double click on the object's first handle", Road::DoubleClickOnItsHandle},
+    };
+    // Each road in a program of its own: a plant chosen for an object becomes the plant its tool plants,
+    // and each road starts from the plants the tools start with.
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_TRUE(Run([&] {
+            for (const RepaintCase& c : cases) {
+                SCOPED_TRACE(c.name);
+                NewDesign();
+                ASSERT_TRUE(Choose(1311)) << "View > Zoom to Fit Page";
+                Drag(c.tool, c.from, c.to);
+                ZELGrobj* object = nullptr;
+                for (ZELGrobj* o : Objects())
+                    if (o->IsSelected())
+                        object = o;
+                ASSERT_NE(object, nullptr) << "the object placed is selected";
+                const Rectangle before = object->ScreenExtent();
+                bool inspected = false;
+                GuiScript::AnswerDialog(RET_OK, [&](ModalDialog& d) {
+                    inspected = true;
+                    c.change(d);
+                });
+                switch (road.road) {
+                case Road::Menu:
+                    EXPECT_TRUE(Choose(1208)) << "Edit > Inspect Item";
+                    break;
+                case Road::DoubleClickOnTheObject:
+                    // A quarter of the way along the drag lies on the object and off its handles.
+                    ASSERT_EQ(View().GetTool(), TopView::SelectTool)
+                        << "the pointer is back after the placing";
+                    DoubleClick(At((3 * c.from.x.ToFloat() + c.to.x.ToFloat()) / 4,
+                                   (3 * c.from.y.ToFloat() + c.to.y.ToFloat()) / 4));
+                    break;
+                case Road::DoubleClickOnItsHandle:
+                    // A run's end, an outline's first corner, a box's top-left corner.
+                    ASSERT_EQ(View().GetTool(), TopView::SelectTool)
+                        << "the pointer is back after the placing";
+                    DoubleClick(object->HandleRect(0).Center());
+                    break;
+                }
+                ASSERT_TRUE(inspected) << "the inspector of " << object->TypeName() << " opened";
+                ASSERT_EQ(GuiScript::PendingAnswers(), 0u) << "each dialog of the change opened";
+                const Bitmap changed = PlanPixels();
+                View().Invalidate();
+                const Bitmap afresh = PlanPixels();
+                EXPECT_EQ(DifferentPixels(changed, afresh), 0);
+                if (c.grows) {
+                    EXPECT_NE(object->ScreenExtent(), before) << "the change grew the object";
+                }
             }
-        }
-    }));
+        }));
+    }
 }
 
 // fails if the plot's outline, or its ground, stays at the old width after the plot is made narrower

@@ -73,7 +73,14 @@ protected:
     // and ends it; false when the program did not end cleanly or the script never ran.
     bool Run(const std::function<void()>& script, const std::vector<std::string>& arguments = {})
     {
-        bool ran = false;
+        return RunSteps({script}, arguments);
+    }
+    // As Run, each step in a turn of the event loop of its own, as the user's actions come: the windows
+    // the steps before closed are gone before the next begins, so a long script stays as quick at its
+    // end as at its start.
+    bool RunSteps(const std::vector<std::function<void()>>& steps, const std::vector<std::string>& arguments = {})
+    {
+        std::size_t next = 0;
         Timer tick;
         tick.SetTimeout(50);
         tick.SetTimeoutHdl([&](Timer& timer) {
@@ -83,14 +90,19 @@ protected:
                 timer.Start();
                 return;
             }
-            ran = true;
-            script();
+            if (next < steps.size())
+                steps[next++]();
+            if (next < steps.size()) {
+                timer.SetTimeout(0);
+                timer.Start();
+                return;
+            }
             if (View().IsModified())
                 GuiScript::AnswerMessageBox(RET_NO);
             Choose(1108);
         });
         tick.Start();
-        return TheApp.Main(arguments) == 0 && ran;
+        return TheApp.Main(arguments) == 0 && next == steps.size() && !steps.empty();
     }
 
     static TopView& View() { return dynamic_cast<TopView&>(*TheTopView); }

@@ -17,9 +17,10 @@ public:
         SetOutputSizePixel(Size(120, 90));
         SetBackground();
     }
-    void Paint(const Rectangle&) override
+    void Paint(const Rectangle& area) override
     {
         ++paints;
+        lastArea = area;
         SetPen(Pen(PenStyle::Null));
         for (int y = 0; y < 90; y += 10)
             for (int x = 0; x < 120; x += 10) {
@@ -28,6 +29,7 @@ public:
             }
     }
     int paints = 0;
+    Rectangle lastArea;
 };
 
 } // namespace
@@ -106,6 +108,40 @@ TEST(WindowDrawing, ImmediateDrawingSurvivesUntilRepainted)
     EXPECT_EQ(w.paints, 2);
     EXPECT_NE(w.GetPixel(Point(60, 45)), Color(ColorName::Yellow));
     EXPECT_EQ(w.GetPixel(Point(10, 45)), Color(ColorName::Yellow)) << "outside the invalid area stays";
+}
+
+// fails if a rectangle reaching beyond the window repaints less than its part inside, if one wholly
+// beyond it repaints anything, or if the window grown after such a request leaves its new part unpainted
+TEST(WindowDrawing, InvalidAreasBeyondTheWindowRepaintTheirPartInsideIt)
+{
+    PatternWindow w;
+    w.Invalidate();
+    w.Update();
+    struct Case
+    {
+        Rectangle invalid;
+        bool paints;
+        Rectangle painted;
+    };
+    const Case cases[] = {
+        {Rectangle(100, 80, 400, 300), true, Rectangle(100, 80, 119, 89)},
+        {Rectangle(-50, -50, 10, 5), true, Rectangle(0, 0, 10, 5)},
+        {Rectangle(200, 10, 300, 20), false, Rectangle()},
+        {Rectangle(-30, -30, -1, -1), false, Rectangle()},
+    };
+    for (const Case& c : cases) {
+        const int before = w.paints;
+        w.Invalidate(c.invalid);
+        w.Update();
+        EXPECT_EQ(w.paints - before, c.paints ? 1 : 0) << c.invalid.Left() << ", " << c.invalid.Top();
+        if (c.paints) {
+            EXPECT_EQ(w.lastArea, c.painted) << c.invalid.Left() << ", " << c.invalid.Top();
+        }
+    }
+    w.Invalidate(Rectangle(130, 0, 150, 10));
+    w.SetOutputSizePixel(Size(160, 100));
+    w.Update();
+    EXPECT_EQ(w.lastArea, Rectangle(0, 0, 159, 99));
 }
 
 TEST(MapModes, PointsMapToInchesAndTheScaledModeScales)

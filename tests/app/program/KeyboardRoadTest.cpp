@@ -6,6 +6,7 @@
 #include "Bitmap.h"
 #include "ButtonPalette.h"
 #include "Control.h"
+#include "DifferingPixels.h"
 #include "GroundPalettePart.h"
 #include "KeyCode.h"
 #include "PaletteButton.h"
@@ -88,21 +89,11 @@ protected:
             n += o->IsSelected();
         return n;
     }
-    static std::vector<Point> Differing(const Bitmap& a, const Bitmap& b)
-    {
-        std::vector<Point> at;
-        EXPECT_EQ(a.GetSizePixel(), b.GetSizePixel());
-        for (int y = 0; y < std::min(a.GetSizePixel().Height(), b.GetSizePixel().Height()); ++y)
-            for (int x = 0; x < std::min(a.GetSizePixel().Width(), b.GetSizePixel().Width()); ++x)
-                if (a.GetPixel(x, y) != b.GetPixel(x, y))
-                    at.emplace_back(x, y);
-        return at;
-    }
     // The pixels where the screen shows a window the program draws otherwise than it drew them: the
     // focus mark.
     static std::vector<Point> MarkPixels(const Window& w)
     {
-        return Differing(GuiScript::ShownPicture(w), w.GetBackingBitmap());
+        return DifferingPixels(GuiScript::ShownPicture(w), w.GetBackingBitmap());
     }
     static bool IsPaletteButton(const Window& w) { return dynamic_cast<const PaletteButton*>(&w) != nullptr; }
 };
@@ -567,7 +558,7 @@ TEST_F(KeyboardRoad, TheSeasonBarTakesTheArrows)
         }
         const Bitmap focused = GuiScript::ShownPicture(panel.seasonBar);
         Type(KeyCode(KEY_TAB));
-        EXPECT_GE(Differing(focused, GuiScript::ShownPicture(panel.seasonBar)).size(), 10u)
+        EXPECT_GE(DifferingPixels(focused, GuiScript::ShownPicture(panel.seasonBar)).size(), 10u)
             << "the bar shows no mark while it has the keys, or keeps it once the focus has moved on";
         // The scene is built again once the season has rested.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);

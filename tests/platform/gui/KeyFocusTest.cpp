@@ -3,6 +3,7 @@
 #include "Accelerator.h"
 #include "Bitmap.h"
 #include "CheckBox.h"
+#include "DifferingPixels.h"
 #include "Edit.h"
 #include "FixedBitmap.h"
 #include "FixedText.h"
@@ -53,18 +54,6 @@ public:
     }
     std::vector<KeyCode> keys;
 };
-
-// The pixels in which two pictures of the same window differ.
-std::vector<Point> Differing(const Bitmap& a, const Bitmap& b)
-{
-    std::vector<Point> at;
-    EXPECT_EQ(a.GetSizePixel(), b.GetSizePixel());
-    for (int y = 0; y < std::min(a.GetSizePixel().Height(), b.GetSizePixel().Height()); ++y)
-        for (int x = 0; x < std::min(a.GetSizePixel().Width(), b.GetSizePixel().Width()); ++x)
-            if (a.GetPixel(x, y) != b.GetPixel(x, y))
-                at.emplace_back(x, y);
-    return at;
-}
 
 // Lets the window system's events of a show or a focus change arrive.
 void Settle()
@@ -340,12 +329,12 @@ TEST_F(KeyFocus, AViewAStripAndABarOfChoicesAreTabStopsThatShowWhereTheFocusIs)
         const Bitmap focused = GuiScript::ShownPicture(*m.window);
         Type(Qt::Key_Tab);
         ASSERT_NE(Window::GetFocusWindow(), m.window);
-        const std::vector<Point> mark = Differing(focused, GuiScript::ShownPicture(*m.window));
+        const std::vector<Point> mark = DifferingPixels(focused, GuiScript::ShownPicture(*m.window));
         EXPECT_GE(mark.size(), m.least) << "no mark, or too faint a one";
         for (const Point& p : mark)
             ASSERT_TRUE(m.inMark(p)) << "the mark at " << p.X() << ", " << p.Y() << " stands elsewhere";
         if (m.window != &seasons) {
-            EXPECT_TRUE(Differing(drawn, m.window->GetBackingBitmap()).empty()) << "the mark went into the picture";
+            EXPECT_TRUE(DifferingPixels(drawn, m.window->GetBackingBitmap()).empty()) << "the mark went into the picture";
         }
     }
 

@@ -60,8 +60,9 @@ protected:
         if (!mImpl)
             return;
         mImpl->OnPaint(this, e);
+        // The mark stands over the picture, never in it: what the program drew stays as drawn.
         if (ShowsFocusMark())
-            native::DrawFocusMark(*this, 2);
+            mImpl->OnPaintFocusMark(this);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -127,7 +128,7 @@ protected:
         Base::focusOutEvent(e);
         if (mImpl)
             mImpl->OnFocus(false);
-        if (mImpl && mImpl->keyFocus == Window::KeyFocus::Button)
+        if (mImpl && mImpl->keyFocus != Window::KeyFocus::None)
             this->update();
     }
     void enterEvent(QEnterEvent* e) override
@@ -164,7 +165,7 @@ private:
     }
     bool ShowsFocusMark() const
     {
-        return mImpl && mImpl->keyFocus == Window::KeyFocus::Button && this->hasFocus();
+        return mImpl && mImpl->owner && mImpl->keyFocus != Window::KeyFocus::None && this->hasFocus();
     }
     Window::Impl* mImpl;
 };
@@ -589,6 +590,20 @@ void Window::Impl::OnPaint(QWidget* w, QPaintEvent* e)
     p.drawImage(QPoint(0, 0), backing);
 }
 
+void Window::Impl::OnPaintFocusMark(QWidget* w)
+{
+    if (keyFocus == Window::KeyFocus::View) {
+        native::DrawFocusFrame(*w);
+        return;
+    }
+    Window* window = owner;
+    Rectangle area;
+    native::DispatchScope scope;
+    native::Guard([&] { area = window->GetFocusMarkArea(); });
+    if (!area.IsEmpty())
+        native::DrawFocusMark(*w, native::ToQt(area));
+}
+
 void Window::Impl::OnResize()
 {
     if (!widget || !owner)
@@ -964,7 +979,8 @@ bool Window::HasFocus() const
 
 void Window::SetKeyFocus(KeyFocus focus)
 {
-    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::ClickFocus};
+    // By KeyFocus: none, button, view, strip of choices.
+    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::StrongFocus, Qt::TabFocus};
     mWindowImpl->keyFocus = focus;
     if (QWidget* w = mWindowImpl->widget)
         w->setFocusPolicy(Policies[static_cast<int>(focus)]);
@@ -973,6 +989,12 @@ void Window::SetKeyFocus(KeyFocus focus)
 Window::KeyFocus Window::GetKeyFocus() const
 {
     return mWindowImpl->keyFocus;
+}
+
+Rectangle Window::GetFocusMarkArea()
+{
+    const Size out = GetOutputSizePixel();
+    return Rectangle(Point(2, 2), Point(out.Width() - 3, out.Height() - 3));
 }
 
 Window* Window::GetFocusWindow()

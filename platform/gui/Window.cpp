@@ -61,8 +61,9 @@ protected:
         if (!mImpl)
             return;
         mImpl->OnPaint(this, e);
+        // The mark stands over the picture, never in it: what the program drew stays as drawn.
         if (ShowsFocusMark())
-            native::DrawFocusMark(*this, 2);
+            mImpl->OnPaintFocusMark(this);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -128,7 +129,7 @@ protected:
         Base::focusOutEvent(e);
         if (mImpl)
             mImpl->OnFocus(false);
-        if (mImpl && mImpl->keyFocus == Window::KeyFocus::Button)
+        if (mImpl && mImpl->keyFocus != Window::KeyFocus::None)
             this->update();
     }
     void enterEvent(QEnterEvent* e) override
@@ -165,7 +166,7 @@ private:
     }
     bool ShowsFocusMark() const
     {
-        return mImpl && mImpl->keyFocus == Window::KeyFocus::Button && this->hasFocus();
+        return mImpl && mImpl->owner && mImpl->keyFocus != Window::KeyFocus::None && this->hasFocus();
     }
     Window::Impl* mImpl;
 };
@@ -598,6 +599,20 @@ void Window::Impl::OnPaint(QWidget* w, QPaintEvent* e)
     p.drawImage(QPoint(0, 0), backing);
 }
 
+void Window::Impl::OnPaintFocusMark(QWidget* w)
+{
+    if (keyFocus == Window::KeyFocus::View) {
+        native::DrawFocusFrame(*w);
+        return;
+    }
+    Window* window = owner;
+    Rectangle area;
+    native::DispatchScope scope;
+    native::Guard([&] { area = window->GetFocusMarkArea(); });
+    if (!area.IsEmpty())
+        native::DrawFocusMark(*w, native::ToQt(area));
+}
+
 void Window::Impl::OnResize()
 {
     if (!widget || !owner)
@@ -973,7 +988,8 @@ bool Window::HasFocus() const
 
 void Window::SetKeyFocus(KeyFocus focus)
 {
-    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::ClickFocus};
+    // By KeyFocus: none, button, view, strip of choices.
+    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::StrongFocus, Qt::TabFocus};
     mWindowImpl->keyFocus = focus;
     if (QWidget* w = mWindowImpl->widget)
         w->setFocusPolicy(Policies[static_cast<int>(focus)]);
@@ -982,6 +998,12 @@ void Window::SetKeyFocus(KeyFocus focus)
 Window::KeyFocus Window::GetKeyFocus() const
 {
     return mWindowImpl->keyFocus;
+}
+
+Rectangle Window::GetFocusMarkArea()
+{
+    const Size out = GetOutputSizePixel();
+    return Rectangle(Point(2, 2), Point(out.Width() - 3, out.Height() - 3));
 }
 
 Window* Window::GetFocusWindow()

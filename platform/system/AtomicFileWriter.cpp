@@ -1,5 +1,6 @@
 #include "AtomicFileWriter.h"
 
+#include "SystemError.h"
 #include "TemporaryFile.h"
 
 #include <cerrno>
@@ -212,7 +213,7 @@ void AtomicFileWriter::Open()
     const bool exists = ::stat(target_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         Fail(target_ + " is not a regular file and is not replaced",
-             S_ISDIR(old.st_mode) ? std::string(std::strerror(EISDIR)) : std::string("Not a regular file"));
+             S_ISDIR(old.st_mode) ? SystemError::Text(EISDIR) : std::string("Not a regular file"));
         return;
     }
     if (const int refusal = exists ? WriteRefusal(target_, old) : 0) {
@@ -270,7 +271,7 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 
 void AtomicFileWriter::Fail(const std::string& what, int errorNumber)
 {
-    Fail(what, errorNumber ? std::string(std::strerror(errorNumber)) : std::string());
+    Fail(what, errorNumber ? SystemError::Text(errorNumber) : std::string());
 }
 
 void AtomicFileWriter::Fail(const std::string& what, const std::string& reason)
@@ -287,7 +288,7 @@ std::string AtomicFileWriter::Reason() const
         return reason_;
     // A write that failed before Commit: its buffer holds the system's answer.
     if (!done_ && buffer_ && buffer_->Failed())
-        return std::strerror(buffer_->ErrorNumber());
+        return SystemError::Text(buffer_->ErrorNumber());
     return {};
 }
 

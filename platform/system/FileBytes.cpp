@@ -1,5 +1,7 @@
 #include "FileBytes.h"
 
+#include "SystemError.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,7 +98,7 @@ bool ReadSome(std::FILE* file, const std::string& path, std::uint64_t at, char* 
 
 std::string WhyNotRegular(const struct stat& st)
 {
-    return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    return S_ISDIR(st.st_mode) ? SystemError::Text(EISDIR) : "Not a regular file";
 }
 
 template <typename Bytes>
@@ -111,15 +113,15 @@ bool ReadFileBytes(const std::string& path, Bytes& result, std::uint64_t limit, 
     // Opened without waiting: a pipe put in the file's place since would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return Refuse(error, std::strerror(errno));
+        return Refuse(error, SystemError::Text(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
     if (!file) {
         const int why = errno;
         ::close(fd);
-        return Refuse(error, std::strerror(why));
+        return Refuse(error, SystemError::Text(why));
     }
     if (::fstat(fd, &st) != 0)
-        return Refuse(error, std::strerror(errno));
+        return Refuse(error, SystemError::Text(errno));
     if (!S_ISREG(st.st_mode))
         return Refuse(error, WhyNotRegular(st));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -130,7 +132,7 @@ bool ReadFileBytes(const std::string& path, Bytes& result, std::uint64_t limit, 
     char* into = result.Make(measured);
     std::size_t got = 0;
     if (!ReadSome(file.get(), path, 0, into, measured, got))
-        return Refuse(error, std::strerror(errno ? errno : EIO));
+        return Refuse(error, SystemError::Text(errno ? errno : EIO));
     result.Keep(got);
     // A file that ends before its measured size was cut while it was read: what was read is not
     // the file.
@@ -140,7 +142,7 @@ bool ReadFileBytes(const std::string& path, Bytes& result, std::uint64_t limit, 
     for (;;) {
         std::size_t more = 0;
         if (!ReadSome(file.get(), path, result.Size(), block, sizeof block, more))
-            return Refuse(error, std::strerror(errno ? errno : EIO));
+            return Refuse(error, SystemError::Text(errno ? errno : EIO));
         result.Append(block, more);
         // A file that grows while it is read is held to the same limit.
         if (result.Size() > limit)

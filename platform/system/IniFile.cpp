@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 
 #include "AtomicFileWriter.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -125,7 +126,7 @@ bool IniFile::Load(const std::string& path, std::string* error)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         if (ec && error)
-            *error = ec.message();
+            *error = SystemError::Text(ec.value());
         return !ec;
     }
     std::string text;

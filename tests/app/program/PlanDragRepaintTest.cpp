@@ -5,6 +5,7 @@
 
 #include "Bitmap.h"
 #include "DesignWalks.h"
+#include "DifferingPixels.h"
 #include "ObjectSelection.h"
 #include "PaintMask.h"
 
@@ -77,14 +78,6 @@ protected:
         return outlined;
     }
 
-    static int DifferentPixels(const Bitmap& a, const Bitmap& b)
-    {
-        int different = 0;
-        for (std::int32_t y = 0; y < a.GetSizePixel().Height(); ++y)
-            for (std::int32_t x = 0; x < a.GetSizePixel().Width(); ++x)
-                different += a.GetPixel(x, y) != b.GetPixel(x, y);
-        return different;
-    }
     static Bitmap Shown()
     {
         View().Update();
@@ -121,7 +114,7 @@ TEST_F(PlanDragRepaint, EachKindDraggedIsShownAsAFreshPaintShowsIt)
             EXPECT_TRUE(DragFrom(at)) << object->TypeName() << ": the drag shows its outline";
             EXPECT_NE(object->GetPosition(), was) << object->TypeName() << " moved";
             const Bitmap shown = Shown();
-            EXPECT_EQ(DifferentPixels(shown, Painted()), 0) << object->TypeName() << ": the repaint after the drag";
+            EXPECT_EQ(DifferingPixels(shown, Painted()).size(), 0u) << object->TypeName() << ": the repaint after the drag";
         }
     }));
     EXPECT_GE(dragged.size(), 20u) << "kinds dragged";
@@ -170,7 +163,7 @@ TEST_F(PlanDragRepaint, AShadowCasterDraggedLeavesNoTraceOfItsOldShadow)
             EXPECT_TRUE(DragFrom(at)) << "the drag shows its outline";
             EXPECT_NE(object->GetPosition(), was) << "it moved";
             const Bitmap shown = Shown();
-            EXPECT_EQ(DifferentPixels(shown, Painted()), 0) << "the repaint after the drag";
+            EXPECT_EQ(DifferingPixels(shown, Painted()).size(), 0u) << "the repaint after the drag";
         }
     }));
 }

@@ -8,6 +8,7 @@
 #include "native/BalloonAnchor.h"
 #include "native/BitmapNative.h"
 #include "native/FocusKeys.h"
+#include "native/KeptPixels.h"
 #include "native/MenuImpl.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
@@ -559,20 +560,28 @@ void Window::Impl::ProcessInvalid()
         return;
     EnsureBacking();
     OutputDevice::Impl& device = owner->GetImpl();
+    // Qt mixes a line thinner than a pixel into what lies under it otherwise under a clip of several
+    // rectangles than under one: an area of several is painted as the one rectangle around it, so
+    // that it shows what a paint of the whole window shows, and the pixels of that rectangle outside
+    // the area are put back as they were (an outline drawn over the window since stays).
+    const QRect bounds = region.boundingRect();
+    const QRegion painted(bounds);
+    const KeptPixels kept(backing, painted.subtracted(region));
     if (background) {
         device.End();
         QPainter p(&backing);
-        for (const QRect& r : region)
-            p.fillRect(r, *background);
+        p.fillRect(bounds, *background);
     }
-    paintClip = &region;
+    paintClip = &painted;
     device.Invalidate();
-    const Rectangle area = native::FromQt(region.boundingRect());
+    const Rectangle area = native::FromQt(bounds);
     Window* w = owner;
     native::DispatchScope scope;
     native::Guard([&] { w->Paint(area); });
     paintClip = nullptr;
-    device.Invalidate();
+    // The painter lets go of the image before its pixels are written.
+    device.End();
+    kept.PutBack(backing);
     if (!inPaintEvent)
         widget->update(region);
 }

@@ -2,18 +2,28 @@
 
 #include "ButtonPalette.h"
 #include "Figure.h"
+#include "KeyCode.h"
 #include "MainWindow.h"
 #include "Pen.h"
 #include "ShellGlobals.h"
 #include "TabBook.h"
 #include "TopView.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 // The backdrop of the strip beyond the page edges, where the tabs stand out.
 const Color TabStripBackdrop = MainWindow::BackgroundColour;
+
+// The arrow keys of the strip: the tab above or left of the current one, or below or right of it.
+struct TabKey
+{
+    std::uint16_t key;
+    int step;
+};
+constexpr TabKey TabKeys[] = {{KEY_UP, -1}, {KEY_LEFT, -1}, {KEY_DOWN, 1}, {KEY_RIGHT, 1}};
 
 Font TabFont()
 {
@@ -46,6 +56,7 @@ TabBookTabs::TabBookTabs(TabBook& book) : HintWindow(&book), mBook(book)
     SetHelpId(TabBook::HelpId);
     SetHelpText("CLICK: Select a page in this book by the section tab");
     SetFont(TabFont());
+    SetKeyFocus(KeyFocus::Choice);
 }
 
 Rectangle TabBookTabs::TabRect(std::size_t k, bool measure)
@@ -99,16 +110,55 @@ void TabBookTabs::MouseButtonDown(const MouseEvent& event)
 {
     if (event.IsLeft()) {
         const int j = HitTest(event.GetPosPixel());
-        if (j >= 0 && static_cast<std::size_t>(j) != mBook.GetCurrentIndex() && j <= TheLastToolPageIndex) {
-            TabBook::PlayBookSound("flick.wav");
-            if (TheTopView)
-                TheTopView->CancelTool(true);
-            mBook.MakeCurrent(static_cast<std::size_t>(j));
-            Invalidate();
-            mBook.Invalidate();
-        }
+        if (j >= 0 && static_cast<std::size_t>(j) != mBook.GetCurrentIndex() && j <= TheLastToolPageIndex)
+            ShowSection(static_cast<std::size_t>(j));
     }
     HintWindow::MouseButtonDown(event);
+}
+
+void TabBookTabs::KeyInput(const KeyEvent& event)
+{
+    const KeyCode& code = event.GetKeyCode();
+    for (const TabKey& k : TabKeys)
+        if (code.GetCode() == k.key && code.GetModifier() == 0) {
+            if (const int j = NeighbourSection(k.step); j >= 0)
+                ShowSection(static_cast<std::size_t>(j));
+            return;
+        }
+    HintWindow::KeyInput(event);
+}
+
+int TabBookTabs::NeighbourSection(int step) const
+{
+    const std::int32_t reachable =
+        std::min<std::int32_t>(static_cast<std::int32_t>(mBook.GetPageCount()) - 1, TheLastToolPageIndex);
+    const std::int32_t section = static_cast<std::int32_t>(mBook.TabIndexOf(mBook.GetCurrentIndex()));
+    for (std::int32_t i = section + step; i >= 0 && i <= reachable; i += step)
+        if (!mBook.IsContinuation(static_cast<std::size_t>(i)))
+            return i;
+    return -1;
+}
+
+void TabBookTabs::ShowSection(std::size_t page)
+{
+    TabBook::PlayBookSound("flick.wav");
+    if (TheTopView)
+        TheTopView->CancelTool(true);
+    mBook.MakeCurrent(page);
+    Invalidate();
+    mBook.Invalidate();
+}
+
+Rectangle TabBookTabs::GetFocusMarkArea()
+{
+    if (mBook.GetPageCount() == 0)
+        return Rectangle();
+    const Rectangle tab = TabRect(mBook.TabIndexOf(mBook.GetCurrentIndex()), false);
+    if (tab.IsEmpty())
+        return tab;
+    // Round the name, clear of its letters, of the outline and of the curved end; the current tab is
+    // open towards its page on the left.
+    return Rectangle(Point(tab.Left(), tab.Top() + 2), Point(tab.Right() - 5, tab.Bottom() - 2));
 }
 
 void TabBookTabs::ShowPageButtons()

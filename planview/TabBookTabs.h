@@ -7,7 +7,8 @@
 class TabBook;
 
 // The section tabs of a tab book, beside its pages: one tab per section, each set off from the tab in
-// front by its distance after it.
+// front by its distance after it. The strip is one stop of the Tab key: it marks the current section's
+// tab, and the arrow keys show the section before or after it, as a click on its tab does.
 class TabBookTabs : public HintWindow
 {
 public:
@@ -28,9 +29,18 @@ public:
     void ShowPageButtons();
 
     void MouseButtonDown(const MouseEvent& event) override;
+    void KeyInput(const KeyEvent& event) override;
     void Paint(const Rectangle& area) override;
+    // Inside the current section's tab.
+    Rectangle GetFocusMarkArea() override;
 
 private:
+    // The first page of the section `step` tabs after the current one (before it, for a negative
+    // step) among the pages a tab may reach; -1 where there is none.
+    int NeighbourSection(int step) const;
+    // The page a tab leads to comes to the front, as a click on its tab shows it.
+    void ShowSection(std::size_t page);
+
     TabBook& mBook;
     std::int16_t mTabWidth = 0;
     std::int16_t mTabHeight = 0;

@@ -101,7 +101,7 @@ TopView::TopView(Window* parent)
 {
     // Every pixel is painted by Paint: the window has no background of its own.
     SetBackground();
-    // A click on the plan gives it the keys (Return, Delete, Page Up and the rest).
+    // A click or the Tab key gives the plan the keys (Return, Delete, Page Up and the rest).
     SetKeyFocus(KeyFocus::View);
     mVerticalBar.SetScrollHdl([this](ScrollBar&) { VerticalScrolled(); });
     mVerticalBar.SetEndScrollHdl([this](ScrollBar&) { VerticalScrolled(); });

@@ -85,7 +85,7 @@ View3D::View3D(Window* parent, const Rectangle* placement) : Window(parent)
 {
     SetHelpId(HelpId);
     SetBackground(BandColour);
-    // A click on the view gives it the keys, which the menu's shortcuts then act on.
+    // A click or the Tab key gives the view the keys, which the menu's shortcuts then act on.
     SetKeyFocus(KeyFocus::View);
     Hide();
     mPanel = std::make_unique<MouseModePanel>(this);

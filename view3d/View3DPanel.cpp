@@ -96,9 +96,13 @@ void View3DPanel::SeasonScrollEnd()
     if (mInSeasonScrollEnd)
         return;
     mInSeasonScrollEnd = true;
+    // The bar moved by its arrow keys keeps the keys: disabled, it would hand the focus on.
+    const bool focused = seasonBar.HasFocus();
     seasonBar.Disable();
     SeasonChanged();
     seasonBar.Enable();
+    if (focused)
+        seasonBar.GrabFocus();
     mInSeasonScrollEnd = false;
 }
 

@@ -12,15 +12,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
+
+// The width of a view's focus frame: thin, but plain at any distance from the edge of the plan.
+constexpr int FocusFrameWidth = 2;
 
 enum class Taker
 {
@@ -29,6 +34,7 @@ enum class Taker
     PushButton,
     ToggleButton,
     Slider,
+    Choice,
 };
 
 // The keys each kind of control uses; a list also takes the letters it searches its entries by.
@@ -50,7 +56,12 @@ const TakerKeys Keys[] = {
      {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
       Qt::Key_PageDown},
      false},
+    {Taker::Choice, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}, false},
 };
+
+// The keys of the windows the program draws, by how they take the focus; a view's keys are the
+// menu's and the accelerators'.
+constexpr Taker DrawnTakers[] = {Taker::None, Taker::PushButton, Taker::None, Taker::Choice};
 
 Taker TakerOf(const QWidget& control)
 {
@@ -64,10 +75,10 @@ Taker TakerOf(const QWidget& control)
         return Taker::PushButton;
     if (qobject_cast<QAbstractSlider*>(w))
         return Taker::Slider;
-    // A button the program draws itself.
+    // A button or a strip of choices the program draws itself.
     const Window* window = native::WindowOfWidget(w);
-    if (window && window->GetWindowImpl().widget == w && window->GetKeyFocus() == Window::KeyFocus::Button)
-        return Taker::PushButton;
+    if (window && window->GetWindowImpl().widget == w)
+        return DrawnTakers[static_cast<int>(window->GetKeyFocus())];
     return Taker::None;
 }
 
@@ -100,16 +111,26 @@ bool ControlTakesKey(const QWidget& control, const QKeyEvent& key)
     return false;
 }
 
-void DrawFocusMark(QWidget& button, int inset)
+void DrawFocusMark(QWidget& control, const QRect& area)
 {
-    QPainter p(&button);
-    const QRect frame = button.rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+    QPainter p(&control);
+    // The outline of a rectangle covers its right and bottom edge one pixel further out.
+    const QRect frame = area.adjusted(0, 0, -1, -1);
     p.setPen(QPen(Qt::white, 0));
     p.drawRect(frame);
     QPen dots(Qt::black, 0);
     dots.setDashPattern({1, 1});
     p.setPen(dots);
     p.drawRect(frame);
+}
+
+void DrawFocusFrame(QWidget& view)
+{
+    QPainter p(&view);
+    const QRect r = view.rect();
+    const int f = FocusFrameWidth;
+    p.setClipRegion(QRegion(r) - QRegion(r.adjusted(f, f, -f, -f)));
+    p.fillRect(r, view.palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 } // namespace native

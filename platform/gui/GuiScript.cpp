@@ -1,5 +1,6 @@
 #include "GuiScript.h"
 
+#include "Bitmap.h"
 #include "MouseEvent.h"
 #include "PopupMenu.h"
 #include "WheelEvent.h"
@@ -13,7 +14,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -392,6 +395,20 @@ std::string GuiScript::ShownTitle(const Window& window)
 std::string GuiScript::ShownText(const std::string& text)
 {
     return native::ToQt(text).toStdString();
+}
+
+Bitmap GuiScript::ShownPicture(const Window& window)
+{
+    QWidget* w = window.GetWindowImpl().widget;
+    if (w == nullptr)
+        return Bitmap();
+    const qreal ratio = w->devicePixelRatioF();
+    QPixmap picture(w->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::black);
+    w->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QImage shown = picture.toImage().convertToFormat(QImage::Format_RGB888);
+    return Bitmap::FromRGB(shown.width(), shown.height(), shown.constBits(), std::size_t(shown.bytesPerLine()));
 }
 
 void GuiScript::SendClick(Window& window)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class Bitmap;
 class Menu;
 class ModalDialog;
 class Printer;
@@ -172,6 +173,9 @@ public:
     // a program text as a box, a control or a page shows it.
     static std::string ShownTitle(const Window& window);
     static std::string ShownText(const std::string& text);
+    // What the screen shows of a window itself, painted as for the screen: its drawing and the marks
+    // drawn over it (the focus mark), its child windows left out, at the screen's pixel ratio.
+    static Bitmap ShownPicture(const Window& window);
 
     // For the layer's own use.
     static bool TakeMessageBoxAnswer(short& answer, std::function<void()>& whileOpen);

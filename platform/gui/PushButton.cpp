@@ -19,7 +19,7 @@ protected:
     {
         QPushButton::paintEvent(e);
         if (hasFocus())
-            native::DrawFocusMark(*this, 4);
+            native::DrawFocusMark(*this, rect().adjusted(4, 4, -4, -4));
     }
 };
 

@@ -60,6 +60,7 @@ constexpr FlagName Flags[] = {
     {WB_GROUP, "group"},     {WB_DROPDOWN, "dropdown"}, {WB_SORT, "sort"},     {WB_SPIN, "spin"},
     {WB_DEFBUTTON, "default"}, {WB_VSCROLL, "vscroll"}, {WB_HSCROLL, "hscroll"}, {WB_LEFT, "left"},
     {WB_CENTER, "center"},   {WB_RIGHT, "right"},      {WB_BORDER, "border"},  {WB_HIDE, "hidden"},
+    {WB_TABSTOP, "tabstop"},
 };
 
 int HexValue(char c)

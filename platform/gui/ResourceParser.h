@@ -20,7 +20,8 @@
 //       ListBox 11 at 6 30 size 60 80 entries "Any" "2" "3" [dropdown] [sort]
 //       PatternField 1860 at ... maxlength 5 mask "NNNNN" literals "00000" text "94303"
 //       BitmapButton 2 at ... picture "5MTOUR.BMP"        FixedText 8 at ... font "Arial"
-//       flags: group dropdown sort spin default vscroll hscroll
+//       flags: group dropdown sort spin default vscroll hscroll left center right border hidden
+//       tabstop (a scroll bar that takes the keyboard focus)
 //
 // "#" starts a comment; texts are in double quotes, with \" \\ \n \t and \xNN escapes (Windows-1252
 // bytes). Errors name the file and line; a set with errors must not be used.

@@ -1,11 +1,50 @@
 #include "ScrollBar.h"
 
 #include "native/ControlImpl.h"
+#include "native/FocusKeys.h"
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
+
+namespace {
+
+// A scroll bar that takes the focus (a bar of choices, such as the seasons) shows it on its thumb,
+// the choice that its arrow keys move.
+class MarkedScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    // The toolkit turns a bar's arrow keys round as a vertical bar needs them, so that Right moved a
+    // bar across the page to the left: the arrows move the thumb the way they point.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && orientation() == Qt::Horizontal && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+            triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+            return;
+        }
+        QScrollBar::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        native::DrawFocusMark(*this, thumb.adjusted(2, 2, -2, -2));
+    }
+};
+
+} // namespace
 
 ScrollBar::ScrollBar(Window* parent, WinBits style) : Control(ResourceKind::ScrollBar, parent, style)
 {
@@ -28,7 +67,10 @@ void ScrollBar::Build()
     bool horizontal = GetStyle() & WB_HSCROLL;
     if (const ResourceLayout::Control* e = GetLayoutEntry())
         horizontal = horizontal || (!(GetStyle() & WB_VSCROLL) && e->width > e->height);
-    auto* bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical);
+    auto* bar = new MarkedScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical);
+    // A bar that is a tab stop takes the focus from Tab and from a click, as a slider does; a view's
+    // bars take none, the view has the keys.
+    bar->setFocusPolicy(GetStyle() & WB_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
     GetWindowImpl().widget = GetWindowImpl().frame = bar;
     QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int action) {
         // Indexed by Qt's slider actions: none, step add, step sub, page add, page sub, to minimum,

@@ -17,7 +17,8 @@ enum class ScrollType
 
 // A scroll bar over a range; the thumb covers the visible size, so it moves from the range's minimum
 // to its maximum less the visible size. Horizontal when WB_HSCROLL is given (or it is wider than high).
-// Scroll runs while the user moves it, EndScroll when a move is over.
+// Scroll runs while the user moves it, EndScroll when a move is over. It takes the keyboard focus
+// only with WB_TABSTOP: then it shows it on its thumb, and its arrow keys move it.
 class ScrollBar : public Control
 {
 public:

@@ -8,6 +8,7 @@
 #include "native/BalloonAnchor.h"
 #include "native/BitmapNative.h"
 #include "native/FocusKeys.h"
+#include "native/KeptPixels.h"
 #include "native/MenuImpl.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
@@ -60,8 +61,9 @@ protected:
         if (!mImpl)
             return;
         mImpl->OnPaint(this, e);
+        // The mark stands over the picture, never in it: what the program drew stays as drawn.
         if (ShowsFocusMark())
-            native::DrawFocusMark(*this, 2);
+            mImpl->OnPaintFocusMark(this);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -127,7 +129,7 @@ protected:
         Base::focusOutEvent(e);
         if (mImpl)
             mImpl->OnFocus(false);
-        if (mImpl && mImpl->keyFocus == Window::KeyFocus::Button)
+        if (mImpl && mImpl->keyFocus != Window::KeyFocus::None)
             this->update();
     }
     void enterEvent(QEnterEvent* e) override
@@ -164,7 +166,7 @@ private:
     }
     bool ShowsFocusMark() const
     {
-        return mImpl && mImpl->keyFocus == Window::KeyFocus::Button && this->hasFocus();
+        return mImpl && mImpl->owner && mImpl->keyFocus != Window::KeyFocus::None && this->hasFocus();
     }
     Window::Impl* mImpl;
 };
@@ -558,20 +560,28 @@ void Window::Impl::ProcessInvalid()
         return;
     EnsureBacking();
     OutputDevice::Impl& device = owner->GetImpl();
+    // Qt mixes a line thinner than a pixel into what lies under it otherwise under a clip of several
+    // rectangles than under one: an area of several is painted as the one rectangle around it, so
+    // that it shows what a paint of the whole window shows, and the pixels of that rectangle outside
+    // the area are put back as they were (an outline drawn over the window since stays).
+    const QRect bounds = region.boundingRect();
+    const QRegion painted(bounds);
+    const KeptPixels kept(backing, painted.subtracted(region));
     if (background) {
         device.End();
         QPainter p(&backing);
-        for (const QRect& r : region)
-            p.fillRect(r, *background);
+        p.fillRect(bounds, *background);
     }
-    paintClip = &region;
+    paintClip = &painted;
     device.Invalidate();
-    const Rectangle area = native::FromQt(region.boundingRect());
+    const Rectangle area = native::FromQt(bounds);
     Window* w = owner;
     native::DispatchScope scope;
     native::Guard([&] { w->Paint(area); });
     paintClip = nullptr;
-    device.Invalidate();
+    // The painter lets go of the image before its pixels are written.
+    device.End();
+    kept.PutBack(backing);
     if (!inPaintEvent)
         widget->update(region);
 }
@@ -587,6 +597,20 @@ void Window::Impl::OnPaint(QWidget* w, QPaintEvent* e)
     QPainter p(w);
     p.setClipRegion(e->region());
     p.drawImage(QPoint(0, 0), backing);
+}
+
+void Window::Impl::OnPaintFocusMark(QWidget* w)
+{
+    if (keyFocus == Window::KeyFocus::View) {
+        native::DrawFocusFrame(*w);
+        return;
+    }
+    Window* window = owner;
+    Rectangle area;
+    native::DispatchScope scope;
+    native::Guard([&] { area = window->GetFocusMarkArea(); });
+    if (!area.IsEmpty())
+        native::DrawFocusMark(*w, native::ToQt(area));
 }
 
 void Window::Impl::OnResize()
@@ -964,7 +988,8 @@ bool Window::HasFocus() const
 
 void Window::SetKeyFocus(KeyFocus focus)
 {
-    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::ClickFocus};
+    // By KeyFocus: none, button, view, strip of choices.
+    static constexpr Qt::FocusPolicy Policies[] = {Qt::NoFocus, Qt::TabFocus, Qt::StrongFocus, Qt::TabFocus};
     mWindowImpl->keyFocus = focus;
     if (QWidget* w = mWindowImpl->widget)
         w->setFocusPolicy(Policies[static_cast<int>(focus)]);
@@ -973,6 +998,12 @@ void Window::SetKeyFocus(KeyFocus focus)
 Window::KeyFocus Window::GetKeyFocus() const
 {
     return mWindowImpl->keyFocus;
+}
+
+Rectangle Window::GetFocusMarkArea()
+{
+    const Size out = GetOutputSizePixel();
+    return Rectangle(Point(2, 2), Point(out.Width() - 3, out.Height() - 3));
 }
 
 Window* Window::GetFocusWindow()

@@ -67,17 +67,24 @@ public:
     void ToTop();
     void GrabFocus();
     bool HasFocus() const;
-    // How a window the program draws takes the keyboard focus. A window's surface or a picture takes
-    // none; a button takes it from the Tab key, shows it with a mark and is pressed by Space and Return
-    // (its KeyInput); a view that takes keys takes it when clicked.
+    // How a window the program draws takes the keyboard focus, and the mark it shows while it has it.
+    // A window's surface or a picture takes none; a button takes it from the Tab key, shows a dotted
+    // mark and is pressed by Space and Return (its KeyInput); a view that takes keys takes it from Tab
+    // and from a click and shows a frame just inside its edge, over its drawing; a strip of choices
+    // (section tabs) takes it from Tab, shows the dotted mark on its choice (GetFocusMarkArea) and
+    // moves the choice with the arrow keys (its KeyInput).
     enum class KeyFocus
     {
         None,
         Button,
         View,
+        Choice,
     };
     void SetKeyFocus(KeyFocus focus);
     KeyFocus GetKeyFocus() const;
+    // Where a button or a strip of choices shows its focus mark: the window a little inside its edge,
+    // unless the window says otherwise (the choice that the arrows move).
+    virtual Rectangle GetFocusMarkArea();
     // The program's window that holds the keyboard focus (a control or a window), or null.
     static Window* GetFocusWindow();
 

@@ -1,9 +1,10 @@
 #pragma once
 // Inside this layer only: which keys the control with the keyboard focus keeps for itself, and the
-// mark a button shows while it has the focus.
+// marks a control shows while it has the focus.
 #include "native/LayerOnly.h"
 
 class QKeyEvent;
+class QRect;
 class QWidget;
 
 namespace native {
@@ -13,8 +14,12 @@ bool IsTextControl(const QWidget& control);
 // True when the control uses the key (a list its arrows, Return and type-ahead letters, a button
 // its Space and Return, a text field any key): then no menu shortcut or accelerator acts on it.
 bool ControlTakesKey(const QWidget& control, const QKeyEvent& key);
-// The focus mark of a button: a dotted frame `inset` pixels inside its edge, black dots on white so
-// that it shows on any face or picture. Drawn over what the button painted.
-void DrawFocusMark(QWidget& button, int inset);
+// The focus mark of a button or of the choice of a strip: a dotted frame whose outline covers the
+// area's edge pixels, black dots on white so that it shows on any face or picture. Drawn over what
+// the control painted.
+void DrawFocusMark(QWidget& control, const QRect& area);
+// The focus mark of a view: a thin frame in the style's highlight colour just inside its edge, over
+// the picture, as the style marks a focused text field.
+void DrawFocusFrame(QWidget& view);
 
 } // namespace native

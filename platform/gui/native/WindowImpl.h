@@ -60,6 +60,8 @@ struct Window::Impl
 
     // Event entry points for the widgets.
     void OnPaint(QWidget* w, QPaintEvent* e);
+    // The focus mark of a window that holds the focus, drawn on the widget over its backing image.
+    void OnPaintFocusMark(QWidget* w);
     void OnResize();
     void OnMouse(QMouseEvent* e, int what);
     void OnKey(QKeyEvent* e);

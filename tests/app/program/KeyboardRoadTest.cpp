@@ -3,17 +3,26 @@
 // offers them the key; Tab from control to control.
 #include "RunningProgram.h"
 
+#include "Bitmap.h"
+#include "ButtonPalette.h"
 #include "Control.h"
+#include "DifferingPixels.h"
+#include "GroundPalettePart.h"
 #include "KeyCode.h"
 #include "PaletteButton.h"
 #include "PopupMenu.h"
 #include "SelectionBar.h"
+#include "StatusLine.h"
+#include "TabBook.h"
+#include "View3DPanel.h"
 #include "View3DPart.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,6 +89,13 @@ protected:
             n += o->IsSelected();
         return n;
     }
+    // The pixels where the screen shows a window the program draws otherwise than it drew them: the
+    // focus mark.
+    static std::vector<Point> MarkPixels(const Window& w)
+    {
+        return DifferingPixels(GuiScript::ShownPicture(w), w.GetBackingBitmap());
+    }
+    static bool IsPaletteButton(const Window& w) { return dynamic_cast<const PaletteButton*>(&w) != nullptr; }
 };
 
 } // namespace
@@ -374,5 +390,183 @@ TEST_F(KeyboardRoad, SpaceAndReturnPressThePaletteButtonTabbedTo)
         ASSERT_TRUE(TabTo(button(1705))) << "Tab reaches the round tree tool of the tool book";
         Type(KeyCode(KEY_SPACE));
         EXPECT_EQ(View().GetTool(), 1705) << "Space chose the round tree tool";
+    }));
+}
+
+// fails if the view shown is no stop of the Tab key (from a palette button or the tool book's tabs a
+// keyboard user could not come back to the plan, the slope or the 3D view), if Tab and Shift+Tab do
+// not come round to it through the same controls, if the view holds the focus without a mark, keeps
+// the mark once the focus has moved on or marks more than its edge, or if Return on the plan reached
+// by the keys does not inspect the selected object
+TEST_F(KeyboardRoad, TabComesRoundToTheShownViewWhichShowsItHasTheKeys)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint16_t viewItem;
+        std::function<bool(Window&)> alsoStops; // a control shown with that view that Tab passes
+        bool inspects;                          // Return is Edit > Inspect Item there
+    };
+    const Case cases[] = {
+        {"plan", 1306, [](Window& w) { return &w == &dynamic_cast<SelectionBar&>(*TheSelectionBar).typeList; }, true},
+        {"slope view", 1312, [](Window& w) { return w.GetParent() == &TheGroundPalette->GetWindow(); }, true},
+        {"3D view", 1307, [](Window& w) { return &w == &dynamic_cast<View3DPanel&>(*TheView3DPanel).seasonBar; }, false},
+    };
+    EXPECT_TRUE(Run([&] {
+        UseMainWindow();
+        NewDesign();
+        Drag(1728, {10, 10}, {30, 25});
+        Type(KeyCode(KEY_ESCAPE));
+        ASSERT_EQ(SelectedCount(), 1u);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(Choose(c.viewItem));
+            UseMainWindow();
+            Window& view = c.viewItem == 1307 ? TheView3D->GetWindow() : static_cast<Window&>(View());
+            ASSERT_EQ(Window::GetFocusWindow(), &view) << "the view shown has the keys";
+            const Size out = view.GetOutputSizePixel();
+            std::vector<Point> mark = MarkPixels(view);
+            EXPECT_GE(mark.size(), std::size_t(2 * (out.Width() + out.Height()))) << "no mark round the view";
+            for (const Point& p : mark)
+                ASSERT_LT(std::min({p.X(), p.Y(), out.Width() - 1 - p.X(), out.Height() - 1 - p.Y()}), 3)
+                    << "the mark covers the drawing at " << p.X() << ", " << p.Y();
+
+            std::vector<Window*> rounds[2];
+            for (int way = 0; way < 2; ++way) {
+                const KeyCode key(KEY_TAB, way == 0 ? 0 : KEY_SHIFT);
+                for (int i = 0; i < 100 && (rounds[way].empty() || rounds[way].back() != &view); ++i) {
+                    Type(key);
+                    rounds[way].push_back(Window::GetFocusWindow());
+                    if (i == 0) {
+                        EXPECT_TRUE(MarkPixels(view).empty()) << "the mark stays once the focus has moved on";
+                    }
+                }
+                ASSERT_EQ(rounds[way].back(), &view) << "Tab does not come round to the view";
+                const auto passes = [&](const std::function<bool(Window&)>& which) {
+                    return std::any_of(rounds[way].begin(), rounds[way].end(), [&](Window* w) { return w && which(*w); });
+                };
+                EXPECT_TRUE(passes(IsPaletteButton)) << "no palette button on the way";
+                EXPECT_TRUE(passes(c.alsoStops)) << "a control beside the view is left out";
+            }
+            std::vector<Window*> back(rounds[1].rbegin() + 1, rounds[1].rend());
+            back.push_back(&view);
+            EXPECT_EQ(rounds[0], back) << "Shift+Tab does not pass back through the controls Tab passed";
+            EXPECT_FALSE(MarkPixels(view).empty()) << "the view has the keys again, and shows it";
+
+            if (c.inspects) {
+                const std::size_t dialogs = GuiScript::Dialogs().size();
+                GuiScript::AnswerDialog(RET_CANCEL);
+                Type(KeyCode(KEY_RETURN));
+                EXPECT_EQ(GuiScript::PendingAnswers(), 0u) << "Return on the view is Edit > Inspect Item";
+                EXPECT_EQ(GuiScript::Dialogs().size(), dialogs + 1);
+            }
+        }
+        ASSERT_TRUE(Choose(1306));
+    }));
+}
+
+// fails if the tool book's section tabs take no stop of the Tab key, show no mark on the current
+// section's tab, or leave the arrow keys unused (a keyboard user could reach only the tools of the
+// section shown at start), or if a tool of the section chosen cannot then be chosen by Tab and Space
+// and used on the plan, with its hint in the status line
+TEST_F(KeyboardRoad, TheToolBookTabsTakeTheArrowsAndSpaceChoosesATool)
+{
+    EXPECT_TRUE(Run([&] {
+        UseMainWindow();
+        NewDesign();
+        auto& book = dynamic_cast<TabBook&>(TheToolBook->GetWindow());
+        TabBookTabs& tabs = book.GetTabs();
+        ASSERT_TRUE(TabTo([&](Window& w) { return &w == &tabs; })) << "Tab reaches the section tabs";
+        // The arrows go from tab to tab, the sections' further pages have none; the first and the
+        // last tab go no further.
+        struct Step
+        {
+            std::uint16_t key;
+            const char* section;
+        };
+        const Step steps[] = {
+            {0, "Trees"},       {KEY_DOWN, "Shrubs"}, {KEY_RIGHT, "Plants"}, {KEY_UP, "Shrubs"},
+            {KEY_LEFT, "Trees"}, {KEY_UP, "House"},   {KEY_UP, "House"},     {KEY_DOWN, "Trees"},
+            {KEY_DOWN, "Shrubs"}, {KEY_DOWN, "Plants"}, {KEY_DOWN, "Projects"},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.section);
+            if (step.key != 0)
+                Type(KeyCode(step.key));
+            Settle();
+            EXPECT_STREQ(book.PageName(book.GetCurrentIndex()), step.section);
+            ASSERT_EQ(Window::GetFocusWindow(), &tabs) << "the tabs keep the keys";
+            const Rectangle tab = tabs.TabRect(book.GetCurrentIndex(), false);
+            const std::vector<Point> mark = MarkPixels(tabs);
+            EXPECT_GE(mark.size(), std::size_t(tab.GetWidth())) << "no mark on the current tab";
+            for (const Point& p : mark)
+                ASSERT_TRUE(tab.IsInside(p)) << "the mark stands outside the current tab at " << p.X() << ", " << p.Y();
+        }
+
+        // The section's tools come next, each pressed by Space.
+        const auto onPage = [&](Window& w) { return IsPaletteButton(w) && w.GetParent() == book.GetCurrentPage(); };
+        ASSERT_TRUE(TabTo(onPage)) << "Tab goes on to the section's tools";
+        EXPECT_TRUE(MarkPixels(tabs).empty()) << "the tab's mark stays once the focus has moved on";
+        const std::uint16_t tool = dynamic_cast<PaletteButton&>(*Window::GetFocusWindow()).GetToolId();
+        Type(KeyCode(KEY_SPACE));
+        EXPECT_EQ(View().GetTool(), tool) << "Space chose the tool";
+        ASSERT_TRUE(TabTo([](Window& w) { return &w == &View(); })) << "Tab goes on to the plan";
+        EXPECT_EQ(View().GetTool(), tool);
+        EXPECT_NE(View().GetToolHelpText().find(TheToolBook->GetToolTip(tool)), std::string::npos);
+        EXPECT_EQ(TheStatusLine->GetStatusText(), View().GetToolHelpText()) << "the tool's hint in the status line";
+
+        // The tool is the mouse's on the plan, where it places its object.
+        const std::size_t before = Objects().size();
+        GuiScript::SendMouse(View(), GuiScript::MouseAction::Press, At(10, 10), MOUSE_LEFT);
+        GuiScript::SendMouse(View(), GuiScript::MouseAction::Move, At(30, 25), MOUSE_LEFT);
+        GuiScript::SendMouse(View(), GuiScript::MouseAction::Release, At(30, 25), MOUSE_LEFT);
+        EXPECT_EQ(Objects().size(), before + 1) << "the tool chosen by the keys placed nothing";
+    }));
+}
+
+// fails if the 3D panel's season bar takes no stop of the Tab key or shows no mark, if its arrows do
+// not step through the seasons the way the picture above it runs, or if the first step hands the
+// keys on to the next control; the season picture itself takes no stop
+TEST_F(KeyboardRoad, TheSeasonBarTakesTheArrows)
+{
+    EXPECT_TRUE(Run([&] {
+        ASSERT_TRUE(Choose(1307)) << "View > 3D View";
+        UseMainWindow();
+        auto& panel = dynamic_cast<View3DPanel&>(*TheView3DPanel);
+        ASSERT_TRUE(TabTo([&](Window& w) {
+            EXPECT_NE(&w, &panel.seasonsPicture) << "the season picture took a stop";
+            return &w == &panel.seasonBar;
+        })) << "Tab reaches the season bar";
+        ASSERT_EQ(TheSeasonMonthBit, 0x20);
+        struct Step
+        {
+            std::uint16_t key;
+            int monthBit;
+            const char* shown;
+        };
+        const Step steps[] = {
+            {0, 0x20, "Late Summer"},  {KEY_RIGHT, 0x40, "Early Autumn"}, {KEY_RIGHT, 0x80, "Mid-Autumn"},
+            {KEY_LEFT, 0x40, "Early Autumn"}, {KEY_LEFT, 0x20, "Late Summer"},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.shown);
+            if (step.key != 0)
+                Type(KeyCode(step.key));
+            EXPECT_EQ(TheSeasonMonthBit, step.monthBit);
+            EXPECT_EQ(panel.seasonText.GetText(), step.shown);
+            ASSERT_EQ(Window::GetFocusWindow(), &panel.seasonBar) << "the bar keeps the keys";
+        }
+        const Bitmap focused = GuiScript::ShownPicture(panel.seasonBar);
+        Type(KeyCode(KEY_TAB));
+        EXPECT_GE(DifferingPixels(focused, GuiScript::ShownPicture(panel.seasonBar)).size(), 10u)
+            << "the bar shows no mark while it has the keys, or keeps it once the focus has moved on";
+        // The scene is built again once the season has rested.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (panel.GetSeasonTimer().IsActive() && std::chrono::steady_clock::now() < until) {
+            TheApp.Reschedule(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(panel.GetSeasonTimer().IsActive());
+        ASSERT_TRUE(Choose(1306));
     }));
 }

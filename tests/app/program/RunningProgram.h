@@ -5,6 +5,7 @@
 // (menu items chosen from the menu bar, tools driven by mouse events on the plan, dialogs answered
 // through their controls), and the program then exits through File > Exit.
 #include "AppMenuBar.h"
+#include "DesignWalks.h"
 #include "Folders.h"
 #include "GuiScript.h"
 #include "MainWindow.h"
@@ -152,11 +153,12 @@ protected:
     }
 
     // A plan view at 10 pixels a foot with world (0, 0) at window (40, 380), so that the tools' drags
-    // make shapes of whole feet.
+    // make shapes of whole feet; the objects are told of the new view, as every zoom tells them.
     static void FixTheScale()
     {
         View().SetScale(10.0f);
         View().SetOffset(ZELVector2(40, 380));
+        NotifyViewChanged(&View());
         View().Invalidate();
     }
     static Point At(float x, float y) { return WorldToDevice(ZELVector2(x, y)); }

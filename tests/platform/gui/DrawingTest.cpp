@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A window whose Paint fills a pattern, so inverting anything shows.
@@ -404,6 +406,18 @@ Metafile TestSymbol(bool thinPen, bool ownPen)
     return m;
 }
 
+// A ground of every colour, each pixel unlike its neighbours.
+Bitmap Noise(const Size& size)
+{
+    Bitmap noise(size, 24);
+    for (int y = 0; y < size.Height(); ++y)
+        for (int x = 0; x < size.Width(); ++x) {
+            const unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u;
+            noise.SetPixel(x, y, Color(std::uint8_t(h >> 24), std::uint8_t(h >> 16), std::uint8_t(h >> 8)));
+        }
+    return noise;
+}
+
 bool SameCell(const OutputDevice& a, const OutputDevice& b, const Point& at, int side)
 {
     for (int y = at.Y() - 4; y < at.Y() + side + 4; ++y)
@@ -498,12 +512,7 @@ TEST(Metafile, PlayedAgainAtATinySizeDrawsTheSamePixelsAnywhere)
 TEST(Metafile, PlayedOftenItsPartlyCoveredPixelsMixAsAFirstPlayMixesThem)
 {
     const Size area(600, 450);
-    Bitmap noise(area, 24);
-    for (int y = 0; y < area.Height(); ++y)
-        for (int x = 0; x < area.Width(); ++x) {
-            const unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u;
-            noise.SetPixel(x, y, Color(std::uint8_t(h >> 24), std::uint8_t(h >> 16), std::uint8_t(h >> 8)));
-        }
+    const Bitmap noise = Noise(area);
     for (const bool clip : {false, true}) {
         VirtualDevice laid(area), first(area);
         for (VirtualDevice* d : {&laid, &first}) {
@@ -581,4 +590,79 @@ TEST(DeviceDrawing, AFigureIsFilledWholeAndOutlinedAlongItsOwnSides)
     for (int32_t y = 0; y < 24; ++y)
         for (int32_t x = 0; x < 40; ++x)
             ASSERT_EQ(played.GetPixel(Point(x, y)), drawn.GetPixel(Point(x, y))) << x << "," << y;
+}
+
+namespace {
+
+// A window whose Paint lays a ground of noise and, over it, pictures with lines thinner than a pixel,
+// each played afresh so that every play is drawn straight.
+class ThinLinesWindow : public Window
+{
+public:
+    ThinLinesWindow() : Window(nullptr), mNoise(Noise(Size(200, 150))) { SetOutputSizePixel(Size(200, 150)); }
+    void Paint(const Rectangle&) override
+    {
+        DrawBitmap(Point(0, 0), mNoise);
+        for (int y = 0; y < 150; y += 30)
+            for (int x = 0; x < 200; x += 30)
+                TestSymbol(true, true).Play(*this, Point(x + 3, y + 3), Size(24, 24));
+    }
+
+private:
+    Bitmap mNoise;
+};
+
+} // namespace
+
+// fails if a repaint of an area of several rectangles mixes the thin lines of a picture into what lies
+// under them otherwise than a paint of the whole window does (a clip of several rectangles rounds them
+// otherwise than a clip of one), or paints over what was drawn outside the area after the last paint
+TEST(WindowDrawing, ARepaintOfSeveralRectanglesShowsWhatAPaintOfTheWholeShows)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Rectangle> invalid;
+    };
+    const Case cases[] = {
+        {"two overlapping", {Rectangle(10, 12, 95, 80), Rectangle(50, 40, 170, 130)}},
+        {"two apart", {Rectangle(5, 5, 60, 50), Rectangle(120, 90, 190, 140)}},
+        {"three in a row", {Rectangle(0, 0, 40, 149), Rectangle(70, 20, 110, 120), Rectangle(150, 0, 199, 60)}},
+    };
+    ThinLinesWindow w;
+    w.Invalidate();
+    w.Update();
+    std::vector<Color> whole;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            whole.push_back(w.GetPixel(Point(x, y)));
+    for (const Case& c : cases) {
+        // A rubber outline across the window, drawn after the paint (a line leaves out its last point).
+        w.SetPen(Pen(Color(ColorName::Yellow)));
+        w.DrawLine(Point(0, 75), Point(200, 75));
+        for (const Rectangle& r : c.invalid)
+            w.Invalidate(r);
+        w.Update();
+        // On a scaled screen a pixel on the area's edge may be shared with its neighbour: the checks
+        // keep a pixel away from the edge.
+        const auto within = [&](const Point& p, int margin) {
+            for (const Rectangle& r : c.invalid)
+                if (Rectangle(r.Left() - margin, r.Top() - margin, r.Right() + margin, r.Bottom() + margin).IsInside(p))
+                    return true;
+            return false;
+        };
+        int differing = 0, outlineLost = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Point p(x, y);
+                if (within(p, -1))
+                    differing += w.GetPixel(p) != whole[std::size_t(y * 200 + x)];
+                else if (y == 75 && !within(p, 1))
+                    outlineLost += w.GetPixel(p) != Color(ColorName::Yellow);
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_EQ(outlineLost, 0) << c.name << ": the outline outside the area";
+        w.Invalidate();
+        w.Update();
+    }
 }

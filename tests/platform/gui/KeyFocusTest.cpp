@@ -1,7 +1,9 @@
 // The keyboard user's road through the layer: keys typed into the control that has the focus, with
 // the menu's shortcuts and the accelerators live; Tab through a dialog; the focus mark of a button.
 #include "Accelerator.h"
+#include "Bitmap.h"
 #include "CheckBox.h"
+#include "DifferingPixels.h"
 #include "Edit.h"
 #include "FixedBitmap.h"
 #include "FixedText.h"
@@ -13,6 +15,7 @@
 #include "ModalDialog.h"
 #include "PushButton.h"
 #include "ResourceRegistry.h"
+#include "ScrollBar.h"
 #include "WorkWindow.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +47,11 @@ public:
         Show();
     }
     void KeyInput(const KeyEvent& e) override { keys.push_back(e.GetKeyCode()); }
+    // A strip of choices shows its mark on the choice, here a square at its left end.
+    Rectangle GetFocusMarkArea() override
+    {
+        return GetKeyFocus() == KeyFocus::Choice ? Rectangle(Point(4, 4), Point(20, 20)) : Window::GetFocusMarkArea();
+    }
     std::vector<KeyCode> keys;
 };
 
@@ -57,6 +68,14 @@ void Type(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, Qt::Key(key), mods);
+}
+
+// Tab pressed until the window has the focus; false when it never comes to it.
+bool TabTo(const Window& w)
+{
+    for (int i = 0; i < 20 && Window::GetFocusWindow() != &w; ++i)
+        Type(Qt::Key_Tab);
+    return Window::GetFocusWindow() == &w;
 }
 
 class KeyFocus : public MenuResourceTest
@@ -84,6 +103,7 @@ TEST_F(KeyFocus, AKeyTheFocusedControlTakesIsTheControlsAlone)
     accel.InsertItem(259, KeyCode(KEY_ESCAPE));
     accel.InsertItem(257, KeyCode(KEY_PAGEDOWN));
     accel.InsertItem(262, KeyCode(KEY_RETURN));
+    accel.InsertItem(263, KeyCode(KEY_DOWN));
     accel.SetSelectHdl([&](Accelerator& a) { accelerated.push_back(a.GetCurItemId()); });
     app.InsertAccel(&accel);
 
@@ -100,6 +120,11 @@ TEST_F(KeyFocus, AKeyTheFocusedControlTakesIsTheControlsAlone)
     Edit edit(&frame);
     DrawnWindow drawnButton(&frame, Window::KeyFocus::Button, Point(300, 10));
     DrawnWindow view(&frame, Window::KeyFocus::View, Point(300, 60));
+    DrawnWindow choices(&frame, Window::KeyFocus::Choice, Point(300, 110));
+    ScrollBar seasons(&frame, WB_HSCROLL | WB_TABSTOP);
+    seasons.SetRange(0, 11);
+    seasons.SetPosSizePixel(Point(300, 160), Size(150, 16));
+    seasons.Show();
     Window* controls[] = {&typeList, &plainList, &button, &check, &edit};
     for (int i = 0; i < 5; ++i) {
         controls[i]->SetPosSizePixel(Point(10, 10 + 40 * i), Size(150, 30));
@@ -136,6 +161,12 @@ TEST_F(KeyFocus, AKeyTheFocusedControlTakesIsTheControlsAlone)
         {"view, Return", &view, Qt::Key_Return, {}, 1208, 0},
         {"view, Page Down", &view, Qt::Key_PageDown, {}, 0, 257},
         {"view, Ctrl+A", &view, Qt::Key_A, Qt::ControlModifier, 1207, 0},
+        {"view, Down", &view, Qt::Key_Down, {}, 0, 263},
+        {"strip of choices, Down", &choices, Qt::Key_Down, {}, 0, 0},
+        {"strip of choices, Left", &choices, Qt::Key_Left, {}, 0, 0},
+        {"strip of choices, Page Down", &choices, Qt::Key_PageDown, {}, 0, 257},
+        {"strip of choices, Return", &choices, Qt::Key_Return, {}, 1208, 0},
+        {"bar of choices, Down", &seasons, Qt::Key_Down, {}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +183,7 @@ TEST_F(KeyFocus, AKeyTheFocusedControlTakesIsTheControlsAlone)
     EXPECT_TRUE(check.IsChecked()) << "Space ticks the focused check box";
     EXPECT_EQ(typeList.GetSelectEntryPos(), 1) << "Down chose the next type";
     EXPECT_EQ(drawnButton.keys, (std::vector<KeyCode>{KeyCode(KEY_SPACE), KeyCode(KEY_RETURN)}));
+    EXPECT_EQ(choices.keys, (std::vector<KeyCode>{KeyCode(KEY_DOWN), KeyCode(KEY_LEFT)})) << "the arrows are the strip's";
     for (const KeyCode& k : view.keys)
         EXPECT_EQ(k.GetCode(), 0) << "the view's keys went to the menu and the accelerators, not to it";
     app.RemoveAccel(&accel);
@@ -214,4 +246,104 @@ TEST_F(KeyFocus, TabStopsOnlyAtControlsThatTakeInputAndEachShowsTheFocus)
         EXPECT_GT(differing, focused.width()) << "no focus mark on " << (w == &button ? "the button" : "the drawn button");
     }
     dialog.Hide();
+}
+
+// fails if a view that takes keys, a strip of choices or a scroll bar that is a tab stop is left out of
+// the Tab order (a keyboard user cannot come back to the plan, the tool book's tabs or the seasons), if
+// a view's bars take a stop, if one holds the focus without a mark, if the mark goes into what the
+// window drew or stands elsewhere than where the focus is (a view's edge, the strip's choice), or if
+// the arrows move a bar of choices the wrong way
+TEST_F(KeyFocus, AViewAStripAndABarOfChoicesAreTabStopsThatShowWhereTheFocusIs)
+{
+    Application app;
+    WorkWindow frame(nullptr);
+    frame.SetText("Views");
+    frame.SetOutputSizePixel(Size(500, 300));
+    DrawnWindow button(&frame, Window::KeyFocus::Button, Point(10, 10));
+    DrawnWindow view(&frame, Window::KeyFocus::View, Point(10, 60));
+    view.SetSizePixel(Size(200, 120));
+    ScrollBar viewBar(&frame, WB_HSCROLL);
+    viewBar.SetPosSizePixel(Point(10, 180), Size(200, 16));
+    DrawnWindow choices(&frame, Window::KeyFocus::Choice, Point(250, 10));
+    ScrollBar seasons(&frame, WB_HSCROLL | WB_TABSTOP);
+    seasons.SetRange(0, 11);
+    seasons.SetThumbPos(5);
+    seasons.SetPosSizePixel(Point(250, 60), Size(150, 16));
+    std::vector<int32_t> scrolled;
+    seasons.SetScrollHdl([&](ScrollBar& b) { scrolled.push_back(b.GetThumbPos()); });
+    for (Window* w : std::initializer_list<Window*>{&viewBar, &seasons})
+        w->Show();
+    frame.Show();
+    button.GrabFocus();
+    Settle();
+    ASSERT_EQ(Window::GetFocusWindow(), &button);
+
+    struct Way
+    {
+        const char* name;
+        Qt::KeyboardModifiers mods;
+        std::vector<Window*> stops;
+    };
+    const Way ways[] = {
+        {"Tab", Qt::NoModifier, {&button, &view, &choices, &seasons}},
+        {"Shift+Tab", Qt::ShiftModifier, {&button, &seasons, &choices, &view}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::vector<Window*> stops{Window::GetFocusWindow()};
+        for (int i = 0; i < 10; ++i) {
+            Type(Qt::Key_Tab, way.mods);
+            if (Window::GetFocusWindow() == stops.front())
+                break;
+            stops.push_back(Window::GetFocusWindow());
+        }
+        EXPECT_EQ(stops, way.stops) << "in the order the windows were made, round to the first again";
+    }
+
+    // The mark, against the same window without the focus: where it stands, and that the window's
+    // own picture keeps what it drew.
+    const Size viewSize = view.GetOutputSizePixel();
+    struct Mark
+    {
+        const char* name;
+        Window* window;
+        std::function<bool(const Point&)> inMark; // where the mark may change a pixel
+        std::size_t least;                        // pixels it changes at the least
+    };
+    const auto onEdge = [&](const Point& p) {
+        return std::min({p.X(), p.Y(), viewSize.Width() - 1 - p.X(), viewSize.Height() - 1 - p.Y()}) < 2;
+    };
+    const auto onOutline = [](const Point& p) {
+        const bool across = p.X() == 4 || p.X() == 20, along = p.Y() == 4 || p.Y() == 20;
+        return (across && p.Y() >= 4 && p.Y() <= 20) || (along && p.X() >= 4 && p.X() <= 20);
+    };
+    const Mark marks[] = {
+        {"view", &view, onEdge, std::size_t(2 * (viewSize.Width() + viewSize.Height()))},
+        {"strip of choices", &choices, onOutline, 30},
+        {"bar of choices", &seasons, [](const Point&) { return true; }, 10},
+    };
+    for (const Mark& m : marks) {
+        SCOPED_TRACE(m.name);
+        ASSERT_TRUE(TabTo(*m.window));
+        const Bitmap drawn = m.window->GetBackingBitmap();
+        const Bitmap focused = GuiScript::ShownPicture(*m.window);
+        Type(Qt::Key_Tab);
+        ASSERT_NE(Window::GetFocusWindow(), m.window);
+        const std::vector<Point> mark = DifferingPixels(focused, GuiScript::ShownPicture(*m.window));
+        EXPECT_GE(mark.size(), m.least) << "no mark, or too faint a one";
+        for (const Point& p : mark)
+            ASSERT_TRUE(m.inMark(p)) << "the mark at " << p.X() << ", " << p.Y() << " stands elsewhere";
+        if (m.window != &seasons) {
+            EXPECT_TRUE(DifferingPixels(drawn, m.window->GetBackingBitmap()).empty()) << "the mark went into the picture";
+        }
+    }
+
+    // Right is later, Left earlier, as the bar is drawn.
+    ASSERT_TRUE(TabTo(seasons));
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Left);
+    EXPECT_EQ(scrolled, (std::vector<int32_t>{6, 7, 6}));
+    EXPECT_EQ(Window::GetFocusWindow(), &seasons);
+    frame.Hide();
 }

@@ -5,6 +5,7 @@
 #include "FileDialog.h"
 #include "GuiScript.h"
 #include "ProgramText.h"
+#include "SystemError.h"
 #include "Window.h"
 #include "native/AtomicFileDevice.h"
 #include "native/DeviceImpl.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 
 #include <cerrno>
-#include <cstring>
 
 struct Printer::PrinterImpl
 {
@@ -463,5 +463,5 @@ void TellJobFailed(Window* owner, const Printer* printer)
 
 void TellJobOutOfMemory(Window* owner)
 {
-    ErrorBox(owner, WB_OK, std::string("Print Error.\nPrint job terminated.\n") + std::strerror(ENOMEM)).Execute();
+    ErrorBox(owner, WB_OK, "Print Error.\nPrint job terminated.\n" + SystemError::Text(ENOMEM)).Execute();
 }

@@ -3,7 +3,6 @@
 #include "Application.h"
 
 #include <cmath>
-#include <thread>
 #include <string>
 
 ProgressWindow* TheProgressWindow = nullptr;
@@ -53,15 +52,10 @@ ProgressWindow::~ProgressWindow()
 
 void ProgressWindow::Start()
 {
-    // A window just shown stands on the screen once the window system has mapped and exposed it; the
-    // work that follows does not return to the event loop, so the window is given a few rounds of
-    // events first (no user input), or it would stand blank through the whole build.
+    // The work that follows does not return to the event loop: the window reaches the screen first.
     if (IsVisible())
         if (Application* app = Application::Get())
-            for (int round = 0; round < ShowRounds; ++round) {
-                app->Reschedule();
-                std::this_thread::sleep_for(std::chrono::milliseconds(ShowMilliseconds));
-            }
+            app->SettleWindows();
     Draw(true);
     mMessage.Update();
     mPercent.Update();

@@ -44,8 +44,6 @@ public:
     static constexpr std::uint32_t FrameMilliseconds = 200;
     // The least time between two drawings of the steps' picture and figure.
     static constexpr int ShowMilliseconds = 15;
-    // The rounds of events, ShowMilliseconds apart, that a shown window gets to reach the screen.
-    static constexpr int ShowRounds = 3;
 
 private:
     // Loads the picture of the list for the next drawing.

@@ -4,11 +4,13 @@
 #include "ErrorBox.h"
 #include "FileDialog.h"
 #include "MoneyText.h"
+#include "Printer.h"
 #include "ShoppingListItemRow.h"
 #include "ShoppingListObjectRow.h"
 #include "ShoppingListTextRow.h"
 
 #include <locale>
+#include <new>
 #include <sstream>
 
 namespace {
@@ -79,9 +81,17 @@ bool ShoppingListExport::Save(Window* parent, const std::vector<ShoppingListRow*
     dialog.SetCurFilter("All Files");
     if (dialog.Execute() != 1)
         return false;
-    // Through a temporary file, so a failed export leaves an earlier one whole.
+    // Through a temporary file, so a failed export leaves an earlier one whole. Memory running out
+    // gives the export up and is told; the list stays.
     std::string reason;
-    if (!AtomicFileWriter::WriteFile(dialog.GetPath(), Text(rows), nullptr, &reason)) {
+    bool written = false;
+    try {
+        written = AtomicFileWriter::WriteFile(dialog.GetPath(), Text(rows), nullptr, &reason);
+    } catch (const std::bad_alloc&) {
+        TellJobOutOfMemory(nullptr);
+        return false;
+    }
+    if (!written) {
         ErrorBox(nullptr, WB_OK, AtomicFileWriter::WithReason("Error writing to file.", reason)).Execute();
         return false;
     }

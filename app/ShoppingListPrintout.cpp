@@ -40,8 +40,12 @@ void ShoppingListPrintout::PrintPages(Printer& printer)
     printer.SetMapMode(PrintMapMode());
     const Size page = printer.GetOutputSize();
     // The columns fit the page as they fit the window, whatever width the window was given; the
-    // window's layout comes back when the job is done.
-    const ShoppingListColumns onScreen = TheShoppingListColumns;
+    // window's layout comes back when the job is done, or given up.
+    struct KeptColumns
+    {
+        const ShoppingListColumns onScreen = TheShoppingListColumns;
+        ~KeptColumns() { TheShoppingListColumns = onScreen; }
+    } kept;
     TheShoppingListColumns.Fit(page.Width());
 
     printer.SetFont(TitleFont());
@@ -82,5 +86,4 @@ void ShoppingListPrintout::PrintPages(Printer& printer)
         printer.EndPage();
     }
     printer.Pop();
-    TheShoppingListColumns = onScreen;
 }

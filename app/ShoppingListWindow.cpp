@@ -19,6 +19,7 @@
 #include "ZELMaterial.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -231,7 +232,7 @@ void ShoppingListWindow::PrintList()
         mPrintout = &printout;
         printer->SetStartPrintHdl([this](Printer&) {
             mProgressWindow = std::make_unique<PrintProgressWindow>(this);
-            mProgressWindow->Show();
+            mProgressWindow->Start();
         });
         printer->SetPrintPageHdl([this](Printer&) {
             if (mProgressWindow != nullptr && mPrintout != nullptr)
@@ -256,10 +257,20 @@ void ShoppingListWindow::PrintList()
         TellJobNotStarted(this, printer);
         return;
     }
-    printout.PrintPages(*printer);
-    const bool ended = printer->EndJob();
+    // Memory running out while the pages are made gives the job up and is told; the list stays.
+    bool ended = false;
+    bool outOfMemory = false;
+    try {
+        printout.PrintPages(*printer);
+        ended = printer->EndJob();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+        printer->AbortJob();
+    }
     forgetHandlers();
-    if (!ended)
+    if (outOfMemory)
+        TellJobOutOfMemory(this);
+    else if (!ended)
         TellJobFailed(this, printer);
 }
 

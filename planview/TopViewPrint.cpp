@@ -17,6 +17,7 @@
 #include "ZELLandscape.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 namespace {
@@ -87,8 +88,11 @@ void TopView::Print()
 
     mPaintPending = false;
     SetPrinting(true);
-    // Whatever stops the job half way (out of memory while drawing) still ends it and gives the
-    // window back its paints and the mouse.
+    // Whatever stops the job half way still ends it and gives the window back its paints and the
+    // mouse; memory running out while the plan is drawn gives the job up and is told, and the design
+    // stays as it was.
+    bool outOfMemory = false;
+    bool ended = false;
     try {
         // The window's transform and the Hide/Show mask serve the printer for the job and are put
         // back on every way out of it; the camera is no part of a printed plan.
@@ -111,6 +115,9 @@ void TopView::Print()
             PrintScaled(printer);
         else
             PrintFitted(printer);
+        ended = printer.EndJob();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
     } catch (...) {
         printer.AbortJob();
         forgetHandlers();
@@ -120,7 +127,8 @@ void TopView::Print()
             frame->ReleaseMouse();
         throw;
     }
-    const bool ended = printer.EndJob();
+    if (outOfMemory)
+        printer.AbortJob();
     forgetHandlers();
     mPrintProgress.reset();
     SetPrinting(false);
@@ -128,7 +136,9 @@ void TopView::Print()
     if (frame != nullptr)
         frame->ReleaseMouse();
     wait.End();
-    if (!ended)
+    if (outOfMemory)
+        TellJobOutOfMemory(this);
+    else if (!ended)
         TellJobFailed(this, &printer);
 }
 
@@ -258,7 +268,7 @@ void TopView::PrintScaled(Printer& printer)
 void TopView::OnPrintStart(Printer&)
 {
     mPrintProgress = std::make_unique<PrintProgressWindow>(this);
-    mPrintProgress->Show();
+    mPrintProgress->Start();
 }
 
 void TopView::OnPrintPage(Printer&)

@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <new>
 #include <numbers>
 #include <string>
 #include <system_error>
@@ -59,7 +60,7 @@ std::string View3DPrintHeader()
 void View3D::PrintStarted()
 {
     mPrintProgress = std::make_unique<PrintProgressWindow>(this);
-    mPrintProgress->Show();
+    mPrintProgress->Start();
 }
 
 void View3D::PrintEnded()
@@ -123,7 +124,9 @@ void View3D::PrintJob()
         return;
     }
     bool ended = false;
-    {
+    bool outOfMemory = false;
+    // Memory running out while the page is made gives the job up and is told; the design stays.
+    try {
         Window* frame = PrintFrame();
         if (frame != nullptr)
             frame->CaptureMouse();
@@ -163,8 +166,12 @@ void View3D::PrintJob()
             printer->EndPage();
         }
         ended = printer->EndJob();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
     }
-    if (!ended)
+    if (outOfMemory)
+        TellJobOutOfMemory(this);
+    else if (!ended)
         TellJobFailed(this, printer);
 }
 

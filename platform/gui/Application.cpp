@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -425,6 +426,14 @@ void Application::RescheduleWhenDue(bool allowUserInput)
     Reschedule(allowUserInput);
     // From the round's end: a round that takes long does not make the next one due at once.
     s.rescheduledWhenDue = std::chrono::steady_clock::now();
+}
+
+void Application::SettleWindows()
+{
+    for (int round = 0; round < SettleRounds; ++round) {
+        Reschedule();
+        std::this_thread::sleep_for(std::chrono::milliseconds(SettleMilliseconds));
+    }
 }
 
 void Application::PostUserEvent(uint32_t id, void* data)

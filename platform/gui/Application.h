@@ -67,6 +67,13 @@ public:
     // display just as alive without a round (and a poll of the system) per step.
     void RescheduleWhenDue(bool allowUserInput = false);
     static constexpr int RescheduleMilliseconds = 10;
+    // Before long work that does not return to the event loop: a few rounds of events (no user input),
+    // SettleMilliseconds apart, in which a window just shown is mapped, exposed and drawn by the
+    // window system, and what it and the dialogs just closed uncovered is drawn again; without them
+    // the window would stand blank, and the closed dialogs stay on the screen, through the work.
+    void SettleWindows();
+    static constexpr int SettleRounds = 3;
+    static constexpr int SettleMilliseconds = 15;
 
     // Queued; delivered by the event loop in posting order, also when posted before the loop starts.
     void PostUserEvent(uint32_t id, void* data = nullptr);

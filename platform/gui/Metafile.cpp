@@ -2,6 +2,7 @@
 
 #include "OutputDevice.h"
 #include "native/DeviceImpl.h"
+#include "native/PdfForms.h"
 
 #include <QTransform>
 
@@ -437,6 +438,57 @@ Keeping MakeSprite(const std::vector<MetaAction>& actions, const MapMode& pref, 
     return Keeping::Kept;
 }
 
+// On a PDF page the picture at this size is drawn into the document once, where it is first used, and
+// placed by reference wherever it is used again. Its drawing is made from its own origin and without
+// the device's clip: the clip where it is placed applies to it there. False where it cannot be (the
+// device writes no PDF document, or the picture's look depends on where it lands).
+bool PlaceAsForm(const std::vector<MetaAction>& actions, const MapMode& pref, OutputDevice& device,
+                 PdfForms::Key key, const Point& at, const QSizeF& factor)
+{
+    OutputDevice::Impl& d = device.GetImpl();
+    PdfForms* forms = d.backend ? d.backend->Forms() : nullptr;
+    if (!forms || d.state.rasterOp != RasterOp::OverPaint)
+        return false;
+    QPainter* p = d.Begin();
+    if (!p || !PdfForms::Supports(*p))
+        return false;
+    key.pen = d.state.pen;
+    key.fill = d.state.fill;
+    int form = forms->Find(key);
+    if (form == 0) {
+        struct KeptClip
+        {
+            OutputDevice::Impl& d;
+            const bool clipOn = d.state.clipOn;
+            QRect* const outer = d.gathered;
+            ~KeptClip()
+            {
+                d.gathered = outer;
+                d.state.clipOn = clipOn;
+                d.Invalidate();
+            }
+        } kept{d};
+        d.state.clipOn = false;
+        d.Invalidate();
+        form = forms->Make(key, *p, [&] {
+            QRect touched;
+            d.gathered = &touched;
+            PlayActionsAt(actions, pref, device, QPointF(0, 0), factor);
+            d.gathered = kept.outer;
+            // The pixels told are those of the figures' outlines; the thinnest pen of paper draws a
+            // screen pixel wide about them, and a mitred corner reaches out as far again.
+            const int reach = int(std::ceil(2.0 * d.paperScale));
+            return touched.isEmpty() ? QRectF() : QRectF(touched.adjusted(-reach, -reach, reach, reach));
+        });
+    }
+    // The device's own state again, clip and all, where the form is placed.
+    p = d.Begin();
+    if (form == 0 || !p)
+        return false;
+    forms->Place(*p, form, QPointF(at.X(), at.Y()));
+    return true;
+}
+
 } // namespace
 
 void Metafile::Play(OutputDevice& device, const Point& pos, const Size& size) const
@@ -450,6 +502,16 @@ void Metafile::Play(OutputDevice& device, const Point& pos, const Size& size) co
     const Size px = device.LogicToPixel(size);
     const QSizeF factor(px.Width() / sprites->extentX, px.Height() / sprites->extentY);
     OutputDevice::Impl& impl = device.GetImpl();
+    if (sprites->replayable && (!sprites->usesFill || Sprites::IsPlain(impl.state.fill)) && impl.backend &&
+        impl.backend->Forms() != nullptr) {
+        PdfForms::Key key;
+        key.picture = mSprites;
+        key.pixels = QSize(px.Width(), px.Height());
+        key.usesPen = sprites->usesPen;
+        key.usesFill = sprites->usesFill;
+        if (PlaceAsForm(mActions, pref, device, std::move(key), at, factor))
+            return;
+    }
     MetafileSprite* sprite = sprites->For(impl, px);
     // Mixed pixels are laid only where they can be.
     if (sprite && sprite->mixes && !TakesMixedPixels(impl))

@@ -5,13 +5,15 @@
 #include "FileDialog.h"
 #include "GuiScript.h"
 #include "ProgramText.h"
+#include "SystemError.h"
 #include "Window.h"
+#include "native/AtomicFileDevice.h"
 #include "native/DeviceImpl.h"
+#include "native/PdfForms.h"
 #include "native/QtText.h"
 #include "native/Toolkit.h"
 #include "native/WindowImpl.h"
 
-#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <cerrno>
+
 struct Printer::PrinterImpl
 {
     std::unique_ptr<QPrinter> printer;
@@ -30,14 +34,20 @@ struct Printer::PrinterImpl
     std::string printFile;
     // The file the last PDF job wrote, which the set-up offers while none is chosen.
     std::string lastFile;
-    // A PDF job is drawn into memory and goes to its file through the atomic writer at its end, so
-    // that a full disk is known and the old file stays whole until the whole document is written.
+    // A PDF job goes into the atomic writer's temporary file as it is drawn, so that its memory does
+    // not grow with its pages; a full disk is known at the end, and the old file stays whole unless
+    // the whole document reached the disk.
     std::unique_ptr<AtomicFileWriter> output;
-    QByteArray document;
-    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<AtomicFileDevice> device;
     std::unique_ptr<QPdfWriter> writer;
+    // The pictures the document holds once and places by reference.
+    std::unique_ptr<PdfForms> forms;
     bool pdf = true;
     bool active = false; // a job runs: the painter may draw
+    // Memory set aside while a job runs (reserved, never touched) for giving the job up where memory ran
+    // out: the engine ends its document even so, and needs megabytes to do it.
+    std::unique_ptr<char[]> reserve;
+    static constexpr std::size_t ReserveBytes = std::size_t(24) << 20;
 
     QPaintDevice* Target() const
     {
@@ -47,9 +57,10 @@ struct Printer::PrinterImpl
     }
     void EndDocument()
     {
+        reserve.reset();
+        forms.reset();
         writer.reset();
-        buffer.reset();
-        document.clear();
+        device.reset();
     }
 };
 
@@ -61,6 +72,7 @@ public:
     explicit PrinterBackend(Printer::PrinterImpl* p) : mP(p) {}
     QPaintDevice* Target() override { return mP->Target(); }
     bool IsPrinter() const override { return true; }
+    PdfForms* Forms() override { return mP->active ? mP->forms.get() : nullptr; }
     QSize OutputSizePixel() const override
     {
         const int res = mP->printer->resolution();
@@ -202,15 +214,16 @@ bool Printer::StartJob(const std::string& jobName)
         }
         mPrinter->output = std::move(output);
         mPrinter->lastFile = file;
-        mPrinter->buffer = std::make_unique<QBuffer>(&mPrinter->document);
-        mPrinter->buffer->open(QIODevice::WriteOnly);
-        mPrinter->writer = std::make_unique<QPdfWriter>(mPrinter->buffer.get());
+        mPrinter->device = std::make_unique<AtomicFileDevice>(*mPrinter->output);
+        mPrinter->writer = std::make_unique<QPdfWriter>(mPrinter->device.get());
+        mPrinter->forms = std::make_unique<PdfForms>();
         QPdfWriter& w = *mPrinter->writer;
         w.setResolution(p.resolution());
         w.setPageLayout(p.pageLayout());
         w.setTitle(p.docName());
         w.setCreator(p.creator());
     }
+    mPrinter->reserve.reset(new char[PrinterImpl::ReserveBytes]);
     mPrinter->active = true;
     // Begun here so that a printer that cannot be opened fails the job at its start.
     if (!GetImpl().Begin()) {
@@ -235,12 +248,16 @@ bool Printer::StartPage()
         EndPage();
     // The first page exists once the job has begun; each later one is started here.
     if (mPage > 0) {
+        if (mPrinter->forms && GetImpl().painter.isActive())
+            mPrinter->forms->EndPage(GetImpl().painter);
         const bool started = mPrinter->writer ? mPrinter->writer->newPage() : mPrinter->printer->newPage();
         if (!started)
             return false;
     }
     ++mPage;
     mPageOpen = true;
+    if (mPrinter->forms && GetImpl().painter.isActive())
+        mPrinter->forms->NewPage(GetImpl().painter);
     if (mPageHdl)
         native::Guard([&] { mPageHdl(*this); });
     return true;
@@ -260,16 +277,17 @@ bool Printer::EndJob()
         return false;
     mPageOpen = false;
     OutputDevice::Impl& impl = GetImpl();
+    if (mPrinter->forms && impl.painter.isActive())
+        mPrinter->forms->EndPage(impl.painter);
     bool ok = !impl.painter.isActive() || impl.painter.end();
     impl.End();
     if (std::unique_ptr<AtomicFileWriter> output = std::move(mPrinter->output)) {
         // The whole document, or nothing: the old file stays unless every byte reached the disk.
+        mPrinter->EndDocument();
         if (ok) {
-            output->Write(std::string_view(mPrinter->document.constData(), std::size_t(mPrinter->document.size())));
             ok = output->Commit(); // also the one that says why a failed write failed
             mJobError = output->Error();
         }
-        mPrinter->EndDocument();
     } else {
         ok = ok && mPrinter->printer->printerState() != QPrinter::Error;
     }
@@ -286,9 +304,18 @@ void Printer::AbortJob()
         return;
     if (!mPrinter->writer)
         mPrinter->printer->abort();
+    // The document is thrown away: the page's drawing is dropped, and the memory set aside is given to
+    // the engine to end it with.
+    mPrinter->reserve.reset();
+    if (mPrinter->forms && GetImpl().painter.isActive())
+        mPrinter->forms->DropPage(GetImpl().painter);
     GetImpl().End();
-    mPrinter->output.reset();
+    // A job given up half way may have left drawing states pushed: the next job starts from the
+    // state this one started from.
+    while (!GetImpl().stack.empty())
+        Pop();
     mPrinter->EndDocument();
+    mPrinter->output.reset();
     mPrinter->active = false;
     mJobActive = false;
     mPageOpen = false;
@@ -432,4 +459,9 @@ void TellJobNotStarted(Window* owner, const Printer* printer)
 void TellJobFailed(Window* owner, const Printer* printer)
 {
     ErrorBox(owner, WB_OK, WithReason("Print Error.\nPrint job terminated.\n", printer)).Execute();
+}
+
+void TellJobOutOfMemory(Window* owner)
+{
+    ErrorBox(owner, WB_OK, "Print Error.\nPrint job terminated.\n" + SystemError::Text(ENOMEM)).Execute();
 }

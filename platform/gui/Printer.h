@@ -99,3 +99,6 @@ void TellJobNotStarted(Window* owner, const Printer* printer);
 // After a job failed at its end (its file could not be written whole), "Print Error." in a box over
 // the owner.
 void TellJobFailed(Window* owner, const Printer* printer);
+// After memory ran out during a print or an export, which was given up: "Print Error." and the system's
+// reason in a box over the owner. The design stays as it was.
+void TellJobOutOfMemory(Window* owner);

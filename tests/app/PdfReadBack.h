@@ -117,11 +117,14 @@ inline PdfPageImage ReadPpm(const std::string& path)
     return image;
 }
 
-inline PdfPageImage RenderPdfPage(const std::string& pdf, int page, int dpi)
+// Smoothed as a viewer shows it, or with every pixel wholly in or out of each figure (`smooth` false),
+// for comparing figures pixel for pixel.
+inline PdfPageImage RenderPdfPage(const std::string& pdf, int page, int dpi, bool smooth = true)
 {
     const std::string base = pdf + ".page";
-    const std::string command = "pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-                                std::to_string(page) + " -singlefile '" + pdf + "' '" + base + "'";
+    const std::string command = "pdftoppm -r " + std::to_string(dpi) + (smooth ? "" : " -aa no -aaVector no") +
+                                " -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" +
+                                pdf + "' '" + base + "'";
     if (std::system(command.c_str()) != 0)
         return {};
     return ReadPpm(base + ".ppm");

@@ -15,6 +15,8 @@
 
 #include <array>
 #include <memory>
+
+class PdfForms;
 #include <vector>
 
 // What a kind of device supplies: where the painter draws, and what happens to touched pixels.
@@ -33,6 +35,8 @@ struct OutputDevice::Backend
     virtual void Touched(const QRect&) {}
     // While a window paints an invalid area, drawing is kept inside it.
     virtual const QRegion* PaintClip() const { return nullptr; }
+    // A printer writing a PDF document: where pictures are kept once and placed by reference.
+    virtual PdfForms* Forms() { return nullptr; }
 };
 
 struct DeviceState

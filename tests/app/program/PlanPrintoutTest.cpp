@@ -4,22 +4,29 @@
 
 #include "MapMode.h"
 #include "ModalDialog.h"
+#include "ModelTestDoubles.h"
 #include "NoteDialog.h"
 #include "PaintMask.h"
 #include "PdfReadBack.h"
 #include "PrintScale.h"
+#include "PrintProgressWindow.h"
 #include "PrintScaleDialog.h"
 #include "Printer.h"
 #include "ProgramPrinter.h"
 #include "SprinklerInspectorDialogBase.h"
+#include "Timer.h"
 #include "TopView.h"
 #include "ZELCamera.h"
 #include "ZELLandscape.h"
 #include "ZELObjectList.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <new>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,6 +54,23 @@ protected:
                 fallback = index;
         }
         return fallback;
+    }
+
+    // The scale at which the plot takes the most pages, up to `most`.
+    static int ManyPageScale(int most)
+    {
+        const ZELVector2 size = TheLandscape->GetBounds().Size();
+        const Size perInch = ThePrinter->LogicToPixel(Size(1, 1), MapMode(MapUnit::Inch));
+        int best = -1, bestPages = 0;
+        for (int index = 0; index <= 6; ++index) {
+            const PrintScale::Pages p =
+                PrintScale::PageCount(ToFloat(size.x), ToFloat(size.y), index, perInch, ThePrinter->GetOutputSizePixel());
+            if (p.across * p.down > bestPages && p.across * p.down <= most) {
+                best = index;
+                bestPages = p.across * p.down;
+            }
+        }
+        return best;
     }
 
     // The largest scale at which the plot takes a single page.
@@ -510,5 +534,95 @@ TEST_F(PlanPrintout, TheFittedPrintOfTheFirstStartGardenHoldsEveryObjectTheScree
             EXPECT_GT(ink, 0) << o.what << " at page pixels (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1
                               << ")";
         }
+    }));
+}
+
+namespace {
+
+// An object whose drawing on paper finds no memory left.
+class HungryItem : public modeltest::TestItem
+{
+public:
+    explicit HungryItem(Window* view)
+        : TestItem(20, 0xFFFFFFFF, ZELVector2(10, 10), ZELVector3(2, 2, 2), view, "hungry")
+    {
+    }
+    void DrawPlan(const Rectangle&, OutputDevice* device) override
+    {
+        if (dynamic_cast<Printer*>(device) != nullptr)
+            throw std::bad_alloc();
+    }
+};
+
+} // namespace
+
+// fails if the print's window stays empty while the job runs (no event is handled between its pages,
+// so that neither it nor the windows behind it are drawn), or if it does not tell each page of the
+// job as it is printed
+TEST_F(PlanPrintout, ThePrintWindowTellsEachPageWhileTheJobRuns)
+{
+    EXPECT_TRUE(Run([&] {
+        const int index = ManyPageScale(12);
+        ASSERT_GE(index, 0);
+        // What the window says each time events are handled while it stands on the screen.
+        std::vector<std::string> told;
+        Timer watch;
+        watch.SetTimeout(0);
+        watch.SetTimeoutHdl([&](Timer& t) {
+            const PrintProgressWindow* window = View().GetPrintProgress();
+            if (window != nullptr && window->IsVisible()) {
+                const std::string text = window->pageText.GetText();
+                if (told.empty() || told.back() != text)
+                    told.push_back(text);
+            }
+            t.Start();
+        });
+        watch.Start();
+        PrintToScale(index);
+        watch.Stop();
+        const int pages = pdftest::PdfPageCount(pdf);
+        ASSERT_GE(pages, 3);
+        std::vector<std::string> pageLines;
+        for (const std::string& text : told)
+            if (text.rfind("Printing page ", 0) == 0)
+                pageLines.push_back(text);
+        std::vector<std::string> expected;
+        for (int page = 1; page <= pages; ++page)
+            expected.push_back("Printing page " + std::to_string(page) + " of " + std::to_string(pages));
+        EXPECT_EQ(pageLines, expected) << "each page told while it prints";
+        EXPECT_TRUE(!told.empty() && told.front().rfind("Printing page ", 0) != 0)
+            << "the window stands on the screen before the first page";
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+    }));
+}
+
+// fails if memory running out while the plan is printed ends the program with its unsaved design, or
+// leaves the old printout cut or the job's temporary file behind; the printer prints again after it
+TEST_F(PlanPrintout, MemoryRunningOutWhileThePlanPrintsIsAPrintErrorAndKeepsTheDesign)
+{
+    EXPECT_TRUE(Run([&] {
+        PrintFitted();
+        const std::string before = pdftest::ReadWholeFile(pdf);
+        ASSERT_GT(before.size(), 1000u) << "the old printout";
+        auto* hungry = new HungryItem(&View().GetWindow());
+        View().SetModified(true);
+        const std::size_t objects = TheObjectList.Count();
+
+        GuiScript::AnswerMessageBox(RET_OK);
+        PrintFitted();
+        ASSERT_EQ(Messages().size(), 1u) << "one message";
+        EXPECT_EQ(Messages().back(), "Print Error.\nPrint job terminated.\n" + std::string(std::strerror(ENOMEM)));
+        EXPECT_TRUE(pdftest::ReadWholeFile(pdf) == before) << "the old printout, byte for byte";
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(pdf).parent_path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        EXPECT_EQ(TheObjectList.Count(), objects) << "the design as it was";
+        EXPECT_TRUE(View().IsModified()) << "and its changes still to be saved";
+        EXPECT_EQ(View().GetPrintProgress(), nullptr) << "the job's window closed";
+
+        delete hungry;
+        PrintFitted();
+        EXPECT_EQ(pdftest::PdfPageCount(pdf), 1) << "the next job prints";
+        EXPECT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(GuiScript::PendingAnswers(), 0u);
     }));
 }

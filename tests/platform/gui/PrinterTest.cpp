@@ -1,6 +1,8 @@
+#include "AtomicFileWriter.h"
 #include "Bitmap.h"
 #include "FullDisk.h"
 #include "GuiScript.h"
+#include "Metafile.h"
 #include "PdfReadBack.h"
 #include "Printer.h"
 #include "VirtualDevice.h"
@@ -10,9 +12,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -283,4 +287,237 @@ TEST(Printer, APageRenderedAtTheScreensResolutionShowsWhatIsGivenInPixelsAsTheSc
         EXPECT_GT(paperInk, screenInk * 0.7) << ScreenSizedFigures[i].what << ": on paper as on the screen";
         EXPECT_LT(paperInk, screenInk * 1.5) << ScreenSizedFigures[i].what;
     }
+}
+
+namespace {
+
+// A plan symbol as the symbol files hold one: an outlined leaf of many points and a round flower head,
+// in plain colours and the thinnest pen, in thousandths of an inch. With `devicePen` its stem is drawn
+// first with the device's pen, before the picture sets its own; `straight` ends it with a hatched fill
+// that nothing uses, which makes its look depend on where it lands, so that the printer draws it
+// straight at every use.
+Metafile PlanSymbol(bool devicePen, bool straight)
+{
+    Metafile m;
+    m.SetPrefSize(Size(1000, 1000));
+    m.SetPrefMapMode(MapMode(MapUnit::Inch1000th));
+    auto add = [&m](MetaActionType type, const std::function<void(MetaAction&)>& fill) {
+        MetaAction a(type);
+        fill(a);
+        m.AddAction(a);
+    };
+    if (devicePen)
+        add(MetaActionType::Line, [](MetaAction& a) {
+            a.a = Point(500, 980);
+            a.b = Point(500, 520);
+        });
+    add(MetaActionType::Pen, [](MetaAction& a) { a.pen = Pen(Color(0x33, 0x55, 0x22)); });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(0x55, 0xAA, 0x33)); });
+    add(MetaActionType::Polygon, [](MetaAction& a) {
+        Polygon leaf;
+        for (int i = 0; i < 200; ++i) {
+            const double t = i * 2 * 3.14159265358979 / 200, r = 430 + 40 * std::sin(5 * t) + 9 * std::sin(37 * t);
+            leaf.Insert(leaf.GetSize(), Point(int32_t(500 + r * std::cos(t)), int32_t(500 + 0.8 * r * std::sin(t))));
+        }
+        a.polygons = {leaf};
+    });
+    add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(0xEE, 0xCC, 0x22)); });
+    add(MetaActionType::Ellipse, [](MetaAction& a) { a.rect = Rectangle(380, 380, 620, 620); });
+    if (straight)
+        add(MetaActionType::FillBrush, [](MetaAction& a) { a.brush = Brush(Color(0x10, 0x10, 0x90), BrushStyle::Cross); });
+    return m;
+}
+
+// Inked pixels of the left part of a page, and those of them that differ from the pixel `shift` to
+// their right.
+struct HalvesCompared
+{
+    int ink = 0;
+    int differing = 0;
+};
+
+HalvesCompared CompareHalves(const pdftest::PdfPageImage& page, int shift)
+{
+    HalvesCompared c;
+    auto at = [&page](int x, int y) { return &page.rgb[(std::size_t(y) * std::size_t(page.width) + std::size_t(x)) * 3]; };
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x + shift < page.width && x < shift; ++x) {
+            const std::uint8_t* left = at(x, y);
+            const std::uint8_t* right = at(x + shift, y);
+            c.ink += left[0] < 250 || left[1] < 250 || left[2] < 250;
+            c.differing += left[0] != right[0] || left[1] != right[1] || left[2] != right[2];
+        }
+    return c;
+}
+
+} // namespace
+
+// fails if a picture that the PDF holds once and places at each use lands elsewhere, at another size, in
+// other colours than the device's pen gives it, or outside the page's clip, than the same picture drawn
+// straight at the same places: the left half of the page holds the one, the right half the other
+TEST(Printer, APictureUsedAgainAndAgainOnAPdfPagePrintsAsItDoesDrawnStraight)
+{
+    struct Case
+    {
+        const char* what;
+        bool devicePen;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"a picture in its own colours", false, false},
+        {"a picture drawn partly with the device's pen", true, false},
+        {"a picture under a clip that cuts through its uses", false, true},
+    };
+    constexpr int Dpi = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string pdf = testing::TempDir() + "/gui-picture-uses.pdf";
+        std::remove(pdf.c_str());
+        Printer p;
+        p.SetPrintFile(pdf);
+        const int32_t perInch = p.GetPixelsPerInch().Width();
+        const int32_t shift = p.GetOutputSizePixel().Width() / 2 / perInch * perInch;
+        ASSERT_GT(shift, 0);
+        const Metafile placed = PlanSymbol(c.devicePen, false), straight = PlanSymbol(c.devicePen, true);
+        ASSERT_TRUE(p.StartJob("Plan"));
+        ASSERT_TRUE(p.StartPage());
+        for (int half = 0; half < 2; ++half) {
+            const int32_t dx = half * shift;
+            p.Push();
+            if (c.clipped)
+                p.IntersectClipRegion(Rectangle(Point(dx + perInch / 3, perInch / 2), Size(shift / 2, perInch)));
+            for (int i = 0; i < 12; ++i) {
+                p.SetPen(Pen(i % 2 ? Color(ColorName::Red) : Color(ColorName::Blue)));
+                const int32_t side = perInch / 3 + (i % 3) * perInch / 7;
+                const Point at(dx + perInch / 8 + (i % 4) * (shift / 5) + i, perInch / 8 + (i / 4) * perInch / 2 + 3 * i);
+                (half == 0 ? placed : straight).Play(p, at, Size(side, side));
+            }
+            p.Pop();
+        }
+        p.EndPage();
+        ASSERT_TRUE(p.EndJob());
+        const pdftest::PdfPageImage page = pdftest::RenderPdfPage(pdf, 1, Dpi, false);
+        ASSERT_GT(page.width, 0);
+        const HalvesCompared halves = CompareHalves(page, int(shift / perInch * Dpi));
+        EXPECT_GT(halves.ink, 12 * 100) << "every use printed";
+        EXPECT_LE(halves.differing, halves.ink / 200) << "of " << halves.ink << " inked pixels";
+    }
+}
+
+// fails if each use of a picture writes its whole drawing into the page again
+TEST(Printer, APictureUsedAgainCostsThePdfItsPlaceNotItsDrawing)
+{
+    const auto bytesOf = [](const Metafile& m, int uses) {
+        const std::string pdf = testing::TempDir() + "/gui-picture-cost.pdf";
+        std::remove(pdf.c_str());
+        Printer p;
+        p.SetPrintFile(pdf);
+        EXPECT_TRUE(p.StartJob("Plan"));
+        EXPECT_TRUE(p.StartPage());
+        const int32_t step = p.GetOutputSizePixel().Width() / 12;
+        for (int i = 0; i < uses; ++i)
+            m.Play(p, Point((i % 10) * step, (i / 10) * step), Size(step, step));
+        p.EndPage();
+        EXPECT_TRUE(p.EndJob());
+        return double(pdftest::ReadWholeFile(pdf).size());
+    };
+    const Metafile placed = PlanSymbol(false, false), straight = PlanSymbol(false, true);
+    const double perPlacedUse = (bytesOf(placed, 81) - bytesOf(placed, 1)) / 80;
+    const double perStraightUse = (bytesOf(straight, 81) - bytesOf(straight, 1)) / 80;
+    EXPECT_GT(perStraightUse, 600) << "a use drawn straight writes the picture's drawing";
+    EXPECT_LT(perPlacedUse, 100) << "bytes a use of a picture the PDF holds once";
+}
+
+// fails if a PDF job is held in memory and reaches its file only when the job ends: each page is in the
+// file's temporary once the next one has begun
+TEST(Printer, APdfGoesIntoItsFileAsItsPagesArePrinted)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "gui-streamed-print";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string pdf = (folder / "plan.pdf").string();
+    AtomicFileWriter::SetUnnamedTemporariesAllowed(false);
+    const auto temporaryBytes = [&folder] {
+        std::uintmax_t bytes = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().extension() == ".tmp")
+                bytes += e.file_size();
+        return bytes;
+    };
+    Printer p;
+    p.SetPrintFile(pdf);
+    ASSERT_TRUE(p.StartJob("Plan"));
+    std::vector<std::uintmax_t> seen;
+    for (int page = 0; page < 4; ++page) {
+        ASSERT_TRUE(p.StartPage());
+        seen.push_back(temporaryBytes());
+        // A page of many different figures, far more than a file's buffer holds.
+        p.SetPen(Pen(Color(ColorName::Black)));
+        for (int i = 0; i < 20000; ++i)
+            p.DrawLine(Point(i, (i * 37 + page) % 3000), Point(3000 - i, (i * 91) % 3000));
+        p.EndPage();
+    }
+    ASSERT_TRUE(p.EndJob());
+    AtomicFileWriter::SetUnnamedTemporariesAllowed(true);
+    for (std::size_t page = 1; page < seen.size(); ++page)
+        EXPECT_GT(seen[page], seen[page - 1] + 50000) << "page " << page << " reached the file before page "
+                                                      << page + 1 << " began";
+    EXPECT_EQ(pdftest::PdfPageCount(pdf), 4);
+    EXPECT_EQ(temporaryBytes(), 0u) << "the temporary became the file";
+    std::filesystem::remove_all(folder);
+}
+
+// fails if a page whose drawing is too large to be copied whole at its end (megabytes of it) prints
+// otherwise than the same figures on a small page: in other colours, hatches, texts or clips, missing,
+// or with states the viewer cannot restore
+TEST(Printer, ALargePagePrintsAsASmallOneOfTheSameFigures)
+{
+    const std::string pdf = testing::TempDir() + "/gui-large-page.pdf";
+    std::remove(pdf.c_str());
+    Printer p;
+    p.SetPrintFile(pdf);
+    const int32_t perInch = p.GetPixelsPerInch().Width();
+    const auto figures = [&p, perInch] {
+        p.Push();
+        p.SetPen(Pen(Color(ColorName::Red)));
+        p.DrawLine(Point(perInch, perInch), Point(3 * perInch, 2 * perInch));
+        p.SetFillInBrush(Brush(Color(ColorName::Blue), BrushStyle::Cross));
+        p.DrawRect(Rectangle(Point(perInch, 2 * perInch), Size(2 * perInch, perInch)));
+        p.SetFont(Font("Arial", Size(0, perInch / 4)));
+        p.DrawText(Point(perInch, 3 * perInch + perInch / 4), "Plan of the garden");
+        p.IntersectClipRegion(Rectangle(Point(perInch, 4 * perInch), Size(perInch, perInch)));
+        p.SetFillInBrush(Brush(Color(ColorName::Green)));
+        p.DrawEllipse(Rectangle(Point(perInch / 2, 4 * perInch), Size(2 * perInch, 2 * perInch)));
+        p.Pop();
+    };
+    ASSERT_TRUE(p.StartJob("Plan"));
+    ASSERT_TRUE(p.StartPage());
+    // Off the paper, so that they print nothing, and megabytes of drawing.
+    p.SetPen(Pen(Color(ColorName::Black)));
+    for (int i = 0; i < 320000; ++i)
+        p.DrawLine(Point(-perInch - i % 997, -perInch - i % 991), Point(-perInch - i % 983, -2 * perInch));
+    figures();
+    ASSERT_TRUE(p.StartPage());
+    figures();
+    ASSERT_TRUE(p.EndJob());
+
+    std::string told;
+    if (std::FILE* viewer = ::popen(("pdftoppm -r 20 '" + pdf + "' 2>&1 >/dev/null").c_str(), "r")) {
+        char text[256];
+        while (std::fgets(text, sizeof text, viewer) != nullptr)
+            told += text;
+        ::pclose(viewer);
+    }
+    EXPECT_EQ(told, "") << "what the viewer says of the file";
+    const pdftest::PdfPageImage large = pdftest::RenderPdfPage(pdf, 1, 100, false);
+    const pdftest::PdfPageImage small = pdftest::RenderPdfPage(pdf, 2, 100, false);
+    ASSERT_GT(large.width, 0);
+    ASSERT_EQ(large.rgb.size(), small.rgb.size());
+    int ink = 0, differing = 0;
+    for (std::size_t i = 0; i < small.rgb.size(); i += 3) {
+        ink += small.rgb[i] < 250 || small.rgb[i + 1] < 250 || small.rgb[i + 2] < 250;
+        differing += large.rgb[i] != small.rgb[i] || large.rgb[i + 1] != small.rgb[i + 1] || large.rgb[i + 2] != small.rgb[i + 2];
+    }
+    EXPECT_GT(ink, 5000) << "the figures print";
+    EXPECT_EQ(differing, 0);
 }

@@ -219,8 +219,10 @@ int PdfForms::Make(const Key& key, QPainter& painter, const std::function<QRectF
     if (touched.isEmpty())
         return 0;
 
-    const int form = WriteForm(*d, content, touched.adjusted(-2, -2, 2, 2), used);
+    const QRectF box = touched.adjusted(-2, -2, 2, 2);
+    const int form = WriteForm(*d, content, box, used);
     mForms[{key.picture.get(), key.pixels.width(), key.pixels.height()}].push_back({key, form});
+    mBoxes[form] = box;
     return form;
 }
 
@@ -232,6 +234,12 @@ void PdfForms::Place(QPainter& painter, int form, const QPointF& at)
     FlushPainterState(painter);
     QIODevice* pageDevice = PageDeviceOf(*d);
     if (pageDevice == nullptr || (d->clipEnabled && d->allClipped))
+        return;
+    // A use wholly off the paper writes nothing: a print to scale draws the whole plan on every page.
+    QRectF paper = d->m_pageLayout.fullRectPixels(d->resolution);
+    if (d->m_pageLayout.mode() != QPageLayout::FullPageMode)
+        paper.translate(-d->m_pageLayout.paintRectPixels(d->resolution).topLeft());
+    if (const auto box = mBoxes.find(form); box != mBoxes.end() && !box->second.translated(at).intersects(paper))
         return;
     // The page's coordinates are device pixels, unless the engine has set the painter's transform on
     // the page (it does for pens that scale with it).

@@ -84,6 +84,8 @@ private:
     };
 
     std::unordered_map<PictureSize, std::vector<Entry>, PictureSizeHash> mForms;
+    // Each form's box, in device pixels from its origin.
+    std::unordered_map<int, QRectF> mBoxes;
     // The forms the current page already names among its resources.
     std::unordered_set<int> mOnPage;
 };

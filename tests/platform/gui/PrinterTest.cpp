@@ -404,10 +404,11 @@ TEST(Printer, APictureUsedAgainAndAgainOnAPdfPagePrintsAsItDoesDrawnStraight)
     }
 }
 
-// fails if each use of a picture writes its whole drawing into the page again
+// fails if each use of a picture writes its whole drawing into the page again, or if a use off the paper
+// (a print to scale draws the whole plan on every page) writes anything
 TEST(Printer, APictureUsedAgainCostsThePdfItsPlaceNotItsDrawing)
 {
-    const auto bytesOf = [](const Metafile& m, int uses) {
+    const auto bytesOf = [](const Metafile& m, int uses, int offPage = 0) {
         const std::string pdf = testing::TempDir() + "/gui-picture-cost.pdf";
         std::remove(pdf.c_str());
         Printer p;
@@ -417,6 +418,14 @@ TEST(Printer, APictureUsedAgainCostsThePdfItsPlaceNotItsDrawing)
         const int32_t step = p.GetOutputSizePixel().Width() / 12;
         for (int i = 0; i < uses; ++i)
             m.Play(p, Point((i % 10) * step, (i / 10) * step), Size(step, step));
+        // Beyond each edge of the paper, and past the page's margins.
+        const Size out = p.GetOutputSizePixel();
+        for (int i = 0; i < offPage; ++i) {
+            const int32_t along = (i / 4) * step / 3;
+            const Point at[] = {Point(-out.Width() / 2 - along, along), Point(out.Width() * 3 / 2 + along, along),
+                                Point(along, -out.Height() / 2 - along), Point(along, out.Height() * 3 / 2 + along)};
+            m.Play(p, at[i % 4], Size(step, step));
+        }
         p.EndPage();
         EXPECT_TRUE(p.EndJob());
         return double(pdftest::ReadWholeFile(pdf).size());
@@ -426,6 +435,8 @@ TEST(Printer, APictureUsedAgainCostsThePdfItsPlaceNotItsDrawing)
     const double perStraightUse = (bytesOf(straight, 81) - bytesOf(straight, 1)) / 80;
     EXPECT_GT(perStraightUse, 600) << "a use drawn straight writes the picture's drawing";
     EXPECT_LT(perPlacedUse, 100) << "bytes a use of a picture the PDF holds once";
+    const double perUseOffThePaper = (bytesOf(placed, 1, 400) - bytesOf(placed, 1)) / 400;
+    EXPECT_LT(perUseOffThePaper, 1) << "bytes a use off the paper";
 }
 
 // fails if a PDF job is held in memory and reaches its file only when the job ends: each page is in the

@@ -36,9 +36,18 @@ void DrawAllObjects(const Rectangle& area, OutputDevice* view)
     // screen extent, which its own repaints invalidate, and a window's screen bounds follow its
     // transform. A long design's small repaints (an object moved, a handle drawn) then cost a look
     // at each object, not its drawing clipped away.
-    const bool clipped = window != nullptr && !view->IsPrinter();
+    // A page of a print to scale shows its own part of the plan: an object wholly off it draws nothing
+    // there, where each of a design's objects on each page costs the printout its drawing. The paper's
+    // pens draw wider about a figure than a screen's, so the page is looked at with a margin.
+    const bool clipped = view != nullptr && (window != nullptr || view->IsPrinter());
+    Rectangle reach = area;
+    if (view != nullptr && view->IsPrinter()) {
+        const Size margin = view->GetPixelsPerInch();
+        reach = Rectangle(area.Left() - margin.Width() / 4, area.Top() - margin.Height() / 4,
+                          area.Right() + margin.Width() / 4, area.Bottom() + margin.Height() / 4);
+    }
     const auto drawsIn = [&](const ZELGrobj& object) {
-        return IsShown(object) && (!clipped || object.IsInRect(area));
+        return IsShown(object) && (!clipped || object.IsInRect(reach));
     };
     ZELObjectList::Cursor cursor(TheObjectList);
     ZELGrobj* object = cursor.First();

@@ -92,10 +92,13 @@ protected:
 class PrintWatcher : public modeltest::TestItem
 {
 public:
-    explicit PrintWatcher(TopView* view)
-        : TestItem(20, 0xFFFFFFFF, ZELVector2(1, 1), ZELVector3(1, 1, 1), view, "watcher"), mView(view)
+    // `everywhere`: it reaches every page of a print, as an object over the whole plot does.
+    explicit PrintWatcher(TopView* view, bool everywhere = true)
+        : TestItem(20, 0xFFFFFFFF, ZELVector2(1, 1), ZELVector3(1, 1, 1), view, "watcher"), mView(view),
+          mEverywhere(everywhere)
     {
     }
+    bool IsInRect(const Rectangle& r) const override { return mEverywhere || TestItem::IsInRect(r); }
     void DrawPlan(const Rectangle&, OutputDevice* device) override
     {
         if (device == nullptr || !device->IsPrinter())
@@ -110,6 +113,7 @@ public:
 
 private:
     TopView* mView;
+    bool mEverywhere;
 };
 
 int PrintedCount(const std::string& text, const std::string& what)
@@ -352,6 +356,17 @@ TEST_F(PlanPrintTest, EachPageIsDrawnWhileTheProgressWindowNamesItAndTheCameraIs
         EXPECT_EQ(mask, InitialPaintMask & ~std::uint32_t(CameraBit));
     EXPECT_EQ(pdftest::PdfPageCount(pdf), count);
     EXPECT_EQ(view->GetPrintProgress(), nullptr) << "the end of the job closes it";
+}
+
+// fails if a print to scale draws each object on every page, where it costs each page its drawing
+TEST_F(PlanPrintTest, APrintToScaleDrawsAnObjectOnlyOnThePagesItLiesOn)
+{
+    ASSERT_TRUE(landscape.SetBounds(ZELRect2(ZELVector2(0, 0), ZELVector2(20, 6))));
+    auto* small = new PrintWatcher(view.get(), false);
+    AnswerPrintDialog(true, true, 0);
+    view->Print();
+    ASSERT_GE(view->GetPrintPageCount(), 3);
+    EXPECT_EQ(small->masks.size(), 1u) << "a foot-wide object near the plot's corner lies on one page";
 }
 
 } // namespace

@@ -18,79 +18,151 @@
 
 namespace r3d::raster {
 
+namespace {
+
+// The backdrop scaled to its band's height, filtered, over the part b of the band bv. Offsets count in the
+// picture's own pixels.
+void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, const Rect& b)
+{
+    Camera& cam = *f.camera;
+    const int bw = backdrop.Width(), bh = backdrop.Height();
+    // The picture scaled to the band's height, its proportions kept: filtered, it repeats round the
+    // turn and stops at its top and bottom rows.
+    const std::int64_t step = (std::int64_t(bh) << 16) / bv.height; // picture pixels per image pixel, 16.16
+    const std::int64_t startX = (std::int64_t(b.x0 - bv.x) * step + step / 2) - 0x8000 -
+                                (std::int64_t(cam.BackdropOffsetX()) << 16);
+    // A few columns at a time: each column's two picture columns and its place between them are the same
+    // on every row, each row's two picture rows the same in every column. A picture row's texels at those
+    // columns are gathered once for the rows beside it that mix them (a magnified picture's rows serve
+    // several image rows each).
+    constexpr int Columns = 64;
+    int column0[Columns], column1[Columns];
+    alignas(16) std::uint32_t betweenColumns[Columns];
+    struct Gathered
+    {
+        int row = -1;
+        alignas(16) std::uint32_t left[Columns], right[Columns]; // the texels at column0 and column1
+    };
+    Gathered gathered[2];
+    for (int from = b.x0; from < b.x1; from += Columns) {
+        const int to = std::min(b.x1, from + Columns), count = to - from;
+        std::int64_t sx = startX + std::int64_t(from - b.x0) * step;
+        for (int x = from; x < to; ++x, sx += step) {
+            const int i = x - from;
+            const std::int64_t at = f.filtering == TextureFiltering::Nearest ? sx + 0x8000 : sx;
+            NeighbourTexels(WrapTexelIndex(int(at >> 16) % bw, bw), bw, false, column0[i], column1[i]);
+            betweenColumns[i] = std::uint32_t(sx >> 8) & 0xFFu;
+        }
+        gathered[0].row = gathered[1].row = -1;
+        // The gathered texels of picture row y, kept unless it is the other row the image row needs.
+        auto gather = [&](int y, int keep) -> const Gathered& {
+            for (const Gathered& g : gathered)
+                if (g.row == y)
+                    return g;
+            Gathered& g = gathered[gathered[0].row == keep ? 1 : 0];
+            const std::uint32_t* src = backdrop.Row(y);
+            for (int i = 0; i < count; ++i) {
+                g.left[i] = src[column0[i]];
+                g.right[i] = src[column1[i]];
+            }
+            g.row = y;
+            return g;
+        };
+        for (int y = b.y0; y < b.y1; ++y) {
+            const std::int64_t sy = (std::int64_t(y - bv.y) * step + step / 2) - 0x8000 -
+                                    (std::int64_t(cam.BackdropOffsetY()) << 16);
+            std::uint32_t* row = f.image->Row(y) + from;
+            if (f.filtering == TextureFiltering::Nearest) {
+                const std::uint32_t* src = backdrop.Row(std::clamp(int((sy + 0x8000) >> 16), 0, bh - 1));
+                for (int i = 0; i < count; ++i)
+                    row[i] = src[column0[i]];
+                continue;
+            }
+            int row0, row1;
+            NeighbourTexels(int(sy >> 16), bh, true, row0, row1);
+            const Gathered& g0 = gather(row0, row1);
+            const Gathered& g1 = gather(row1, row0);
+            const std::uint32_t betweenRows = std::uint32_t(sy >> 8) & 0xFFu;
+            int i = 0;
+#if defined(__SSE2__)
+            // Four pixels at a time, each channel's sum of the four weighted texels as MixedTexel works it.
+            const __m128i fy = _mm_set1_epi32(int(betweenRows));
+            for (; i + 4 <= count; i += 4) {
+                const __m128i fx = _mm_load_si128(reinterpret_cast<const __m128i*>(betweenColumns + i));
+                const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8); // products below 2^16
+                const __m128i w00 = _mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11);
+                auto texels = [i](const std::uint32_t* t) { return _mm_load_si128(reinterpret_cast<const __m128i*>(t + i)); };
+                __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
+                AddWeightedTexels(texels(g0.left), w00, lo, hi);
+                AddWeightedTexels(texels(g0.right), _mm_sub_epi32(fx, w11), lo, hi);
+                AddWeightedTexels(texels(g1.left), _mm_sub_epi32(fy, w11), lo, hi);
+                AddWeightedTexels(texels(g1.right), w11, lo, hi);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+            }
+#endif
+            for (; i < count; ++i) {
+                const std::uint32_t t[4] = {g0.left[i], g0.right[i], g1.left[i], g1.right[i]};
+                const std::uint32_t fx = betweenColumns[i], w11 = (fx * betweenRows) >> 8;
+                const std::uint32_t w[4] = {256 - fx - betweenRows + w11, fx - w11, betweenRows - w11, w11};
+                row[i] = MixFourTexels(t, w);
+            }
+        }
+    }
+}
+
+// The backdrop at its own size over the part b of the band bv, repeating.
+void BackdropAsItIs(const Frame& f, const Raster& backdrop, const Viewport& bv, const Rect& b)
+{
+    Camera& cam = *f.camera;
+    const int bw = backdrop.Width(), bh = backdrop.Height();
+    for (int y = b.y0; y < b.y1; ++y) {
+        const std::uint32_t* src = backdrop.Row(WrapTexelIndex(y - bv.y - cam.BackdropOffsetY(), bh));
+        std::uint32_t* row = f.image->Row(y);
+        int sx = WrapTexelIndex(b.x0 - bv.x - cam.BackdropOffsetX(), bw);
+        for (int x = b.x0; x < b.x1;) {
+            const int n = std::min(b.x1 - x, bw - sx);
+            std::copy(src + sx, src + sx + n, row + x);
+            x += n;
+            sx = 0;
+        }
+    }
+}
+
+} // namespace
+
 void ClearRect(const Frame& f, const Rect& r)
 {
     Camera& cam = *f.camera;
+    // The backdrop's band, in viewport pixels; the image's are finer at a pixel ratio above 1. Every pixel of
+    // the band is the backdrop's, so only the rest is filled with the background colour.
+    const Raster* backdrop = cam.Backdrop();
+    Rect b{r.x0, r.y0, r.x0, r.y0};
+    Viewport bv{};
+    if (backdrop && !backdrop->IsEmpty()) {
+        const Viewport& place = cam.BackdropViewport();
+        const float ratio = cam.PixelRatio();
+        const auto toImage = [ratio](int v) { return int(std::lround(float(v) * ratio)); };
+        bv = {toImage(place.x), toImage(place.y), toImage(place.width), toImage(place.height)};
+        b = {std::max(r.x0, bv.x), std::max(r.y0, bv.y), std::min(r.x1, bv.x + bv.width), std::min(r.y1, bv.y + bv.height)};
+    }
+    const bool band = b.x0 < b.x1 && b.y0 < b.y1;
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = f.image->Row(y);
-        std::fill(row + r.x0, row + r.x1, f.background);
+        if (band && y >= b.y0 && y < b.y1) {
+            std::fill(row + r.x0, row + b.x0, f.background);
+            std::fill(row + b.x1, row + r.x1, f.background);
+        } else {
+            std::fill(row + r.x0, row + r.x1, f.background);
+        }
         float* depth = f.depth + std::size_t(y) * std::size_t(f.stride);
         std::fill(depth + r.x0, depth + r.x1, 0.0f);
     }
-    const Raster* backdrop = cam.Backdrop();
-    if (!backdrop || backdrop->IsEmpty())
+    if (!band)
         return;
-    // The backdrop's place is in viewport pixels, the image's are finer at a pixel ratio above 1.
-    const Viewport& place = cam.BackdropViewport();
-    const float ratio = cam.PixelRatio();
-    const auto toImage = [ratio](int v) { return int(std::lround(float(v) * ratio)); };
-    const Viewport bv{toImage(place.x), toImage(place.y), toImage(place.width), toImage(place.height)};
-    Rect b{std::max(r.x0, bv.x), std::max(r.y0, bv.y), std::min(r.x1, bv.x + bv.width),
-           std::min(r.y1, bv.y + bv.height)};
-    const int bw = backdrop->Width(), bh = backdrop->Height();
-    if (bv.height != bh && bv.height > 0) {
-        // The picture scaled to the band's height, its proportions kept: filtered, it repeats round the
-        // turn and stops at its top and bottom rows. Offsets count in the picture's own pixels.
-        const std::int64_t step = (std::int64_t(bh) << 16) / bv.height; // picture pixels per image pixel, 16.16
-        const std::int64_t startX = (std::int64_t(b.x0 - bv.x) * step + step / 2) - 0x8000 -
-                                    (std::int64_t(cam.BackdropOffsetX()) << 16);
-        // A few columns at a time: each column's two picture columns and its place between them are
-        // the same on every row, each row's two picture rows the same in every column.
-        constexpr int Columns = 64;
-        int column0[Columns], column1[Columns];
-        std::uint32_t betweenColumns[Columns];
-        for (int from = b.x0; from < b.x1; from += Columns) {
-            const int to = std::min(b.x1, from + Columns);
-            std::int64_t sx = startX + std::int64_t(from - b.x0) * step;
-            for (int x = from; x < to; ++x, sx += step) {
-                const int i = x - from;
-                const std::int64_t at = f.filtering == TextureFiltering::Nearest ? sx + 0x8000 : sx;
-                NeighbourTexels(WrapTexelIndex(int(at >> 16) % bw, bw), bw, false, column0[i], column1[i]);
-                betweenColumns[i] = std::uint32_t(sx >> 8) & 0xFFu;
-            }
-            for (int y = b.y0; y < b.y1; ++y) {
-                const std::int64_t sy = (std::int64_t(y - bv.y) * step + step / 2) - 0x8000 -
-                                        (std::int64_t(cam.BackdropOffsetY()) << 16);
-                std::uint32_t* row = f.image->Row(y);
-                if (f.filtering == TextureFiltering::Nearest) {
-                    const std::uint32_t* src = backdrop->Row(std::clamp(int((sy + 0x8000) >> 16), 0, bh - 1));
-                    for (int x = from; x < to; ++x)
-                        row[x] = src[column0[x - from]];
-                    continue;
-                }
-                int row0, row1;
-                NeighbourTexels(int(sy >> 16), bh, true, row0, row1);
-                const std::uint32_t* src0 = backdrop->Row(row0);
-                const std::uint32_t* src1 = backdrop->Row(row1);
-                const std::uint32_t betweenRows = std::uint32_t(sy >> 8) & 0xFFu;
-                for (int x = from; x < to; ++x) {
-                    const int i = x - from;
-                    row[x] = MixedTexel(src0, src1, column0[i], column1[i], betweenColumns[i], betweenRows);
-                }
-            }
-        }
-        return;
-    }
-    for (int y = b.y0; y < b.y1; ++y) {
-        const std::uint32_t* src = backdrop->Row(WrapTexelIndex(y - bv.y - cam.BackdropOffsetY(), bh));
-        std::uint32_t* row = f.image->Row(y);
-        int sx = WrapTexelIndex(b.x0 - bv.x - cam.BackdropOffsetX(), bw);
-        for (int x = b.x0; x < b.x1; ++x) {
-            row[x] = src[sx];
-            if (++sx == bw)
-                sx = 0;
-        }
-    }
+    if (bv.height != backdrop->Height())
+        ScaledBackdrop(f, *backdrop, bv, b);
+    else
+        BackdropAsItIs(f, *backdrop, bv, b);
 }
 
 void PrepareChunks(FrameScratch& s, int chunks, int tiles)

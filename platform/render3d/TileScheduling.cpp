@@ -20,9 +20,34 @@ namespace r3d::raster {
 
 namespace {
 
+// The pixels a background leaves as they are: those that a fragment of the tile's triangles has set (a
+// place in its drawing order), or none.
+struct Drawn
+{
+    const std::uint32_t* places = nullptr; // the tile's, a row of TileSize for each of its rows
+    Rect tile{};
+
+    // The row's places, indexed by the image's x; null: no pixel is drawn.
+    const std::uint32_t* Row(int y) const
+    {
+        return places ? places + std::ptrdiff_t(y - tile.y0) * Rasterizer::TileSize - tile.x0 : nullptr;
+    }
+};
+
+// Whether a pixel from x0 to x1 (exclusive) of a row of places is still to be painted.
+bool AnyUndrawn(const std::uint32_t* places, int x0, int x1)
+{
+    if (!places)
+        return x0 < x1;
+    std::uint32_t all = ~0u;
+    for (int x = x0; x < x1; ++x)
+        all &= places[x] == 0 ? 0u : ~0u;
+    return all == 0u && x0 < x1;
+}
+
 // The backdrop scaled to its band's height, filtered, over the part b of the band bv. Offsets count in the
 // picture's own pixels.
-void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, const Rect& b)
+void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, const Rect& b, const Drawn& drawn)
 {
     Camera& cam = *f.camera;
     const int bw = backdrop.Width(), bh = backdrop.Height();
@@ -71,11 +96,16 @@ void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, 
         for (int y = b.y0; y < b.y1; ++y) {
             const std::int64_t sy = (std::int64_t(y - bv.y) * step + step / 2) - 0x8000 -
                                     (std::int64_t(cam.BackdropOffsetY()) << 16);
+            const std::uint32_t* places = drawn.Row(y);
+            if (!AnyUndrawn(places, from, to))
+                continue;
+            places = places ? places + from : nullptr;
             std::uint32_t* row = f.image->Row(y) + from;
             if (f.filtering == TextureFiltering::Nearest) {
                 const std::uint32_t* src = backdrop.Row(std::clamp(int((sy + 0x8000) >> 16), 0, bh - 1));
                 for (int i = 0; i < count; ++i)
-                    row[i] = src[column0[i]];
+                    if (!places || places[i] == 0)
+                        row[i] = src[column0[i]];
                 continue;
             }
             int row0, row1;
@@ -97,10 +127,20 @@ void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, 
                 AddWeightedTexels(texels(g0.right), _mm_sub_epi32(fx, w11), lo, hi);
                 AddWeightedTexels(texels(g1.left), _mm_sub_epi32(fy, w11), lo, hi);
                 AddWeightedTexels(texels(g1.right), w11, lo, hi);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+                const __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+                __m128i* out = reinterpret_cast<__m128i*>(row + i);
+                if (places) {
+                    const __m128i undrawn =
+                        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(places + i)), _mm_setzero_si128());
+                    _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(undrawn, mixed), _mm_andnot_si128(undrawn, _mm_loadu_si128(out))));
+                } else {
+                    _mm_storeu_si128(out, mixed);
+                }
             }
 #endif
             for (; i < count; ++i) {
+                if (places && places[i] != 0)
+                    continue;
                 const std::uint32_t t[4] = {g0.left[i], g0.right[i], g1.left[i], g1.right[i]};
                 const std::uint32_t fx = betweenColumns[i], w11 = (fx * betweenRows) >> 8;
                 const std::uint32_t w[4] = {256 - fx - betweenRows + w11, fx - w11, betweenRows - w11, w11};
@@ -111,26 +151,46 @@ void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, 
 }
 
 // The backdrop at its own size over the part b of the band bv, repeating.
-void BackdropAsItIs(const Frame& f, const Raster& backdrop, const Viewport& bv, const Rect& b)
+void BackdropAsItIs(const Frame& f, const Raster& backdrop, const Viewport& bv, const Rect& b, const Drawn& drawn)
 {
     Camera& cam = *f.camera;
     const int bw = backdrop.Width(), bh = backdrop.Height();
     for (int y = b.y0; y < b.y1; ++y) {
+        const std::uint32_t* places = drawn.Row(y);
+        if (!AnyUndrawn(places, b.x0, b.x1))
+            continue;
         const std::uint32_t* src = backdrop.Row(WrapTexelIndex(y - bv.y - cam.BackdropOffsetY(), bh));
         std::uint32_t* row = f.image->Row(y);
         int sx = WrapTexelIndex(b.x0 - bv.x - cam.BackdropOffsetX(), bw);
         for (int x = b.x0; x < b.x1;) {
             const int n = std::min(b.x1 - x, bw - sx);
-            std::copy(src + sx, src + sx + n, row + x);
+            if (places) {
+                for (int i = 0; i < n; ++i)
+                    if (places[x + i] == 0)
+                        row[x + i] = src[sx + i];
+            } else {
+                std::copy(src + sx, src + sx + n, row + x);
+            }
             x += n;
             sx = 0;
         }
     }
 }
 
-} // namespace
+// The background colour over the pixels from x0 to x1 (exclusive) of a row that are still to be painted.
+void FillBackground(std::uint32_t* row, const std::uint32_t* places, int x0, int x1, std::uint32_t colour)
+{
+    if (!places) {
+        std::fill(row + x0, row + x1, colour);
+        return;
+    }
+    for (int x = x0; x < x1; ++x)
+        if (places[x] == 0)
+            row[x] = colour;
+}
 
-void ClearRect(const Frame& f, const Rect& r)
+// The background colour and the backdrop over the pixels of r that drawn leaves.
+void PaintBackground(const Frame& f, const Rect& r, const Drawn& drawn)
 {
     Camera& cam = *f.camera;
     // The backdrop's band, in viewport pixels; the image's are finer at a pixel ratio above 1. Every pixel of
@@ -148,21 +208,36 @@ void ClearRect(const Frame& f, const Rect& r)
     const bool band = b.x0 < b.x1 && b.y0 < b.y1;
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = f.image->Row(y);
+        const std::uint32_t* places = drawn.Row(y);
         if (band && y >= b.y0 && y < b.y1) {
-            std::fill(row + r.x0, row + b.x0, f.background);
-            std::fill(row + b.x1, row + r.x1, f.background);
+            FillBackground(row, places, r.x0, b.x0, f.background);
+            FillBackground(row, places, b.x1, r.x1, f.background);
         } else {
-            std::fill(row + r.x0, row + r.x1, f.background);
+            FillBackground(row, places, r.x0, r.x1, f.background);
         }
-        float* depth = f.depth + std::size_t(y) * std::size_t(f.stride);
-        std::fill(depth + r.x0, depth + r.x1, 0.0f);
     }
     if (!band)
         return;
     if (bv.height != backdrop->Height())
-        ScaledBackdrop(f, *backdrop, bv, b);
+        ScaledBackdrop(f, *backdrop, bv, b, drawn);
     else
-        BackdropAsItIs(f, *backdrop, bv, b);
+        BackdropAsItIs(f, *backdrop, bv, b, drawn);
+}
+
+void ClearDepth(const Frame& f, const Rect& r)
+{
+    for (int y = r.y0; y < r.y1; ++y) {
+        float* depth = f.depth + std::size_t(y) * std::size_t(f.stride);
+        std::fill(depth + r.x0, depth + r.x1, 0.0f);
+    }
+}
+
+} // namespace
+
+void ClearRect(const Frame& f, const Rect& r)
+{
+    ClearDepth(f, r);
+    PaintBackground(f, r, Drawn{});
 }
 
 void PrepareChunks(FrameScratch& s, int chunks, int tiles)
@@ -308,8 +383,11 @@ void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile, std
     const int ts = Rasterizer::TileSize;
     int tx = tile % f.tilesX, ty = tile / f.tilesX;
     Rect r{tx * ts, ty * ts, std::min((tx + 1) * ts, f.width), std::min((ty + 1) * ts, f.height)};
+    // A cleared tile's depth is cleared first; its colour is painted after its triangles, only where none
+    // of them drew (they write whole pixels, never reading what lies under them), so that pixels they cover
+    // are not painted twice.
     if (f.clear)
-        ClearRect(f, r);
+        ClearDepth(f, r);
     queue.clear();
     std::uint32_t place = 0;
     std::size_t flat = 0;
@@ -324,9 +402,11 @@ void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile, std
     }
     alignas(64) std::uint32_t drawn[Rasterizer::TileSize * Rasterizer::TileSize];
     std::memset(drawn, 0, sizeof drawn);
-    if (flat == queue.size()) { // in the drawing order: a tie never wins
+    if (flat == queue.size()) { // in the drawing order, each place after those before it: a tie never wins
         for (const FrameScratch::Queued& q : queue)
-            FillTriangle(*q.triangle, r, f, drawn, 0);
+            FillTriangle(*q.triangle, r, f, drawn, q.place);
+        if (f.clear)
+            PaintBackground(f, r, Drawn{drawn, r});
         return;
     }
     std::sort(queue.begin() + std::ptrdiff_t(flat), queue.end(), [](const FrameScratch::Queued& a, const FrameScratch::Queued& b) {
@@ -340,6 +420,8 @@ void RasterTile(const Frame& f, const FrameScratch& s, int chunks, int tile, std
         FillTriangle(t, r, f, drawn, q.place);
         depthFloor.Touch(t);
     }
+    if (f.clear)
+        PaintBackground(f, r, Drawn{drawn, r});
 }
 
 } // namespace

@@ -39,10 +39,7 @@ bool AnyUndrawn(const std::uint32_t* places, int x0, int x1)
 {
     if (!places)
         return x0 < x1;
-    std::uint32_t all = ~0u;
-    for (int x = x0; x < x1; ++x)
-        all &= places[x] == 0 ? 0u : ~0u;
-    return all == 0u && x0 < x1;
+    return std::find(places + x0, places + x1, 0u) != places + x1;
 }
 
 // The backdrop scaled to its band's height, filtered, over the part b of the band bv. Offsets count in the

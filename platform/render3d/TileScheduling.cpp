@@ -138,10 +138,7 @@ void ScaledBackdrop(const Frame& f, const Raster& backdrop, const Viewport& bv, 
             for (; i < count; ++i) {
                 if (places && places[i] != 0)
                     continue;
-                const std::uint32_t t[4] = {g0.left[i], g0.right[i], g1.left[i], g1.right[i]};
-                const std::uint32_t fx = betweenColumns[i], w11 = (fx * betweenRows) >> 8;
-                const std::uint32_t w[4] = {256 - fx - betweenRows + w11, fx - w11, betweenRows - w11, w11};
-                row[i] = MixFourTexels(t, w);
+                row[i] = MixedTaps({g0.left[i], g0.right[i], g1.left[i], g1.right[i]}, betweenColumns[i], betweenRows);
             }
         }
     }

@@ -79,15 +79,20 @@ struct TexelEdges
     }
 }
 
-// The four texels of rows row0 and row1 at columns x0 and x1 mixed for a place fx and fy (in 1/256) of
-// the way from the first to the second.
-[[gnu::always_inline]] inline std::uint32_t MixedTexel(const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1,
-                                                       std::uint32_t fx, std::uint32_t fy)
+// Four texels (00, 01, 10 and 11) mixed for a place fx and fy (in 1/256) of the way from the first column
+// and row to the second.
+[[gnu::always_inline]] inline std::uint32_t MixedTaps(const std::uint32_t (&t)[4], std::uint32_t fx, std::uint32_t fy)
 {
-    const std::uint32_t t[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
     const std::uint32_t w11 = (fx * fy) >> 8;
     const std::uint32_t w[4] = {256 - fx - fy + w11, fx - w11, fy - w11, w11};
     return MixFourTexels(t, w);
+}
+
+// The four texels of rows row0 and row1 at columns x0 and x1 mixed so.
+[[gnu::always_inline]] inline std::uint32_t MixedTexel(const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1,
+                                                       std::uint32_t fx, std::uint32_t fy)
+{
+    return MixedTaps({row0[x0], row0[x1], row1[x0], row1[x1]}, fx, fy);
 }
 
 [[gnu::always_inline]] inline std::uint32_t BilinearTexel(const Texture::Level& l, int ix, int iy, std::uint32_t fx, std::uint32_t fy, TexelEdges e)

@@ -770,3 +770,47 @@ TEST_F(RenderTest, AtAPixelRatioThePictureIsFinerButShowsAndPicksTheSame)
             changed += again.Pixel(x, y) != plain.Pixel(x, y);
     EXPECT_EQ(changed, 0) << "back at a ratio of 1, the picture is the one of before";
 }
+
+// fails if a frame that clears as it draws paints the sky colour or the backdrop over what its triangles
+// drew (a tile of flat triangles only, a tile of textured ones, a tile of both), or leaves unpainted a pixel
+// they missed: it must show what the same frame drawn over an image cleared beforehand shows
+TEST_F(RenderTest, AFrameThatClearsAsItDrawsShowsWhatOneDrawnOverAClearedImageShows)
+{
+    Raster sky(40, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 40; ++x)
+            sky.SetPixel(x, y, 0xFF000000u | std::uint32_t(x * 6) << 16 | std::uint32_t(y * 20) << 8 | 0x80u);
+    camera->SetBackdrop(&sky);
+    camera->SetBackdropOffset(-7, 0);
+    camera->SetBackdropViewport(0, 4, W, 12);
+    scene->AddClump(Ground(40, 0, {0.3f, 0.6f, 0.25f}));
+    scene->AddClump(Quad({{-9, 1, 3}, {-9, 9, 3}, {-5, 9, 3}, {-5, 1, 3}}, {0.9f, 0.2f, 0.1f}, Sides::Two));
+    Clump* box = Box({3, 3, 3}, 1, Checker("clear-checker", 8, 0xFFD02020u, 0xFFF0F0F0u));
+    box->Translate({3, 5, 0}, Combine::Replace);
+    scene->AddClump(box);
+    const std::uint32_t skyColour = camera->BackgroundColour().ToPixel();
+    for (const int threads : {1, 3})
+        for (const float ratio : {1.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, ratio " << ratio);
+            RenderLibrary::SetThreadCount(threads);
+            camera->SetPixelRatio(ratio);
+            const std::vector<std::uint32_t> asItDraws = Draw().Pixels();
+            camera->Clear();
+            camera->Image(); // cleared here, before the triangles
+            scene->Render(*camera);
+            EXPECT_EQ(asItDraws, camera->Image().Pixels());
+            const int w = camera->ImageWidth(), h = camera->ImageHeight();
+            int backdrop = 0, skyPixels = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t p = asItDraws[std::size_t(y) * std::size_t(camera->Image().Width()) + std::size_t(x)];
+                    backdrop += (p & 0xFFu) == 0x80u;
+                    skyPixels += p == skyColour;
+                }
+            EXPECT_GT(backdrop, 0) << "the backdrop shows where nothing stands before it";
+            EXPECT_GT(skyPixels, 0) << "the sky colour shows above the band";
+        }
+    RenderLibrary::SetThreadCount(1);
+    camera->SetPixelRatio(1.0f);
+    camera->SetBackdrop(nullptr);
+}

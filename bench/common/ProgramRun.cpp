@@ -84,6 +84,17 @@ void ResetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+std::map<std::string, double> FiguresOfText(const std::string& text)
+{
+    std::map<std::string, double> figures;
+    std::stringstream in(text);
+    std::string name;
+    double value;
+    while (in >> name >> value)
+        figures[name] = value;
+    return figures;
+}
+
 std::map<std::string, double> FiguresOfCommand(const std::string& command)
 {
     std::fflush(stdout);
@@ -95,11 +106,5 @@ std::map<std::string, double> FiguresOfCommand(const std::string& command)
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         text.append(buffer, n);
     pclose(pipe);
-    std::map<std::string, double> figures;
-    std::stringstream in(text);
-    std::string name;
-    double value;
-    while (in >> name >> value)
-        figures[name] = value;
-    return figures;
+    return FiguresOfText(text);
 }

@@ -17,5 +17,7 @@ bool RunApart(const std::function<bool()>& work);
 double StatusMiB(const std::string& field);
 // Makes the peak memory (VmHWM) the memory now, so that a peak is measured from here on.
 void ResetPeakMemory();
+// The figures of a text of "name value" lines.
+std::map<std::string, double> FiguresOfText(const std::string& text);
 // The figures a command prints on its standard output as "name value" lines.
 std::map<std::string, double> FiguresOfCommand(const std::string& command);

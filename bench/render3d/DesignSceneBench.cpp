@@ -32,7 +32,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,13 +79,7 @@ std::map<std::string, double> MeasureApart(int objects, int threads, const std::
     int status = 0;
     if (child > 0)
         waitpid(child, &status, 0);
-    std::map<std::string, double> figures;
-    std::stringstream in(text);
-    std::string name;
-    double value;
-    while (in >> name >> value)
-        figures[name] = value;
-    return figures;
+    return FiguresOfText(text);
 }
 
 std::string Key(int objects, int threads)
